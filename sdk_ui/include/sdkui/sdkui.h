@@ -1,0 +1,183 @@
+/*
+ * sdkui.h - the C interface of the SDK UI module for native hosts.
+ *
+ * A native host (an Android or iOS app, a desktop program, a test) loads the module and drives it
+ * through these functions only. The module shows full-screen screens chosen by route name; every
+ * text, picture path and action name comes from the host as state maps over the method channel
+ * "sdkui/interop", and every tap goes back to the host as a method call on the same channel.
+ *
+ * Rules that hold for every function:
+ * - Call everything on the UI thread, the thread that called sdkui_start. Every callback arrives on
+ *   that thread too, from inside sdkui_process_events, sdkui_run, sdkui_wait_frame or a call that
+ *   handles events.
+ * - Texts are UTF-8 and zero-terminated.
+ * - Functions that can fail return 0 for success or a negative SDKUI_E_* code.
+ * - Messages on the channel are bytes of the standard method-call encoding: a method call is the
+ *   method name as a text value followed by one argument value; a reply is an envelope (a success
+ *   byte 0 and the result value, or an error byte 1 with code, message and details).
+ * - Nothing here blocks on the host: the host may answer a call of the module at once or later.
+ */
+#ifndef SDKUI_SDKUI_H
+#define SDKUI_SDKUI_H
+
+#include <stddef.h>
+#include <stdint.h>
+
+#if defined(_WIN32)
+#if defined(SDKUI_BUILDING)
+#define SDKUI_API __declspec(dllexport)
+#else
+#define SDKUI_API __declspec(dllimport)
+#endif
+#else
+#define SDKUI_API __attribute__((visibility("default")))
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* The one channel the module speaks on. */
+#define SDKUI_CHANNEL "sdkui/interop"
+
+/* Result codes. */
+#define SDKUI_OK 0
+#define SDKUI_E_ARGUMENT (-1)    /* a null or malformed argument */
+#define SDKUI_E_NOT_STARTED (-2) /* the module is not running */
+#define SDKUI_E_NOT_FOUND (-3)   /* no such control, or no route to pop */
+#define SDKUI_E_WRITE (-4)       /* a file could not be written */
+#define SDKUI_E_STATE (-5)       /* the call is not allowed now (a second module, a reply twice) */
+
+/* Phases of sdkui_pointer. */
+#define SDKUI_POINTER_DOWN 0
+#define SDKUI_POINTER_MOVE 1
+#define SDKUI_POINTER_UP 2
+#define SDKUI_POINTER_CANCEL 3
+
+/* One running module. */
+typedef struct sdkui_module sdkui_module;
+
+/*
+ * One pending answer to a call that the module made to the host. The host answers it exactly once
+ * with sdkui_reply_send, which also releases it. A reply that is never answered stays pending; the
+ * module does not wait for it. Replies still pending when the module stops are released by
+ * sdkui_stop, and must not be used afterwards.
+ */
+typedef struct sdkui_reply sdkui_reply;
+
+/*
+ * The host's side of the module, filled by the host and copied by sdkui_start.
+ * struct_size: sizeof(sdkui_host) as the host was compiled, so that the struct can grow.
+ * context:     handed back unchanged to every callback.
+ * on_message:  a method call of the module (an action name, "requestinitialstate", "dismiss") on
+ *              `channel`, as `size` encoded bytes that stay valid only during the callback. The host
+ *              answers it through `reply`, now or later.
+ * on_log:      one log line of the module, without a line end. May be null: lines then go to
+ *              standard error.
+ */
+typedef struct sdkui_host {
+  size_t struct_size;
+  void* context;
+  void (*on_message)(void* context, const char* channel, const uint8_t* bytes, size_t size,
+                     sdkui_reply* reply);
+  void (*on_log)(void* context, const char* line);
+} sdkui_host;
+
+/*
+ * The display the module draws for, in logical pixels.
+ * inset_*:        the safe area (status bar, notch, rounded corners, home indicator).
+ * keyboard_inset: the bottom part that the on-screen keyboard covers (0 when it is hidden).
+ * text_scale:     the system's text size factor, 1 for none.
+ */
+typedef struct sdkui_display {
+  size_t struct_size;
+  double width;
+  double height;
+  double pixel_ratio;
+  double inset_left;
+  double inset_top;
+  double inset_right;
+  double inset_bottom;
+  double keyboard_inset;
+  double text_scale;
+} sdkui_display;
+
+/*
+ * The answer to a call that the host sent with sdkui_send: `size` bytes of an encoded reply
+ * envelope, valid only during the callback. A null envelope (size 0) means that the module has no
+ * handler for the call.
+ */
+typedef void (*sdkui_reply_fn)(void* context, const uint8_t* envelope, size_t size);
+
+/*
+ * Starts the module and shows `initial_route` (null means "debug", which shows "unknown route").
+ * Creates the toolkit's application object when the process has none. One module runs at a time.
+ */
+SDKUI_API int sdkui_start(const sdkui_host* host, const char* initial_route, sdkui_module** out);
+
+/* Removes every route (their screens drop their channel registrations) and releases the module. */
+SDKUI_API void sdkui_stop(sdkui_module* module);
+
+/* Sets the display that the module draws for; the routes rebuild when it changes. */
+SDKUI_API void sdkui_set_display(sdkui_module* module, const sdkui_display* display);
+
+/*
+ * The host's own pictures: an asset path such as "assets/images/logo.png" is looked up first under
+ * this folder, then among the module's own pictures. An empty path or null clears it.
+ */
+SDKUI_API int sdkui_set_asset_folder(sdkui_module* module, const char* path);
+
+/* Pushes the route for `name` on top; every name yields a route ("unknown route" for names the
+ * module does not know). */
+SDKUI_API int sdkui_push_route(sdkui_module* module, const char* name);
+
+/* Removes the top route; the last route is never removed (SDKUI_E_NOT_FOUND). */
+SDKUI_API int sdkui_pop_route(sdkui_module* module);
+
+/*
+ * Delivers one encoded method call to the module on `channel`. `on_reply` (may be null) receives
+ * the encoded reply envelope, possibly before this function returns. A call on another channel
+ * than "sdkui/interop" is answered with no envelope.
+ */
+SDKUI_API int sdkui_send(sdkui_module* module, const char* channel, const uint8_t* call,
+                         size_t size, sdkui_reply_fn on_reply, void* context);
+
+/*
+ * The host's answer to a call of the module. `envelope` null (or size 0) means "no handler for
+ * this method". Releases `reply`; a second answer to the same reply is not possible.
+ */
+SDKUI_API int sdkui_reply_send(sdkui_reply* reply, const uint8_t* envelope, size_t size);
+
+/* One touch or mouse event at (x, y) in logical pixels; `id` tells fingers apart. */
+SDKUI_API int sdkui_pointer(sdkui_module* module, int phase, int id, double x, double y);
+
+/* Text committed by the keyboard into the focused field; "\b" deletes one character. */
+SDKUI_API int sdkui_text_input(sdkui_module* module, const char* text);
+
+/* For hosts that own their loop: handles what is pending, for at most `max_ms` milliseconds. */
+SDKUI_API void sdkui_process_events(sdkui_module* module, int max_ms);
+
+/* For hosts without a loop of their own (desktop): runs the UI loop until sdkui_quit. */
+SDKUI_API void sdkui_run(sdkui_module* module);
+SDKUI_API void sdkui_quit(sdkui_module* module);
+
+/* Automation, for previews and UI tests. */
+
+/* Handles events until the next frame has been drawn, or `max_ms` has passed (SDKUI_E_STATE). */
+SDKUI_API int sdkui_wait_frame(sdkui_module* module, int max_ms);
+
+/* Writes the frame as it now stands to a PNG file, at the display's pixel ratio. */
+SDKUI_API int sdkui_grab_png(sdkui_module* module, const char* path);
+
+/*
+ * Finds the first visible control or text whose accessible name is `name` and gives its bounds in
+ * logical pixels (any of the out pointers may be null). SDKUI_E_NOT_FOUND when there is none.
+ */
+SDKUI_API int sdkui_find(sdkui_module* module, const char* name, double* x, double* y, double* w,
+                         double* h);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* SDKUI_SDKUI_H */

@@ -1,0 +1,106 @@
+// The compile's tables: the main block, one block per mission, the all-keys table, the list of
+// mission text keys and the ten longest texts. Capacities are limits; memory grows with the input.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "diagnostics.h"
+
+namespace tavrix {
+
+inline constexpr std::size_t kMainKeys = 12000;
+inline constexpr std::size_t kMainUnits = 1048576;
+inline constexpr std::size_t kMissionKeys = 3000;
+inline constexpr std::size_t kMissionUnits = 98304;
+inline constexpr std::size_t kAllKeys = 77500;
+inline constexpr std::size_t kMissionSlots = 550;  // so a list holds at most 549 names
+inline constexpr std::size_t kMissionNameMax = 7;
+inline constexpr std::size_t kKeyMax = 15;
+inline constexpr std::size_t kLongestSlots = 10;
+inline constexpr std::size_t kLongestMax = 2047;
+
+// Hashes or names in the key blocks, and the order of a sort.
+enum class KeyLayout { hashes, names };
+
+struct KeyEntry {
+  std::uint32_t offset = 0;       // twice the index of the text's first unit in its DataArray
+  std::array<char, 16> name{};    // the key, then zero bytes; upper-cased before sorting
+  std::uint32_t hash = 0;         // keyHash of the key
+};
+
+class KeyArray {
+ public:
+  explicit KeyArray(std::size_t capacity);
+  std::size_t capacity() const;
+  std::size_t size() const;
+  const std::vector<KeyEntry>& entries() const;
+  // (the rest is the implementation's: entries, and the count of each name filed so far)
+};
+
+class DataArray {
+ public:
+  explicit DataArray(std::size_t capacity);
+  std::size_t capacity() const;
+  std::size_t size() const;  // units used
+  const std::vector<char16_t>& units() const;
+};
+
+struct TextBlock {
+  KeyArray keys;
+  DataArray data;
+};
+
+struct LongestSlot {
+  std::size_t length = 0;  // 0: empty
+  std::string key;
+  std::u16string text;
+};
+
+class MissionList {
+ public:
+  std::size_t size() const;
+  const std::string& operator[](std::size_t index) const;
+  std::optional<std::size_t> find(std::string_view name) const;  // exact, first match
+  void clear();
+  void sortNames();  // the exchange sort of the merge: ascending byte order
+};
+
+// CRC-32/JAMCRC of the key with a to z upper-cased.
+std::uint32_t keyHash(std::string_view key);
+
+class Blocks {
+ public:
+  explicit Blocks(Diagnostics& diagnostics);
+
+  // Empties every table and the longest-text slots (the start of a compile).
+  void reset();
+
+  void addMissionName(std::string_view name);
+  void trackLongest(std::string_view key, std::u16string_view text);
+  void storeEntry(std::string_view key, std::u16string_view text);
+  std::uint32_t addText(std::u16string_view text, DataArray& array);
+  void addKey(std::string_view key, KeyArray& array, std::uint32_t offset);
+
+  // Upper-cases and sorts one array; equal hashes stop with 89, equal names with 65.
+  void sortKeys(KeyArray& array, KeyLayout layout);
+  // main, then allKeys, then each mission's keys in list order.
+  void sortAll(KeyLayout layout);
+
+  MissionList& missions();
+  TextBlock& mainBlock();
+  TextBlock& missionBlock(std::size_t index);
+  KeyArray& allKeys();
+  const std::array<LongestSlot, kLongestSlots>& longest() const;
+
+  void setBlockName(std::string_view name);  // for the capacity messages
+  void setSilentDuplicates(bool silent);     // set only around the character lists' addKey
+};
+
+}  // namespace tavrix

@@ -1,0 +1,64 @@
+// Console and log output, the numbered errors, and the whole-file reader.
+//
+// Every stop prints its message first and then throws Stop; the program's entry catches it, lets
+// every open file close as the stack unwinds, and ends with kExitStop.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tavrix {
+
+inline constexpr int kExitSuccess = 0;
+inline constexpr int kExitStop = 255;
+
+// Thrown after a stop has printed its message.
+struct Stop {};
+
+// printf-style formatting into a string of any length.
+std::string format(const char* pattern, ...) __attribute__((format(printf, 1, 2)));
+
+// Entry `number` (0 to 91) of the error table.
+std::string_view errorText(int number);
+
+class Diagnostics {
+ public:
+  // `console` is standard output in the program and a string stream in tests; the log is the
+  // file `logPath` ("log" in the working directory).
+  explicit Diagnostics(std::ostream& console, std::string logPath = "log");
+  ~Diagnostics();
+  Diagnostics(const Diagnostics&) = delete;
+  Diagnostics& operator=(const Diagnostics&) = delete;
+
+  void openLog();   // opens the log for appending and writes the time stamp; error 32
+  void closeLog();  // error 33 when closing fails
+  bool logOpen() const;
+
+  void echo(std::string_view text);   // console, then the log while it is open
+  void print(std::string_view text);  // console only
+
+  [[noreturn]] void raiseError(int number);
+  // `key` is the last key recognised, none before the first key; it is cut at 80 characters.
+  [[noreturn]] void raiseErrorAtKey(std::optional<std::string_view> key, int number);
+  // A stop whose message has been printed already.
+  [[noreturn]] void stop();
+
+  // The whole file as raw bytes; errors 1, 6, 7, 8, 4, 3 ("attempting to open %s\n" before 1).
+  std::vector<std::uint8_t> readWholeFile(const std::string& path);
+
+ private:
+  struct FileCloser {
+    void operator()(std::FILE* file) const;
+  };
+  std::ostream& console_;
+  std::string logPath_;
+  std::unique_ptr<std::FILE, FileCloser> log_;
+};
+
+}  // namespace tavrix
