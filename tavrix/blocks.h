@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,9 +31,9 @@ inline constexpr std::size_t kLongestMax = 2047;
 enum class KeyLayout { hashes, names };
 
 struct KeyEntry {
-  std::uint32_t offset = 0;       // twice the index of the text's first unit in its DataArray
-  std::array<char, 16> name{};    // the key, then zero bytes; upper-cased before sorting
-  std::uint32_t hash = 0;         // keyHash of the key
+  std::uint32_t offset = 0;     // twice the index of the text's first unit in its DataArray
+  std::array<char, 16> name{};  // the key, then zero bytes; upper-cased before sorting
+  std::uint32_t hash = 0;       // keyHash of the key
 };
 
 class KeyArray {
@@ -41,8 +42,24 @@ class KeyArray {
   std::size_t capacity() const;
   std::size_t size() const;
   const std::vector<KeyEntry>& entries() const;
-  // (the rest is the implementation's: entries, and the count of each name filed so far)
+
+  // How many entries hold exactly this name (byte for byte, as the names stand now).
+  std::size_t countOf(std::string_view name) const;
+  // Appends without any test; Blocks::addKey does the tests. Entries grow as keys arrive.
+  void append(const KeyEntry& entry);
+  // Gives the entries to a sort; the name counts are taken again from the names afterwards.
+  std::vector<KeyEntry>& entriesForSort();
+  void recountNames();
+  void clear();
+
+ private:
+  std::size_t capacity_;
+  std::vector<KeyEntry> entries_;
+  std::unordered_map<std::string, std::size_t> nameCounts_;
 };
+
+// The name field up to its first zero byte.
+std::string_view nameOf(const KeyEntry& entry);
 
 class DataArray {
  public:
@@ -50,6 +67,14 @@ class DataArray {
   std::size_t capacity() const;
   std::size_t size() const;  // units used
   const std::vector<char16_t>& units() const;
+
+  // Appends the text and its zero unit without any test; Blocks::addText does the tests.
+  void append(std::u16string_view text);
+  void clear();
+
+ private:
+  std::size_t capacity_;
+  std::vector<char16_t> units_;
 };
 
 struct TextBlock {
@@ -70,10 +95,21 @@ class MissionList {
   std::optional<std::size_t> find(std::string_view name) const;  // exact, first match
   void clear();
   void sortNames();  // the exchange sort of the merge: ascending byte order
+  // Appends without any test; Blocks::addMissionName does the tests.
+  void append(std::string_view name);
+
+ private:
+  std::vector<std::string> names_;
+  // Answers "is this name listed already" without a scan; kept beside names_ in every change.
+  std::unordered_map<std::string, std::size_t> firstIndex_;
 };
 
 // CRC-32/JAMCRC of the key with a to z upper-cased.
 std::uint32_t keyHash(std::string_view key);
+
+// The order of two entries: hashes as unsigned numbers, or names byte by byte. Negative, zero or
+// positive like strcmp; equal entries are the sort's business (errors 89 and 65).
+int compareKeys(const KeyEntry& a, const KeyEntry& b, KeyLayout layout);
 
 class Blocks {
  public:
@@ -100,7 +136,19 @@ class Blocks {
   const std::array<LongestSlot, kLongestSlots>& longest() const;
 
   void setBlockName(std::string_view name);  // for the capacity messages
-  void setSilentDuplicates(bool silent);     // set only around the character lists' addKey
+  const std::string& blockName() const;
+  void setSilentDuplicates(bool silent);  // set only around the character lists' addKey
+
+ private:
+  Diagnostics& diagnostics_;
+  TextBlock main_;
+  KeyArray allKeys_;
+  MissionList missions_;
+  // Block i belongs to the name in slot i; a deque keeps references valid as blocks are added.
+  std::deque<TextBlock> missionBlocks_;
+  std::array<LongestSlot, kLongestSlots> longest_;
+  std::string blockName_;
+  bool silentDuplicates_ = false;
 };
 
 }  // namespace tavrix

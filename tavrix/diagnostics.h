@@ -43,10 +43,12 @@ class Diagnostics {
   void echo(std::string_view text);   // console, then the log while it is open
   void print(std::string_view text);  // console only
 
+  // "Error %d : %s\n" through echo, then a stop.
   [[noreturn]] void raiseError(int number);
   // `key` is the last key recognised, none before the first key; it is cut at 80 characters.
   [[noreturn]] void raiseErrorAtKey(std::optional<std::string_view> key, int number);
-  // A stop whose message has been printed already.
+  // A stop whose message has been printed already: the console is flushed, the log closed, and
+  // Stop thrown.
   [[noreturn]] void stop();
 
   // The whole file as raw bytes; errors 1, 6, 7, 8, 4, 3 ("attempting to open %s\n" before 1).
@@ -56,6 +58,9 @@ class Diagnostics {
   struct FileCloser {
     void operator()(std::FILE* file) const;
   };
+  // Writes to the log; on failure the log is closed and the run stops with 34 (33 when closing
+  // fails too), the error line reaching the console only.
+  void writeLog(std::string_view text);
   std::ostream& console_;
   std::string logPath_;
   std::unique_ptr<std::FILE, FileCloser> log_;
