@@ -1,0 +1,119 @@
+// wltdump: prints what a compiled string-table file (".wlt") holds and checks it on the way.
+//
+//   wltdump [-s] [-b BLOCK] [-k KEYFILE] [--strict] FILE.wlt
+//
+//   -s          summary: the header, the block table and one line per block, without keys and texts
+//   -b BLOCK    only the block of this name ("MAIN" or a mission's name)
+//   -k KEYFILE  a list of keys, one a line (the compiler's ".alp" file will do), whose hashes are
+//               shown as names beside the hashes; "?" marks a hash that no key of the list gives
+//   --strict    warnings count as errors
+//
+// Output, one record a line:
+//   file: 1234 bytes, key width 4 (hashes), 8-bit units
+//   table: 3 entries                      or "table: none" in a file without missions
+//     MAIN     48                         name, offset of the block
+//     M1       400
+//   block MAIN at 48: 12 keys, 345 text bytes, ends at 456
+//     0x5C7CFCB7       0 "Hello world"    hash in hex (or the 16-byte name), text offset, text
+//   total: 3 blocks, 40 keys, 1021 text bytes
+// A text shows the font codes it holds: a code from 32 to 126 as its ASCII character, except "{",
+// and every other code as its decimal value in braces, so "caf{158}" is "caf" and the code 158.
+//
+// Exit status: 0 when the file is sound (warnings go to standard error), 1 when it can't be read
+// or breaks its layout (the message says where), 2 for a wrong command line.
+#include <cstdint>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "key_names.h"
+#include "wlt_file.h"
+#include "wlt_print.h"
+
+namespace {
+
+constexpr int kExitBadFile = 1;
+constexpr int kExitUsage = 2;
+
+int usage() {
+  std::cerr << "usage: wltdump [-s] [-b BLOCK] [-k KEYFILE] [--strict] FILE.wlt\n";
+  return kExitUsage;
+}
+
+std::optional<std::vector<std::uint8_t>> readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                  std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  return bytes;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  wltdump::PrintOptions options;
+  std::optional<std::string> keyFile;
+  std::optional<std::string> path;
+  bool strict = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view word = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (word == "-s") {
+      options.summary = true;
+    } else if (word == "--strict") {
+      strict = true;
+    } else if (word == "-b" && hasValue) {
+      options.block = argv[++i];
+    } else if (word == "-k" && hasValue) {
+      keyFile = argv[++i];
+    } else if (!word.empty() && word[0] != '-' && !path) {
+      path = std::string(word);
+    } else {
+      return usage();
+    }
+  }
+  if (!path) return usage();
+
+  wltdump::KeyNames names;
+  if (keyFile) {
+    std::ifstream lines(*keyFile);
+    if (!lines) {
+      std::cerr << "wltdump: can't read the key list " << *keyFile << "\n";
+      return kExitBadFile;
+    }
+    names.read(lines);
+    options.keyNames = &names;
+  }
+
+  const auto bytes = readFile(*path);
+  if (!bytes) {
+    std::cerr << "wltdump: can't read " << *path << "\n";
+    return kExitBadFile;
+  }
+  try {
+    const wltdump::WltFile file = wltdump::parseWlt(*bytes);
+    if (options.block) {
+      bool found = false;
+      for (const auto& block : file.blocks) found = found || block.name == *options.block;
+      if (!found) {
+        std::cerr << "wltdump: " << *path << " has no block named " << *options.block << "\n";
+        return kExitBadFile;
+      }
+    }
+    printWlt(file, options, std::cout);
+    for (const std::string& warning : file.warnings) {
+      std::cerr << "wltdump: warning: " << *path << ": " << warning << "\n";
+    }
+    std::cout.flush();
+    if (!std::cout) return kExitBadFile;
+    return strict && !file.warnings.empty() ? kExitBadFile : 0;
+  } catch (const wltdump::FormatError& error) {
+    std::cerr << "wltdump: " << *path << ": " << error.what() << "\n";
+    return kExitBadFile;
+  }
+}
