@@ -1,0 +1,194 @@
+#include "diagnostics.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <sstream>
+#include <string>
+
+namespace tavrix {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh folder per test, removed afterwards.
+class DiagnosticsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    folder_ = fs::temp_directory_path() /
+              ("tavrix_diagnostics_" + std::to_string(::getpid()) + "_" + info->name());
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  std::string path(const std::string& name) const { return (folder_ / name).string(); }
+
+  static std::string readText(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  static void writeBytes(const std::string& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+  }
+
+  fs::path folder_;
+};
+
+TEST(ErrorTable, EntriesByNumber) {
+  const std::pair<int, std::string_view> cases[] = {
+      {0, "OK"},
+      {1, "cannot open input file"},
+      {32, "cannot open log file"},
+      {33, "cannot close log file"},
+      {34, "cannot write to log file"},
+      {61, "key too large"},
+      {72, "unknown mission name"},
+      {88, "long string is just too long"},
+      {89,
+       "These two labels have the same hash key. This is quite rare. Can you change one "
+       "character in one of the labels?"},
+      {91, "Can't have white space in the middle of a text key"},
+  };
+  for (const auto& [number, text] : cases) EXPECT_EQ(errorText(number), text) << number;
+}
+
+TEST(ErrorTable, NumbersOutsideTheTableDoNotCrash) {
+  EXPECT_FALSE(errorText(92).empty());
+  EXPECT_FALSE(errorText(-1).empty());
+}
+
+TEST(Format, BuildsTextsLongerThanAnyFixedBuffer) {
+  const std::string name(5000, 'x');
+  const std::string text = format("attempting to open %s\n", name.c_str());
+  EXPECT_EQ(text, "attempting to open " + name + "\n");
+  EXPECT_EQ(format("%d%%", 5), "5%");
+}
+
+TEST_F(DiagnosticsTest, EchoWritesConsoleAndLogAndPrintOnlyTheConsole) {
+  std::ostringstream console;
+  Diagnostics diagnostics(console, path("log"));
+  diagnostics.openLog();
+  EXPECT_TRUE(diagnostics.logOpen());
+  diagnostics.echo("saving file : 100%s%d.wlt \n");
+  diagnostics.print("console only\n");
+  diagnostics.closeLog();
+  EXPECT_FALSE(diagnostics.logOpen());
+
+  EXPECT_EQ(console.str(), "saving file : 100%s%d.wlt \nconsole only\n");
+  const std::string log = readText(path("log"));
+  EXPECT_NE(log.find("saving file : 100%s%d.wlt \n"), std::string::npos);
+  EXPECT_EQ(log.find("console only"), std::string::npos);
+  // The time stamp goes to the log only.
+  EXPECT_EQ(console.str().find("------"), std::string::npos);
+}
+
+TEST_F(DiagnosticsTest, TwoRunsAppendEachBehindItsOwnTimeStamp) {
+  for (const char* message : {"first run\n", "second run\n"}) {
+    std::ostringstream console;
+    Diagnostics diagnostics(console, path("log"));
+    diagnostics.openLog();
+    diagnostics.echo(message);
+    diagnostics.closeLog();
+  }
+  const std::string stamp = R"(\n------ [A-Z][a-z]{2} [A-Z][a-z]{2} [ 1-3][0-9] )"
+                            R"([0-2][0-9]:[0-5][0-9]:[0-6][0-9] [0-9]{4} ------\n)";
+  const std::regex expected(stamp + "first run\n" + stamp + "second run\n");
+  const std::string log = readText(path("log"));
+  EXPECT_TRUE(std::regex_match(log, expected)) << log;
+}
+
+TEST_F(DiagnosticsTest, RaiseErrorEchoesItsLineClosesTheLogAndStops) {
+  std::ostringstream console;
+  Diagnostics diagnostics(console, path("log"));
+  diagnostics.openLog();
+  EXPECT_THROW(diagnostics.raiseError(61), Stop);
+  EXPECT_FALSE(diagnostics.logOpen());
+  EXPECT_EQ(console.str(), "Error 61 : key too large\n");
+  const std::string log = readText(path("log"));
+  EXPECT_TRUE(log.ends_with("------\nError 61 : key too large\n")) << log;
+}
+
+TEST_F(DiagnosticsTest, LastKeyLine) {
+  const std::string longKey(100, 'k');
+  const struct {
+    std::optional<std::string_view> key;
+    std::string expected;
+  } cases[] = {
+      {std::nullopt, "Error 42 : missing ]\n"},
+      {"A", "Error 42 : missing ]\nLast Key Recognised: A\n"},
+      {"%s:M1", "Error 42 : missing ]\nLast Key Recognised: %s:M1\n"},
+      {longKey, "Error 42 : missing ]\nLast Key Recognised: " + longKey.substr(0, 80) + "\n"},
+  };
+  for (const auto& c : cases) {
+    std::ostringstream console;
+    Diagnostics diagnostics(console, path("log"));
+    diagnostics.openLog();
+    EXPECT_THROW(diagnostics.raiseErrorAtKey(c.key, 42), Stop);
+    EXPECT_EQ(console.str(), c.expected);
+    EXPECT_TRUE(readText(path("log")).ends_with(c.expected));
+  }
+}
+
+TEST_F(DiagnosticsTest, LogInMissingFolderStopsWith32OnTheConsole) {
+  std::ostringstream console;
+  Diagnostics diagnostics(console, path("missing/log"));
+  EXPECT_THROW(diagnostics.openLog(), Stop);
+  EXPECT_FALSE(diagnostics.logOpen());
+  EXPECT_EQ(console.str(), "Error 32 : cannot open log file\n");
+}
+
+TEST_F(DiagnosticsTest, FailedLogWriteStopsWith34AndLeavesTheLogClosed) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no device that refuses writes";
+  std::ostringstream console;
+  Diagnostics diagnostics(console, "/dev/full");
+  // The time stamp is the first write, and it fails.
+  EXPECT_THROW(diagnostics.openLog(), Stop);
+  EXPECT_FALSE(diagnostics.logOpen());
+  EXPECT_EQ(console.str(), "Error 34 : cannot write to log file\n");
+  // Later output reaches the console only.
+  diagnostics.echo("after\n");
+  EXPECT_EQ(console.str(), "Error 34 : cannot write to log file\nafter\n");
+}
+
+TEST_F(DiagnosticsTest, ReadWholeFileGivesTheRawBytes) {
+  const std::string bytes("start\r\nM1\r\nend\0\xff\xfe\x1a[A]\n", 20);
+  writeBytes(path("a.txt"), bytes);
+  std::ostringstream console;
+  Diagnostics diagnostics(console, path("log"));
+  const std::vector<std::uint8_t> read = diagnostics.readWholeFile(path("a.txt"));
+  EXPECT_EQ(std::string(read.begin(), read.end()), bytes);
+  EXPECT_EQ(console.str(), "");
+}
+
+TEST_F(DiagnosticsTest, ReadWholeFileFailures) {
+  writeBytes(path("empty.txt"), "");
+  fs::create_directories(path("folder.txt"));
+  const struct {
+    std::string file;
+    std::string expected;
+  } cases[] = {
+      {path("no%such.txt"),
+       "attempting to open " + path("no%such.txt") + "\nError 1 : cannot open input file\n"},
+      {path("empty.txt"), "Error 4 : read failure\n"},
+  };
+  for (const auto& c : cases) {
+    std::ostringstream console;
+    Diagnostics diagnostics(console, path("log"));
+    EXPECT_THROW(diagnostics.readWholeFile(c.file), Stop) << c.file;
+    EXPECT_EQ(console.str(), c.expected);
+  }
+  // A folder opens on some systems; its size or its read fails, with an error and no crash.
+  std::ostringstream console;
+  Diagnostics diagnostics(console, path("log"));
+  EXPECT_THROW(diagnostics.readWholeFile(path("folder.txt")), Stop);
+  EXPECT_TRUE(console.str().starts_with("Error ")) << console.str();
+}
+
+}  // namespace
+}  // namespace tavrix
