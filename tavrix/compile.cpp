@@ -1,0 +1,88 @@
+#include "compile.h"
+
+#include <algorithm>
+#include <new>
+#include <vector>
+
+#include "command_line.h"
+#include "output_file.h"
+#include "side_reports.h"
+
+namespace tavrix {
+namespace {
+inline constexpr int kErrorOutOfMemory = 8;
+}  // namespace
+
+Compile::Compile(std::ostream& console)
+    : diagnostics_(console), blocks_(diagnostics_), translator_(options_, diagnostics_, blocks_) {}
+
+int Compile::run(std::span<const std::string> words) {
+  try {
+    diagnostics_.openLog();
+    showBanner(diagnostics_);
+    parseCommandLine(words, options_, diagnostics_, blocks_);
+    translator_.clearMetrics();
+    if (options_.metricsPath) translator_.readMetrics(*options_.metricsPath);
+    if (!options_.inputName) showUsage(diagnostics_);
+    if (!options_.namesFixed) {
+      options_.outputPath = deriveName(*options_.inputName, ".wlt");
+      options_.keyUsagePath = deriveName(*options_.inputName, ".alp");
+    }
+    convertSource();
+    diagnostics_.closeLog();
+    return kExitSuccess;
+  } catch (const std::bad_alloc&) {
+    diagnostics_.raiseError(kErrorOutOfMemory);
+  }
+}
+
+void Compile::convertSource() {
+  blocks_.reset();
+  tilde_ = TildeState{};
+
+  diagnostics_.echo(
+      format("Converting %s -> %s\n", options_.sourcePath.c_str(), options_.outputPath.c_str()));
+  if (options_.noTranslation) diagnostics_.echo("(without translation)\n");
+
+  {
+    const std::vector<std::uint8_t> source = diagnostics_.readWholeFile(options_.sourcePath);
+    const bool wide = options_.wideSource;
+    blocks_.missions().clear();
+    const std::size_t bodyStart = readMissionList(source, wide, diagnostics_, blocks_);
+    checkSecondList(source, bodyStart, wide, diagnostics_);
+    const std::span<const std::uint8_t> body =
+        std::span<const std::uint8_t>(source).subspan(std::min(bodyStart, source.size()));
+    SourceReader reader(diagnostics_, blocks_, translator_, tilde_);
+    if (wide) {
+      reader.readSource16(body);
+    } else {
+      reader.readSource8(body);
+    }
+  }  // the source is released once every entry is filed
+
+  const KeyLayout layout = options_.hashKeys ? KeyLayout::hashes : KeyLayout::names;
+  blocks_.sortAll(layout);
+
+  writeKeyUsage(blocks_.allKeys(), options_.keyUsagePath, diagnostics_);
+  if (options_.usedCharsPath) writeRangeFiles(translator_, *options_.usedCharsPath, diagnostics_);
+
+  BlockSizeReport report(diagnostics_);
+  writeLongestStrings(blocks_.longest(), diagnostics_);
+
+  diagnostics_.echo(format("saving file : %s \n", options_.outputPath.c_str()));
+  writeOutputFile(options_.outputPath, options_, blocks_, report, diagnostics_);
+  report.reportChunkSizes(blocks_.missions());
+
+  blocks_.reset();
+}
+
+int runTavrix(std::span<const std::string> words, std::ostream& console) {
+  try {
+    Compile compile(console);
+    return compile.run(words);
+  } catch (const Stop&) {
+    return kExitStop;
+  }
+}
+
+}  // namespace tavrix

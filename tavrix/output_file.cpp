@@ -1,0 +1,241 @@
+#include "output_file.h"
+
+#include <array>
+#include <utility>
+
+namespace tavrix {
+namespace {
+
+inline constexpr int kErrorCannotOpenOutput = 2;
+inline constexpr int kErrorClose = 3;
+inline constexpr int kErrorWrite = 5;
+inline constexpr int kErrorInvalidLength = 10;
+inline constexpr std::uint32_t kWarningSize = 16384;
+inline constexpr std::size_t kBlockNameWidth = 8;
+inline constexpr std::size_t kKeyNameWidth = 16;
+
+std::uint64_t alignTo4(std::uint64_t position) { return (position + 3) & ~std::uint64_t{3}; }
+
+// Byte sizes of one block's parts in the chosen layout.
+struct Layout {
+  bool hashKeys;
+  bool wideOutput;
+
+  std::uint64_t keyEntrySize() const { return hashKeys ? 8 : 4 + kKeyNameWidth; }
+  std::uint64_t keyBlockSize(const KeyArray& keys) const { return keys.size() * keyEntrySize(); }
+  std::uint64_t dataBlockSize(const DataArray& data) const {
+    return data.size() * (wideOutput ? 2 : 1);
+  }
+  // The key block and the text block with their 8-byte heads.
+  std::uint64_t tablesSize(const TextBlock& block) const {
+    return 8 + keyBlockSize(block.keys) + 8 + dataBlockSize(block.data);
+  }
+};
+
+// The output stream with the write position it has reached.
+class ByteWriter {
+ public:
+  ByteWriter(TextFile& file) : file_(file) {}
+
+  std::uint64_t position() const { return position_; }
+
+  void bytes(std::string_view data) {
+    file_.write(data);
+    position_ += data.size();
+  }
+  void u16(std::uint16_t value) {
+    const char data[2] = {static_cast<char>(value & 0xFF), static_cast<char>(value >> 8)};
+    bytes(std::string_view(data, 2));
+  }
+  void u32(std::uint64_t value) {
+    char data[4];
+    for (int i = 0; i < 4; ++i) data[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    bytes(std::string_view(data, 4));
+  }
+  // `text` then zero bytes up to `width`; longer texts are cut at `width`.
+  void padded(std::string_view text, std::size_t width) {
+    std::string field(text.substr(0, width));
+    field.resize(width, '\0');
+    bytes(field);
+  }
+  // Zero bytes up to the next multiple of 4.
+  void alignTo4() {
+    const std::uint64_t gap = tavrix::alignTo4(position_) - position_;
+    bytes(std::string_view("\0\0\0", gap));
+  }
+
+ private:
+  TextFile& file_;
+  std::uint64_t position_ = 0;
+};
+
+class OutputWriter {
+ public:
+  OutputWriter(ByteWriter& out, const Layout& layout, Blocks& blocks, BlockSizeReport& report,
+               Diagnostics& diagnostics)
+      : out_(out), layout_(layout), blocks_(blocks), report_(report), diagnostics_(diagnostics) {}
+
+  void writeFile() {
+    out_.u16(layout_.hashKeys ? 4 : kKeyNameWidth);
+    out_.u16(layout_.wideOutput ? 16 : 8);
+    const MissionList& missions = blocks_.missions();
+    if (missions.size() != 0) {
+      writeBlockTable();
+      out_.alignTo4();
+    }
+    report_.write("Main Block\n");
+    writeKeyBlock(blocks_.mainBlock().keys);
+    writeDataBlock(blocks_.mainBlock().data);
+    for (std::size_t i = 0; i < missions.size(); ++i) {
+      out_.alignTo4();
+      out_.padded(missions[i], kBlockNameWidth);
+      report_.write(format("\n%s\n", missions[i].c_str()));
+      writeKeyBlock(blocks_.missionBlock(i).keys);
+      writeDataBlock(blocks_.missionBlock(i).data);
+    }
+  }
+
+ private:
+  // Lays out every block from its contents and writes the table; returns the end of the last
+  // block. The blocks are written afterwards in exactly this order and alignment.
+  std::uint64_t writeBlockTable() {
+    const MissionList& missions = blocks_.missions();
+    const std::uint64_t tableSize = 12 * (missions.size() + 1);
+    out_.bytes("TABL");
+    out_.u32(tableSize);
+    report_.write(
+        format("Size of Block Table at start of file = %d\n\n", static_cast<int>(tableSize)));
+
+    std::uint64_t offset = 12 + tableSize;
+    out_.padded("MAIN", kBlockNameWidth);
+    out_.u32(offset);
+    const std::uint64_t mainSize = alignTo4(offset + layout_.tablesSize(blocks_.mainBlock()));
+    offset = mainSize;
+
+    std::uint64_t largest = 0;
+    for (std::size_t i = 0; i < missions.size(); ++i) {
+      out_.padded(missions[i], kBlockNameWidth);
+      out_.u32(offset);
+      const TextBlock& block = blocks_.missionBlock(i);
+      if (block.keys.size() == 0) {
+        diagnostics_.echo(
+            format("%s : There is no text for this mission file - remove it from "
+                   "the list at the top of the text file",
+                   missions[i].c_str()));
+        diagnostics_.stop();
+      }
+      const std::uint64_t end = alignTo4(offset + kBlockNameWidth + layout_.tablesSize(block));
+      const std::uint64_t size = end - offset;
+      report_.addChunkSize(i, static_cast<std::uint32_t>(size));
+      if (size > largest) largest = size;
+      offset = end;
+    }
+    diagnostics_.echo(format("Main Size %d  Largest Mission Size %d\n", static_cast<int>(mainSize),
+                             static_cast<int>(largest)));
+    return offset;
+  }
+
+  void writeKeyBlock(const KeyArray& keys) {
+    const std::uint64_t size = layout_.keyBlockSize(keys);
+    out_.bytes("TKEY");
+    out_.u32(size);
+    report_.write(format("Number of Keys = %d\n", static_cast<int>(keys.size())));
+    report_.write(format("Size of Key Block = %d\n", static_cast<int>(size)));
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+      const KeyEntry& entry = keys.entries()[i];
+      // Offsets are held as twice the unit index: the byte offset of 2-byte units.
+      out_.u32(layout_.wideOutput ? entry.offset : entry.offset / 2);
+      if (layout_.hashKeys) {
+        out_.u32(entry.hash);
+      } else {
+        out_.bytes(std::string_view(entry.name.data(), entry.name.size()));
+      }
+    }
+  }
+
+  void writeDataBlock(const DataArray& data) {
+    const std::uint64_t size = layout_.dataBlockSize(data);
+    out_.bytes("TDAT");
+    out_.u32(size);
+    report_.write(format("Size of Data Block = %d\n", static_cast<int>(size)));
+    if (layout_.wideOutput && size == 0) diagnostics_.raiseError(kErrorInvalidLength);
+    std::string bytes;
+    bytes.reserve(size);
+    for (std::size_t i = 0; i < data.size(); ++i) {
+      const char16_t unit = data.units()[i];
+      bytes.push_back(static_cast<char>(unit & 0xFF));  // 1-byte units keep the low byte only
+      if (layout_.wideOutput) bytes.push_back(static_cast<char>(unit >> 8));
+    }
+    out_.bytes(bytes);
+  }
+
+  ByteWriter& out_;
+  const Layout& layout_;
+  Blocks& blocks_;
+  BlockSizeReport& report_;
+  Diagnostics& diagnostics_;
+};
+
+}  // namespace
+
+TextFile::TextFile(const std::string& path, const char* mode, Diagnostics& diagnostics)
+    : file_(std::fopen(path.c_str(), mode)), diagnostics_(diagnostics) {}
+
+void TextFile::write(std::string_view bytes) {
+  if (bytes.empty()) return;
+  if (std::fwrite(bytes.data(), 1, bytes.size(), file_.get()) != bytes.size()) {
+    diagnostics_.raiseError(kErrorWrite);
+  }
+}
+
+void TextFile::close() {
+  if (file_ && std::fclose(file_.release()) != 0) diagnostics_.raiseError(kErrorClose);
+}
+
+BlockSizeReport::BlockSizeReport(Diagnostics& diagnostics, const std::string& path)
+    : diagnostics_(diagnostics), file_(path, "w", diagnostics) {
+  if (!file_.isOpen()) {
+    diagnostics_.print("**** Couldn't open block_sizes.txt - check it is writable");
+    diagnostics_.stop();
+  }
+}
+
+void BlockSizeReport::write(std::string_view text) { file_.write(text); }
+
+void BlockSizeReport::addChunkSize(std::size_t missionIndex, std::uint32_t size) {
+  chunkSizes_.push_back({missionIndex, size});
+}
+
+void sortChunkSizes(std::vector<BlockSizeReport::ChunkSize>& sizes) {
+  for (std::size_t i = 0; i < sizes.size(); ++i) {
+    for (std::size_t j = i + 1; j < sizes.size(); ++j) {
+      if (sizes[i].size < sizes[j].size) std::swap(sizes[i], sizes[j]);
+    }
+  }
+}
+
+void BlockSizeReport::reportChunkSizes(const MissionList& missions) {
+  file_.write("\n\n ****************************************** \n\n");
+  sortChunkSizes(chunkSizes_);
+  for (const ChunkSize& chunk : chunkSizes_) {
+    const std::string& name = missions[chunk.missionIndex];
+    const int size = static_cast<int>(chunk.size);
+    if (chunk.size >= kWarningSize) {
+      diagnostics_.print(format("%s (size %d bytes) is >= 16384 bytes \n", name.c_str(), size));
+    }
+    file_.write(format("%s %d\n", name.c_str(), size));
+  }
+  file_.close();
+}
+
+void writeOutputFile(const std::string& path, const RunOptions& options, Blocks& blocks,
+                     BlockSizeReport& report, Diagnostics& diagnostics) {
+  TextFile file(path, "wb", diagnostics);
+  if (!file.isOpen()) diagnostics.raiseError(kErrorCannotOpenOutput);
+  ByteWriter out(file);
+  const Layout layout{options.hashKeys, options.wideOutput};
+  OutputWriter(out, layout, blocks, report, diagnostics).writeFile();
+  file.close();
+}
+
+}  // namespace tavrix

@@ -1,0 +1,89 @@
+#include "side_reports.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "output_file.h"
+
+namespace tavrix {
+
+std::string reportText(std::u16string_view text) {
+  std::string bytes;
+  bytes.reserve(text.size());
+  for (char16_t unit : text) {
+    if (unit == 0) break;
+    if (unit <= 0xFF) {
+      bytes.push_back(static_cast<char>(unit));
+    } else {
+      bytes += format("\\u%04x", static_cast<unsigned>(unit));
+    }
+  }
+  return bytes;
+}
+
+void writeLongestStrings(const std::array<LongestSlot, kLongestSlots>& slots,
+                         Diagnostics& diagnostics, const std::string& path) {
+  TextFile file(path, "w", diagnostics);
+  if (!file.isOpen()) {
+    diagnostics.print("**** Couldn't open longest_strings.txt - check it is writable");
+    return;
+  }
+  for (const LongestSlot& slot : slots) {
+    if (slot.length == 0) continue;
+    file.write(format("%d %s ", static_cast<int>(slot.length), slot.key.c_str()));
+    file.write(reportText(slot.text));
+    file.write("\n\n\n");
+  }
+  file.close();
+}
+
+void writeKeyUsage(const KeyArray& allKeys, const std::string& path, Diagnostics& diagnostics) {
+  TextFile file(path, "w", diagnostics);
+  if (!file.isOpen()) {
+    diagnostics.print(
+        "**** Couldn't open alphabetical text file key usage file - check it is writable");
+    diagnostics.stop();
+  }
+  for (std::size_t i = 0; i < allKeys.size(); ++i) {
+    std::string line(nameOf(allKeys.entries()[i]));
+    line.push_back('\n');
+    file.write(line);
+  }
+  file.close();
+}
+
+void writeRangeFile(const KeyArray& list, const std::string& path, Diagnostics& diagnostics) {
+  TextFile file(path, "wb", diagnostics);
+  if (!file.isOpen()) {
+    // The run was asked for these files; finishing without them would hide the failure.
+    diagnostics.print(format("**** Couldn't open %s - check it is writable", path.c_str()));
+    diagnostics.stop();
+  }
+  // By name in byte order, whatever the key layout: four hexadecimal digits sort as the codes do.
+  std::vector<std::string_view> names;
+  names.reserve(list.size());
+  for (std::size_t i = 0; i < list.size(); ++i) names.push_back(nameOf(list.entries()[i]));
+  std::sort(names.begin(), names.end());
+  std::string text;
+  for (std::string_view name : names) {
+    text += "-range ";
+    text += name;
+    text += '-';
+    text += name;
+    text += "\r\n";
+  }
+  file.write(text);
+  file.close();
+}
+
+void writeRangeFiles(Translator& translator, const std::string& usedCharsPath,
+                     Diagnostics& diagnostics, const std::string& missingPath) {
+  if (translator.missingCharacters()) {
+    writeRangeFile(*translator.missingCharacters(), missingPath, diagnostics);
+  }
+  if (translator.usedCharacters()) {
+    writeRangeFile(*translator.usedCharacters(), usedCharsPath, diagnostics);
+  }
+}
+
+}  // namespace tavrix
