@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "widgets/button_colors.h"
+
+namespace sdkui {
+namespace {
+
+struct StyleCase {
+  const char* name;
+  ButtonFlags flags;
+  ButtonColors colors;
+};
+
+constexpr ButtonColors kPlain{0x66000000, 0xFFFFFFFF, 0xFFFFFFFF};
+constexpr ButtonColors kPrimary{0xFFFCAF17, 0xFFFCAF17, 0xFF000000};
+constexpr ButtonColors kError{0xFFCB2323, 0xFFE40E0E, 0xFFFFFFFF};
+constexpr ButtonColors kIssue{0xDC494949, 0xFF616161, 0xFFE0D9D9};
+constexpr ButtonColors kDisabled{0xFF171717, 0xFF171717, 0xFF7F7F7F};
+
+TEST(ButtonColors, LaterFlagsWinOverEarlierOnes) {
+  const StyleCase cases[] = {
+      {"plain", {}, kPlain},
+      {"primary", {.primary = true}, kPrimary},
+      {"error", {.error = true}, kError},
+      {"issue", {.issue = true}, kIssue},
+      {"disabled", {.disabled = true}, kDisabled},
+      {"primary+error", {.primary = true, .error = true}, kError},
+      {"error+issue", {.error = true, .issue = true}, kIssue},
+      {"primary+issue", {.primary = true, .issue = true}, kIssue},
+      {"primary+disabled", {.primary = true, .disabled = true}, kDisabled},
+      {"error+disabled", {.error = true, .disabled = true}, kDisabled},
+      {"issue+disabled", {.issue = true, .disabled = true}, kDisabled},
+      {"all", {.primary = true, .error = true, .issue = true, .disabled = true}, kDisabled},
+  };
+  for (const StyleCase& c : cases) {
+    EXPECT_EQ(buttonColors(c.flags), c.colors) << c.name;
+  }
+}
+
+TEST(ButtonColors, PressedFillLowersOnlyTheAlphaBy30) {
+  const struct {
+    Argb fill;
+    Argb pressed;
+  } cases[] = {
+      {0x66000000, 0x48000000},  // plain
+      {0xFFFCAF17, 0xE1FCAF17},  // primary
+      {0xFFCB2323, 0xE1CB2323},  // error
+      {0xDC494949, 0xBE494949},  // issue
+      {0xFF171717, 0xE1171717},  // disabled
+      {0x1E123456, 0x00123456},  // exactly 30 left
+      {0x10ABCDEF, 0x00ABCDEF},  // less than 30 stays at 0 instead of wrapping around
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(pressedFill(c.fill), c.pressed) << std::hex << c.fill;
+  }
+}
+
+TEST(ButtonMetrics, TinyDisplaysGetTheCompactBox) {
+  EXPECT_EQ(buttonMetrics(true).height, 50);
+  EXPECT_EQ(buttonMetrics(true).padding, 5);
+  EXPECT_EQ(buttonMetrics(false).height, 60);
+  EXPECT_EQ(buttonMetrics(false).padding, 10);
+}
+
+}  // namespace
+}  // namespace sdkui

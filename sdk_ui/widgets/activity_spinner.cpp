@@ -1,0 +1,61 @@
+#include "activity_spinner.h"
+
+#include <QConicalGradient>
+#include <QPainter>
+#include <QPen>
+#include <algorithm>
+#include <cmath>
+
+namespace sdkui {
+
+namespace {
+
+// The ring's stroke, as a part of the radius.
+constexpr double kStrokeShare = 0.2;
+
+}  // namespace
+
+ActivitySpinner::ActivitySpinner(QQuickItem* parent) : QQuickPaintedItem(parent) {
+  setAntialiasing(true);
+  setImplicitSize(2 * radius_, 2 * radius_);
+}
+
+void ActivitySpinner::setRadius(double radius) {
+  if (!std::isfinite(radius) || radius < 0) radius = 0;
+  if (radius == radius_) return;
+  radius_ = radius;
+  setImplicitSize(2 * radius_, 2 * radius_);
+  update();
+  emit radiusChanged();
+}
+
+void ActivitySpinner::setColor(const QColor& color) {
+  if (color == color_) return;
+  color_ = color;
+  update();
+  emit colorChanged();
+}
+
+void ActivitySpinner::paint(QPainter* painter) {
+  const double side = std::min(width(), height());
+  if (side <= 0) return;
+  const double stroke = side / 2 * kStrokeShare;
+  const QRectF ring((width() - side) / 2 + stroke / 2, (height() - side) / 2 + stroke / 2,
+                    side - stroke, side - stroke);
+
+  // Full colour at the head (12 o'clock, turning clockwise), fading to nothing toward the tail.
+  QConicalGradient fade(ring.center(), 90);
+  QColor tail = color_;
+  tail.setAlpha(0);
+  fade.setColorAt(0.0, color_);
+  fade.setColorAt(0.85, tail);
+  fade.setColorAt(1.0, tail);
+
+  painter->setRenderHint(QPainter::Antialiasing);
+  QPen pen(QBrush(fade), stroke);
+  pen.setCapStyle(Qt::FlatCap);
+  painter->setPen(pen);
+  painter->drawEllipse(ring);
+}
+
+}  // namespace sdkui

@@ -1,0 +1,40 @@
+// An activity spinner: a ring that fades along its length, turning while it is running. The ring
+// is painted once per size and colour; the turning is a rotation of the drawn picture.
+#ifndef SDK_UI_WIDGETS_ACTIVITY_SPINNER_H
+#define SDK_UI_WIDGETS_ACTIVITY_SPINNER_H
+
+#include <QtQml/qqmlregistration.h>
+
+#include <QColor>
+#include <QQuickPaintedItem>
+
+namespace sdkui {
+
+class ActivitySpinner : public QQuickPaintedItem {
+  Q_OBJECT
+  QML_ELEMENT
+  Q_PROPERTY(double radius READ radius WRITE setRadius NOTIFY radiusChanged)
+  Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
+
+ public:
+  explicit ActivitySpinner(QQuickItem* parent = nullptr);
+
+  double radius() const { return radius_; }
+  void setRadius(double radius);
+  QColor color() const { return color_; }
+  void setColor(const QColor& color);
+
+  void paint(QPainter* painter) override;
+
+ signals:
+  void radiusChanged();
+  void colorChanged();
+
+ private:
+  double radius_ = 10;
+  QColor color_ = Qt::white;
+};
+
+}  // namespace sdkui
+
+#endif  // SDK_UI_WIDGETS_ACTIVITY_SPINNER_H

@@ -1,0 +1,43 @@
+// The colours and sizes of a Button, decided from its style flags.
+#ifndef SDK_UI_WIDGETS_BUTTON_COLORS_H
+#define SDK_UI_WIDGETS_BUTTON_COLORS_H
+
+#include <cstdint>
+
+namespace sdkui {
+
+// 32-bit ARGB.
+using Argb = std::uint32_t;
+
+struct ButtonFlags {
+  bool primary = false;
+  bool error = false;
+  bool issue = false;
+  bool disabled = false;
+};
+
+struct ButtonColors {
+  Argb fill;
+  Argb border;
+  Argb text;
+
+  friend bool operator==(const ButtonColors&, const ButtonColors&) = default;
+};
+
+// The flags are tested in the order primary, error, issue, disabled; a later flag that is set
+// wins over the earlier ones. No flag gives the plain look.
+ButtonColors buttonColors(const ButtonFlags& flags);
+
+// The fill while a finger is down: alpha lowered by 30, never below 0; red, green and blue kept.
+Argb pressedFill(Argb fill);
+
+struct ButtonMetrics {
+  double height;
+  double padding;  // inner spacing on all four sides
+};
+
+ButtonMetrics buttonMetrics(bool tiny);
+
+}  // namespace sdkui
+
+#endif  // SDK_UI_WIDGETS_BUTTON_COLORS_H

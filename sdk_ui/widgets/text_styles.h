@@ -1,0 +1,77 @@
+// The module's three text styles, T.body, T.heading and T.miniHeading. A StyledText takes one of
+// them; what a style leaves out comes from the default text style (white, size 14, regular,
+// the font's natural line height).
+#ifndef SDK_UI_WIDGETS_TEXT_STYLES_H
+#define SDK_UI_WIDGETS_TEXT_STYLES_H
+
+#include <QtQml/qqmlregistration.h>
+
+#include <QColor>
+#include <QObject>
+
+#include "button_colors.h"
+
+namespace sdkui {
+
+class TextStyle : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("the text styles are the members of T")
+  Q_PROPERTY(QColor color READ color CONSTANT)
+  Q_PROPERTY(double pixelSize READ pixelSize CONSTANT)
+  Q_PROPERTY(int weight READ weight CONSTANT)
+  // 0 when the style keeps the font's natural line height, else the height of a line in pixels.
+  Q_PROPERTY(double lineHeight READ lineHeight CONSTANT)
+
+ public:
+  static constexpr Argb kDefaultColor = 0xFFFFFFFF;
+  static constexpr double kDefaultSize = 14;
+  static constexpr int kDefaultWeight = 400;
+
+  // `lineHeightFactor` is the height of a line in multiples of the size; 0 keeps the natural one.
+  TextStyle(Argb color, double pixelSize, int weight, double lineHeightFactor)
+      : color_(color),
+        pixelSize_(pixelSize),
+        weight_(weight),
+        lineHeightFactor_(lineHeightFactor) {}
+
+  QColor color() const { return QColor::fromRgba(color_); }
+  double pixelSize() const { return pixelSize_; }
+  int weight() const { return weight_; }
+  double lineHeight() const { return lineHeightFactor_ * pixelSize_; }
+
+ private:
+  Argb color_;
+  double pixelSize_;
+  int weight_;
+  double lineHeightFactor_;
+};
+
+class TextStyles : public QObject {
+  Q_OBJECT
+  QML_NAMED_ELEMENT(T)
+  QML_SINGLETON
+  Q_PROPERTY(sdkui::TextStyle* body READ body CONSTANT)
+  Q_PROPERTY(sdkui::TextStyle* heading READ heading CONSTANT)
+  Q_PROPERTY(sdkui::TextStyle* miniHeading READ miniHeading CONSTANT)
+  // What text without a style of its own looks like.
+  Q_PROPERTY(sdkui::TextStyle* plain READ plain CONSTANT)
+
+ public:
+  using QObject::QObject;
+
+  TextStyle* body() { return &body_; }
+  TextStyle* heading() { return &heading_; }
+  TextStyle* miniHeading() { return &miniHeading_; }
+  TextStyle* plain() { return &plain_; }
+
+ private:
+  TextStyle body_{0xFFA8A8A8, TextStyle::kDefaultSize, TextStyle::kDefaultWeight, 1.3};
+  TextStyle heading_{TextStyle::kDefaultColor, 24, 700, 1.0};
+  TextStyle miniHeading_{TextStyle::kDefaultColor, TextStyle::kDefaultSize, 400, 1.5};
+  TextStyle plain_{TextStyle::kDefaultColor, TextStyle::kDefaultSize, TextStyle::kDefaultWeight, 0};
+};
+
+}  // namespace sdkui
+
+#endif  // SDK_UI_WIDGETS_TEXT_STYLES_H
