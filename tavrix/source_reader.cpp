@@ -1,0 +1,342 @@
+#include "source_reader.h"
+
+#include <algorithm>
+#include <new>
+#include <optional>
+#include <string_view>
+
+namespace tavrix {
+namespace {
+
+// Longest stretch of source that an error names as the key when its "]" has not been read.
+constexpr std::size_t kOpenKeyShown = 80;
+
+bool isWhiteSpace(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
+
+// The character at `index` of the source for the list of mission text keys: a byte, or in a
+// 16-bit source the low byte of a unit. Answers none where no whole character is left.
+class ListCharacters {
+ public:
+  ListCharacters(std::span<const std::uint8_t> source, bool wide)
+      : source_(source), step_(wide ? 2 : 1) {}
+
+  std::size_t step() const { return step_; }
+
+  std::optional<char> at(std::size_t position) const {
+    if (position >= source_.size() || source_.size() - position < step_) return std::nullopt;
+    return static_cast<char>(source_[position]);
+  }
+
+  // Whether the characters from `position` spell `word`.
+  bool spells(std::size_t position, std::string_view word) const {
+    for (char expected : word) {
+      const std::optional<char> c = at(position);
+      if (!c || *c != expected) return false;
+      position += step_;
+    }
+    return true;
+  }
+
+ private:
+  std::span<const std::uint8_t> source_;
+  std::size_t step_;
+};
+
+// Where a body's list would begin: behind the byte-order mark of a 16-bit source.
+std::size_t listStart(bool wide) { return wide ? 2 : 0; }
+
+// An 8-bit body: characters are bytes, the key is the source text behind its "[".
+class Body8 {
+ public:
+  Body8(std::span<const std::uint8_t> body, Translator& translator, TildeState& tilde)
+      : body_(body), translator_(translator), tilde_(tilde) {}
+
+  std::size_t size() const { return body_.size(); }
+  char16_t character(std::size_t index) const { return body_[index]; }
+
+  void beginKey(std::size_t start) {
+    keyStart_ = start;
+    keyEnd_.reset();
+    netuiKey_ = false;
+    haveKey_ = true;
+  }
+  void addKeyCharacter(char16_t) {}
+  void endKey(std::size_t end) {
+    keyEnd_ = end;
+    netuiKey_ = key().starts_with("netui");
+  }
+
+  std::string_view key() const { return source(keyStart_, *keyEnd_ - keyStart_); }
+
+  // The key up to its "]" once read, else the source behind the "[", never past the end.
+  std::optional<std::string_view> lastKey() const {
+    if (!haveKey_) return std::nullopt;
+    if (keyEnd_) return key();
+    return source(keyStart_, std::min(kOpenKeyShown, body_.size() - keyStart_));
+  }
+
+  void appendText(char16_t c, std::u16string& text) {
+    text.push_back(translator_.translateByte(static_cast<std::uint8_t>(c), key(), netuiKey_));
+    trackTilde(tilde_, c);
+  }
+
+ private:
+  std::string_view source(std::size_t start, std::size_t length) const {
+    return {reinterpret_cast<const char*>(body_.data()) + start, length};
+  }
+
+  std::span<const std::uint8_t> body_;
+  Translator& translator_;
+  TildeState& tilde_;
+  std::size_t keyStart_ = 0;
+  std::optional<std::size_t> keyEnd_;
+  bool netuiKey_ = false;
+  bool haveKey_ = false;
+};
+
+// A 16-bit body: characters are little-endian units, full-width "!" to "}" folded to ASCII, and
+// the key is collected character by character.
+class Body16 {
+ public:
+  Body16(std::span<const std::uint8_t> body, Diagnostics& diagnostics, Translator& translator,
+         TildeState& tilde)
+      : body_(body), diagnostics_(diagnostics), translator_(translator), tilde_(tilde) {
+    key_.reserve(32);
+  }
+
+  std::size_t size() const { return body_.size() / 2; }  // an odd last byte is no unit
+  char16_t character(std::size_t index) const {
+    const auto unit = static_cast<char16_t>(body_[2 * index] | (body_[2 * index + 1] << 8));
+    if (unit >= 0xFF01 && unit <= 0xFF5D && unit != 0xFF0F) return unit - 0xFEE0;
+    return unit;
+  }
+
+  void beginKey(std::size_t) {
+    key_.clear();
+    haveKey_ = true;
+  }
+  void addKeyCharacter(char16_t c) {
+    if (c > 0xFF) diagnostics_.raiseErrorAtKey(std::nullopt, 79);
+    key_.push_back(static_cast<char>(c));
+  }
+  void endKey(std::size_t) {}
+
+  std::string_view key() const { return key_; }
+
+  // The key characters collected so far, or the last complete key.
+  std::optional<std::string_view> lastKey() const {
+    if (!haveKey_) return std::nullopt;
+    return key();
+  }
+
+  void appendText(char16_t c, std::u16string& text) {
+    text.push_back(trackTilde(tilde_, c) ? translator_.lookupJapanese(c) : c);
+  }
+
+ private:
+  std::span<const std::uint8_t> body_;
+  Diagnostics& diagnostics_;
+  Translator& translator_;
+  TildeState& tilde_;
+  std::string key_;
+  bool haveKey_ = false;
+};
+
+enum class State { beforeFirstKey, inKey, afterKey, inText, afterSpace, inComment };
+
+}  // namespace
+
+std::size_t readMissionList(std::span<const std::uint8_t> source, bool wide,
+                            Diagnostics& diagnostics, Blocks& blocks) {
+  const ListCharacters list(source, wide);
+  const std::size_t step = list.step();
+  std::size_t position = listStart(wide);
+  if (!list.spells(position, "start")) return position;
+  position += 5 * step;
+
+  std::string name;
+  auto addPending = [&]() {
+    if (name.empty()) return;
+    blocks.addMissionName(name);
+    name.clear();
+  };
+  for (;; position += step) {
+    const std::optional<char> c = list.at(position);
+    if (!c) {
+      diagnostics.echo("**** Couldn't find an end for the list of mission text keys");
+      diagnostics.stop();
+    }
+    if (list.spells(position, "end")) {
+      addPending();
+      return position + 3 * step;
+    }
+    if (isWhiteSpace(static_cast<unsigned char>(*c))) {
+      addPending();
+      continue;
+    }
+    name.push_back(*c);
+    if (name.size() > kMissionNameMax) {
+      diagnostics.echo(format(
+          "**** One of the names in the list of mission text keys is longer than %zu characters",
+          kMissionNameMax + 1));
+      diagnostics.stop();
+    }
+  }
+}
+
+void checkSecondList(std::span<const std::uint8_t> source, std::size_t bodyStart, bool wide,
+                     Diagnostics& diagnostics) {
+  const ListCharacters list(source, wide);
+  std::size_t position = bodyStart;
+  for (std::optional<char> c = list.at(position); c && isWhiteSpace(static_cast<unsigned char>(*c));
+       c = list.at(position)) {
+    position += list.step();
+  }
+  if (list.spells(position, "start")) {
+    diagnostics.echo("There may be more than one table at the start of the .txt file");
+    diagnostics.stop();
+  }
+}
+
+bool trackTilde(TildeState& tilde, char16_t character) {
+  if (character == u'~') {
+    tilde.inside = !tilde.inside;
+    tilde.count = 0;
+    return false;
+  }
+  if (tilde.inside) {
+    ++tilde.count;
+    return false;
+  }
+  return true;
+}
+
+SourceReader::SourceReader(Diagnostics& diagnostics, Blocks& blocks, Translator& translator,
+                           TildeState& tilde)
+    : diagnostics_(diagnostics), blocks_(blocks), translator_(translator), tilde_(tilde) {}
+
+void SourceReader::readSource8(std::span<const std::uint8_t> body) {
+  Body8 encoding(body, translator_, tilde_);
+  readBody(encoding);
+}
+
+void SourceReader::readSource16(std::span<const std::uint8_t> body) {
+  Body16 encoding(body, diagnostics_, translator_, tilde_);
+  readBody(encoding);
+}
+
+template <typename Encoding>
+void SourceReader::readBody(Encoding& encoding) {
+  // A text never holds more units than its body has characters, so the buffer never grows.
+  try {
+    text_.clear();
+    text_.reserve(encoding.size());
+  } catch (const std::bad_alloc&) {
+    diagnostics_.raiseError(83);
+  }
+
+  auto fail = [&](int number) { diagnostics_.raiseErrorAtKey(encoding.lastKey(), number); };
+  auto tildeCheck = [&]() {
+    if (tilde_.inside) fail(78);
+  };
+
+  State state = State::beforeFirstKey;
+  State commentReturn = State::beforeFirstKey;  // the state a comment was entered from
+  auto enterComment = [&]() {
+    commentReturn = state;
+    state = State::inComment;
+  };
+  auto beginKey = [&](std::size_t bracket) {
+    tildeCheck();
+    encoding.beginKey(bracket + 1);
+    text_.clear();
+    state = State::inKey;
+  };
+  // The "[" of the next key completes the entry before it; a key without text is dropped.
+  auto newEntry = [&](std::size_t bracket) {
+    if (!text_.empty()) blocks_.storeEntry(encoding.key(), text_);
+    beginKey(bracket);
+  };
+
+  const std::size_t size = encoding.size();
+  for (std::size_t i = 0; i < size; ++i) {
+    const char16_t c = encoding.character(i);
+    switch (state) {
+      case State::beforeFirstKey:
+        if (c == u'[') {
+          beginKey(i);
+        } else if (c == u'{') {
+          enterComment();
+        } else if (c == u'}') {
+          fail(68);
+        }
+        break;
+      case State::inKey:
+        if (isWhiteSpace(c)) {
+          fail(91);
+        } else if (c == u']') {
+          encoding.endKey(i);
+          state = State::afterKey;
+        } else if (c == u'}') {
+          fail(68);
+        } else {
+          encoding.addKeyCharacter(c);
+        }
+        break;
+      case State::afterKey:
+        if (c == u'[') {
+          newEntry(i);
+        } else if (c == u'{') {
+          enterComment();
+        } else if (c == u'}') {
+          fail(68);
+        } else if (!isWhiteSpace(c)) {
+          encoding.appendText(c, text_);
+          state = State::inText;
+        }
+        break;
+      case State::inText:
+        if (isWhiteSpace(c)) {
+          state = State::afterSpace;
+        } else if (c == u'{') {
+          enterComment();
+        } else if (c == u'}') {
+          fail(68);
+        } else if (c == u'[') {
+          fail(64);
+        } else if (c == u']') {
+          fail(90);
+        } else {
+          encoding.appendText(c, text_);
+        }
+        break;
+      case State::afterSpace:
+        if (c == u'[') {
+          newEntry(i);
+        } else if (c == u'{') {
+          enterComment();
+        } else if (c == u'}') {
+          fail(68);
+        } else if (!isWhiteSpace(c)) {
+          text_.push_back(u' ');
+          encoding.appendText(c, text_);
+          state = State::inText;
+        }
+        break;
+      case State::inComment:
+        if (c == u'{') {
+          fail(69);
+        } else if (c == u'}') {
+          state = commentReturn;
+        }
+        break;
+    }
+  }
+
+  // The last entry stays unfiled: no "[" follows it.
+  if (tilde_.inside) fail(78);
+  if (state == State::inKey) fail(42);
+  if (state == State::inComment) fail(66);
+}
+
+}  // namespace tavrix

@@ -1,0 +1,220 @@
+#include "translation.h"
+
+#include <fstream>
+#include <iterator>
+#include <new>
+#include <utility>
+
+namespace tavrix {
+namespace {
+
+// A map gives, for a byte from 0x80 up, the game font's code; 0 means the byte has no entry
+// (every font code in the maps is 94 or more).
+using ByteMap = std::array<std::uint8_t, 128>;
+
+struct MapEntry {
+  std::uint8_t byte;
+  std::uint8_t fontCode;
+};
+
+template <std::size_t N>
+constexpr ByteMap makeMap(const MapEntry (&entries)[N]) {
+  ByteMap map{};
+  for (const MapEntry& entry : entries) map[entry.byte - 0x80] = entry.fontCode;
+  return map;
+}
+
+// Windows code page 1252 characters of the Western European languages.
+constexpr MapEntry kLatinEntries[] = {
+    {0xA1, 94},  {0xB0, 95},  {0xB4, 177}, {0xBA, 95},  {0xBF, 175}, {0xC0, 128}, {0xC1, 129},
+    {0xC2, 130}, {0xC4, 131}, {0xC6, 132}, {0xC7, 133}, {0xC8, 134}, {0xC9, 135}, {0xCA, 136},
+    {0xCB, 137}, {0xCC, 138}, {0xCD, 139}, {0xCE, 140}, {0xCF, 141}, {0xD1, 173}, {0xD2, 142},
+    {0xD3, 143}, {0xD4, 144}, {0xD6, 145}, {0xD9, 146}, {0xDA, 147}, {0xDB, 148}, {0xDC, 149},
+    {0xDF, 150}, {0xE0, 151}, {0xE1, 152}, {0xE2, 153}, {0xE4, 154}, {0xE6, 155}, {0xE7, 156},
+    {0xE8, 157}, {0xE9, 158}, {0xEA, 159}, {0xEB, 160}, {0xEC, 161}, {0xED, 162}, {0xEE, 163},
+    {0xEF, 164}, {0xF1, 174}, {0xF2, 165}, {0xF3, 166}, {0xF4, 167}, {0xF6, 168}, {0xF9, 169},
+    {0xFA, 170}, {0xFB, 171}, {0xFC, 172},
+};
+static_assert(std::size(kLatinEntries) == 52);
+
+// Windows code page 1251.
+constexpr MapEntry kCyrillicEntries[] = {
+    {0xA8, 177}, {0xB8, 210}, {0xC0, 193}, {0xC1, 208}, {0xC2, 192}, {0xC3, 184}, {0xC4, 198},
+    {0xC5, 182}, {0xC6, 199}, {0xC7, 187}, {0xC8, 205}, {0xC9, 178}, {0xCA, 181}, {0xCB, 197},
+    {0xCC, 204}, {0xCD, 183}, {0xCE, 196}, {0xCF, 194}, {0xD0, 195}, {0xD1, 203}, {0xD2, 206},
+    {0xD3, 180}, {0xD4, 190}, {0xD5, 188}, {0xD6, 179}, {0xD7, 202}, {0xD8, 185}, {0xD9, 186},
+    {0xDA, 189}, {0xDB, 191}, {0xDC, 207}, {0xDD, 200}, {0xDE, 209}, {0xDF, 201}, {0xE0, 226},
+    {0xE1, 241}, {0xE2, 225}, {0xE3, 217}, {0xE4, 231}, {0xE5, 215}, {0xE6, 232}, {0xE7, 220},
+    {0xE8, 238}, {0xE9, 211}, {0xEA, 214}, {0xEB, 230}, {0xEC, 237}, {0xED, 216}, {0xEE, 229},
+    {0xEF, 227}, {0xF0, 228}, {0xF1, 236}, {0xF2, 239}, {0xF3, 213}, {0xF4, 223}, {0xF5, 221},
+    {0xF6, 212}, {0xF7, 235}, {0xF8, 218}, {0xF9, 219}, {0xFA, 222}, {0xFB, 224}, {0xFC, 240},
+    {0xFD, 233}, {0xFE, 242}, {0xFF, 234},
+};
+static_assert(std::size(kCyrillicEntries) == 66);
+
+constexpr ByteMap kLatinMap = makeMap(kLatinEntries);
+constexpr ByteMap kCyrillicMap = makeMap(kCyrillicEntries);
+
+bool isWhiteSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+bool isNumberWord(std::string_view word) {
+  if (word.empty()) return false;
+  for (char c : word) {
+    if ((c < '0' || c > '9') && c != '-') return false;
+  }
+  return true;
+}
+
+// The four lower-case hexadecimal digits of a unit ("%04x").
+std::array<char, 4> hexName(char16_t unit) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  return {kDigits[(unit >> 12) & 0xF], kDigits[(unit >> 8) & 0xF], kDigits[(unit >> 4) & 0xF],
+          kDigits[unit & 0xF]};
+}
+
+// Sets the silent-duplicate flag for the lifetime of the guard.
+class SilentDuplicates {
+ public:
+  explicit SilentDuplicates(Blocks& blocks) : blocks_(blocks) { blocks_.setSilentDuplicates(true); }
+  ~SilentDuplicates() { blocks_.setSilentDuplicates(false); }
+  SilentDuplicates(const SilentDuplicates&) = delete;
+  SilentDuplicates& operator=(const SilentDuplicates&) = delete;
+
+ private:
+  Blocks& blocks_;
+};
+
+}  // namespace
+
+std::optional<std::string_view> readWord(std::string_view text, std::size_t& position) {
+  while (position < text.size() && isWhiteSpace(text[position])) ++position;
+  const std::size_t start = position;
+  while (position < text.size() && !isWhiteSpace(text[position])) ++position;
+  if (position == start) return std::nullopt;
+  return text.substr(start, position - start);
+}
+
+int atoiValue(std::string_view word) {
+  std::size_t i = 0;
+  bool negative = false;
+  if (i < word.size() && (word[i] == '-' || word[i] == '+')) {
+    negative = word[i] == '-';
+    ++i;
+  }
+  std::uint32_t value = 0;
+  for (; i < word.size() && word[i] >= '0' && word[i] <= '9'; ++i) {
+    value = value * 10u + static_cast<std::uint32_t>(word[i] - '0');
+  }
+  if (negative) value = 0u - value;
+  return static_cast<int>(value);
+}
+
+Translator::Translator(const RunOptions& options, Diagnostics& diagnostics, Blocks& blocks)
+    : options_(options), diagnostics_(diagnostics), blocks_(blocks) {}
+
+char16_t Translator::translateByte(std::uint8_t byte, std::string_view key, bool netuiKey) {
+  if (byte < 0x80 || options_.noTranslation || netuiKey) return byte;
+  const ByteMap& map = options_.russian ? kCyrillicMap : kLatinMap;
+  const std::uint8_t fontCode = map[byte - 0x80];
+  if (fontCode == 0) {
+    diagnostics_.print(format("**** %.*s Unknown character - ASCII code %d\n",
+                              static_cast<int>(key.size()), key.data(), byte));
+    diagnostics_.stop();
+  }
+  return fontCode;
+}
+
+void Translator::clearMetrics() {
+  metrics_.clear();
+  positionOfCode_.clear();
+}
+
+void Translator::readMetrics(const std::string& path) {
+  std::ifstream file(path);
+  if (!file) diagnostics_.raiseError(73);
+  const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  file.close();
+
+  std::size_t position = 0;
+  // The original buffer held 29 characters; a longer word is refused rather than cut.
+  auto nextWord = [&]() {
+    std::optional<std::string_view> word = readWord(text, position);
+    if (word && word->size() > kMetricsWordMax) {
+      diagnostics_.echo(
+          format("**** A word in the Japanese metrics file is longer than %zu characters\n",
+                 kMetricsWordMax));
+      diagnostics_.stop();
+    }
+    return word;
+  };
+
+  const std::optional<std::string_view> magic = nextWord();
+  if (!magic || *magic != "METRICS1") diagnostics_.raiseError(74);
+  nextWord();  // read and not tested
+  const std::optional<std::string_view> fields = nextWord();
+  if (!fields || *fields != "5") diagnostics_.raiseError(75);
+
+  clearMetrics();
+  while (std::optional<std::string_view> first = nextWord()) {
+    std::array<int, 5> numbers{};
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+      const std::optional<std::string_view> word = i == 0 ? first : nextWord();
+      if (!word || !isNumberWord(*word)) diagnostics_.raiseError(76);
+      numbers[i] = atoiValue(*word);
+    }
+    if (metrics_.size() == kMetricsRecords) {
+      diagnostics_.echo(
+          format("**** The Japanese metrics file has more than %zu records\n", kMetricsRecords));
+      diagnostics_.stop();
+    }
+    MetricsRecord record;
+    record.code = static_cast<std::uint16_t>(numbers[0]);
+    for (std::size_t i = 0; i < record.values.size(); ++i) record.values[i] = numbers[i + 1];
+    metrics_.push_back(record);
+  }
+  buildIndex();
+}
+
+void Translator::buildIndex() {
+  positionOfCode_.assign(0x10000, kNoPosition);
+  for (std::size_t position = 0; position < metrics_.size(); ++position) {
+    std::uint16_t& slot = positionOfCode_[metrics_[position].code];
+    if (slot == kNoPosition) slot = static_cast<std::uint16_t>(position);  // first one wins
+  }
+}
+
+KeyArray& Translator::characterList(std::optional<KeyArray>& list) {
+  if (!list) {
+    try {
+      list.emplace(kCharacterList);
+    } catch (const std::bad_alloc&) {
+      diagnostics_.raiseError(81);
+    }
+  }
+  return *list;
+}
+
+void Translator::listCharacter(std::optional<KeyArray>& list, std::string_view name) {
+  KeyArray& array = characterList(list);
+  SilentDuplicates silent(blocks_);
+  blocks_.addKey(name, array, 0);
+}
+
+char16_t Translator::lookupJapanese(char16_t unit) {
+  const std::uint16_t position =
+      positionOfCode_.empty() ? kNoPosition : positionOfCode_[static_cast<std::uint16_t>(unit)];
+  const std::array<char, 4> digits = hexName(unit);
+  const std::string_view name(digits.data(), digits.size());
+  listCharacter(usedCharacters_, name);
+  if (position != kNoPosition) return static_cast<char16_t>(position + 32);
+  listCharacter(missingCharacters_, name);
+  return 32;
+}
+
+const std::vector<MetricsRecord>& Translator::metrics() const { return metrics_; }
+
+std::optional<KeyArray>& Translator::usedCharacters() { return usedCharacters_; }
+
+std::optional<KeyArray>& Translator::missingCharacters() { return missingCharacters_; }
+
+}  // namespace tavrix
