@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <sstream>
 #include <string>
 
@@ -88,6 +88,31 @@ TEST_F(DiagnosticsTest, EchoWritesConsoleAndLogAndPrintOnlyTheConsole) {
   EXPECT_EQ(console.str().find("------"), std::string::npos);
 }
 
+// The ctime form "Tue Dec  1 04:05:06 2026": A upper case, a lower case, 9 a digit, _ a digit or
+// a space.
+bool isLocalTime(std::string_view text) {
+  constexpr std::string_view mask = "Aaa Aaa _9 99:99:99 9999";
+  if (text.size() != mask.size()) return false;
+  for (std::size_t i = 0; i < mask.size(); ++i) {
+    const char c = text[i];
+    const bool fits =
+        (mask[i] == 'A' && std::isupper(static_cast<unsigned char>(c))) ||
+        (mask[i] == 'a' && std::islower(static_cast<unsigned char>(c))) ||
+        (mask[i] == '9' && std::isdigit(static_cast<unsigned char>(c))) ||
+        (mask[i] == '_' && (c == ' ' || std::isdigit(static_cast<unsigned char>(c)))) ||
+        mask[i] == c;
+    if (!fits) return false;
+  }
+  return true;
+}
+
+TEST(LocalTimeMask, TellsTheCtimeForm) {
+  EXPECT_TRUE(isLocalTime("Tue Dec  1 04:05:06 2026"));
+  EXPECT_TRUE(isLocalTime("Wed Jun 30 21:49:08 1993"));
+  EXPECT_FALSE(isLocalTime("Wed Jun 30 21:49:08 1993\n"));
+  EXPECT_FALSE(isLocalTime("wed Jun 30 21:49:08 1993"));
+}
+
 TEST_F(DiagnosticsTest, TwoRunsAppendEachBehindItsOwnTimeStamp) {
   for (const char* message : {"first run\n", "second run\n"}) {
     std::ostringstream console;
@@ -96,11 +121,18 @@ TEST_F(DiagnosticsTest, TwoRunsAppendEachBehindItsOwnTimeStamp) {
     diagnostics.echo(message);
     diagnostics.closeLog();
   }
-  const std::string stamp = R"(\n------ [A-Z][a-z]{2} [A-Z][a-z]{2} [ 1-3][0-9] )"
-                            R"([0-2][0-9]:[0-5][0-9]:[0-6][0-9] [0-9]{4} ------\n)";
-  const std::regex expected(stamp + "first run\n" + stamp + "second run\n");
+  // "\n------ " + 24 characters of local time + " ------\n", then the run's output.
   const std::string log = readText(path("log"));
-  EXPECT_TRUE(std::regex_match(log, expected)) << log;
+  constexpr std::size_t stampSize = 8 + 24 + 8;
+  const std::size_t second = stampSize + std::string_view("first run\n").size();
+  ASSERT_EQ(log.size(), second + stampSize + std::string_view("second run\n").size()) << log;
+  for (const std::size_t at : {std::size_t{0}, second}) {
+    EXPECT_EQ(log.substr(at, 8), "\n------ ");
+    EXPECT_TRUE(isLocalTime(log.substr(at + 8, 24))) << log.substr(at + 8, 24);
+    EXPECT_EQ(log.substr(at + 32, 8), " ------\n");
+  }
+  EXPECT_EQ(log.substr(stampSize, 10), "first run\n");
+  EXPECT_EQ(log.substr(second + stampSize), "second run\n");
 }
 
 TEST_F(DiagnosticsTest, RaiseErrorEchoesItsLineClosesTheLogAndStops) {
