@@ -35,6 +35,9 @@ class AlignedColumn : public QQuickItem {
   Q_OBJECT
   QML_ELEMENT
   QML_ATTACHED(sdkui::AlignedColumnAttached)
+  // Both alignments have Start, Center and End: QML names them AlignedColumn.MainAlignment.Center
+  // and AlignedColumn.CrossAlignment.Center.
+  Q_CLASSINFO("RegisterEnumClassesUnscoped", "false")
   Q_PROPERTY(MainAlignment mainAlignment READ mainAlignment WRITE setMainAlignment NOTIFY
                  mainAlignmentChanged)
   Q_PROPERTY(CrossAlignment crossAlignment READ crossAlignment WRITE setCrossAlignment NOTIFY

@@ -1,7 +1,7 @@
-// An activity spinner: a ring that fades along its length, turning while it is running. The ring
-// is painted once per size and colour; the turning is a rotation of the drawn picture.
-#ifndef SDK_UI_WIDGETS_ACTIVITY_SPINNER_H
-#define SDK_UI_WIDGETS_ACTIVITY_SPINNER_H
+// The ring of an activity spinner, fading along its length. It is painted once per size and
+// colour; ActivitySpinner turns the drawn picture.
+#ifndef SDK_UI_WIDGETS_SPINNER_RING_H
+#define SDK_UI_WIDGETS_SPINNER_RING_H
 
 #include <QtQml/qqmlregistration.h>
 
@@ -10,14 +10,14 @@
 
 namespace sdkui {
 
-class ActivitySpinner : public QQuickPaintedItem {
+class SpinnerRing : public QQuickPaintedItem {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(double radius READ radius WRITE setRadius NOTIFY radiusChanged)
   Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
 
  public:
-  explicit ActivitySpinner(QQuickItem* parent = nullptr);
+  explicit SpinnerRing(QQuickItem* parent = nullptr);
 
   double radius() const { return radius_; }
   void setRadius(double radius);
@@ -37,4 +37,4 @@ class ActivitySpinner : public QQuickPaintedItem {
 
 }  // namespace sdkui
 
-#endif  // SDK_UI_WIDGETS_ACTIVITY_SPINNER_H
+#endif  // SDK_UI_WIDGETS_SPINNER_RING_H

@@ -1,4 +1,4 @@
-#include "activity_spinner.h"
+#include "spinner_ring.h"
 
 #include <QConicalGradient>
 #include <QPainter>
@@ -15,12 +15,12 @@ constexpr double kStrokeShare = 0.2;
 
 }  // namespace
 
-ActivitySpinner::ActivitySpinner(QQuickItem* parent) : QQuickPaintedItem(parent) {
+SpinnerRing::SpinnerRing(QQuickItem* parent) : QQuickPaintedItem(parent) {
   setAntialiasing(true);
   setImplicitSize(2 * radius_, 2 * radius_);
 }
 
-void ActivitySpinner::setRadius(double radius) {
+void SpinnerRing::setRadius(double radius) {
   if (!std::isfinite(radius) || radius < 0) radius = 0;
   if (radius == radius_) return;
   radius_ = radius;
@@ -29,14 +29,14 @@ void ActivitySpinner::setRadius(double radius) {
   emit radiusChanged();
 }
 
-void ActivitySpinner::setColor(const QColor& color) {
+void SpinnerRing::setColor(const QColor& color) {
   if (color == color_) return;
   color_ = color;
   update();
   emit colorChanged();
 }
 
-void ActivitySpinner::paint(QPainter* painter) {
+void SpinnerRing::paint(QPainter* painter) {
   const double side = std::min(width(), height());
   if (side <= 0) return;
   const double stroke = side / 2 * kStrokeShare;

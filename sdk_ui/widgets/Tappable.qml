@@ -1,0 +1,37 @@
+import QtQuick
+import SdkUi
+
+// Makes its content tappable: the content dims while a finger is on it, and a completed tap
+// emits `tap`. A press that turns into a scroll of a surrounding Flickable, or a finger that
+// moves off, cancels the tap.
+Item {
+    id: tappable
+
+    // What a screen reader announces; empty when the content has no text of its own.
+    property string text: ""
+    readonly property alias pressed: detector.pressed
+    default property alias content: holder.data
+
+    signal tap
+
+    implicitWidth: holder.childrenRect.width
+    implicitHeight: holder.childrenRect.height
+
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    Accessible.onPressAction: tappable.tap()
+
+    Item {
+        id: holder
+
+        anchors.fill: parent
+        opacity: detector.pressed ? 0.8 : 1
+    }
+
+    TapHandler {
+        id: detector
+
+        gesturePolicy: TapHandler.DragThreshold
+        onTapped: tappable.tap()
+    }
+}
