@@ -9,8 +9,10 @@
 // rest of the keys spread evenly over the missions, so every block grows with the step and none
 // passes its capacity. Each compile runs in a child process of its own (the best time of REPEATS,
 // default 3, is kept), so that the child's peak resident size (wait4's ru_maxrss) is the memory of
-// that compile alone plus the small footprint of this program at the fork.
+// that compile alone plus what the child shares with this program from the fork, which is printed
+// beside it.
 #include <sys/resource.h>
+#include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,6 +23,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <ostream>
 #include <streambuf>
 #include <string>
@@ -87,36 +90,46 @@ Shape shapeOfStep(int step, int steps) {
   return shape;
 }
 
-// Writes the characters of a source; the form decides how each one becomes bytes.
+// Writes the characters of a source straight to its file, so that this program stays small
+// whatever the size; the form decides how each character becomes bytes.
 class SourceWriter {
  public:
-  explicit SourceWriter(Form form) : form_(form) {
+  SourceWriter(const std::filesystem::path& path, Form form)
+      : out_(path, std::ios::binary), form_(form) {
     if (form_ == Form::wide) unit(0xFEFF);
   }
   void unit(char16_t c) {
     if (form_ == Form::bytes) {
-      bytes_.push_back(static_cast<char>(c));
+      out_.put(static_cast<char>(c));
+      ++bytes_;
     } else {
-      bytes_.push_back(static_cast<char>(c & 0xFF));
-      bytes_.push_back(static_cast<char>(c >> 8));
+      out_.put(static_cast<char>(c & 0xFF));
+      out_.put(static_cast<char>(c >> 8));
+      bytes_ += 2;
     }
   }
   void ascii(std::string_view text) {
     for (char c : text) unit(static_cast<unsigned char>(c));
   }
-  std::string& bytes() { return bytes_; }
+  // The number of bytes written, or nothing when writing failed.
+  std::optional<std::size_t> finish() {
+    out_.close();
+    if (!out_) return std::nullopt;
+    return bytes_;
+  }
 
  private:
+  std::ofstream out_;
   Form form_;
-  std::string bytes_;
+  std::size_t bytes_ = 0;
 };
 
 class SourceGenerator {
  public:
   SourceGenerator(Form form, const std::vector<char16_t>& glyphs) : form_(form), glyphs_(glyphs) {}
 
-  std::string generate(const Shape& shape) {
-    SourceWriter out(form_);
+  std::optional<std::size_t> generate(const Shape& shape, const std::filesystem::path& path) {
+    SourceWriter out(path, form_);
     out.ascii("start\r\n");
     for (std::size_t m = 0; m < shape.missions; ++m) out.ascii(missionName(m) + "\r\n");
     out.ascii("end\r\n\r\n{ generated for the compile speed benchmark }\r\n");
@@ -132,7 +145,7 @@ class SourceGenerator {
       }
     }
     out.ascii("[END]\r\n");
-    return std::move(out.bytes());
+    return out.finish();
   }
 
  private:
@@ -194,9 +207,19 @@ class NullBuffer : public std::streambuf {
 
 struct Measure {
   double seconds = 0;
+  double startKilobytes = 0;  // resident size of the child before the compile, from the fork
   long peakKilobytes = 0;
   bool ok = false;
 };
+
+// The resident size of this process now, from /proc (0 where that is not available).
+double residentKilobytes() {
+  std::ifstream statm("/proc/self/statm");
+  double pages = 0;
+  double resident = 0;
+  if (!(statm >> pages >> resident)) return 0;
+  return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1024.0;
+}
 
 // One compile in a child process in `folder`; the child sends its own compile time.
 Measure compileInChild(const std::filesystem::path& folder, const std::vector<std::string>& words) {
@@ -209,17 +232,22 @@ Measure compileInChild(const std::filesystem::path& folder, const std::vector<st
     std::filesystem::current_path(folder);
     NullBuffer discard;
     std::ostream console(&discard);
+    const double startKilobytes = residentKilobytes();
     const auto start = std::chrono::steady_clock::now();
     const int status = tavrix::runTavrix(words, console);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const bool sent = write(channel[1], &seconds, sizeof seconds) == sizeof seconds;
+    const double report[2] = {seconds, startKilobytes};
+    const bool sent = write(channel[1], report, sizeof report) == sizeof report;
     _exit(sent ? status : 1);
   }
   close(channel[1]);
   Measure measure;
-  const bool received = read(channel[0], &measure.seconds, sizeof measure.seconds) ==
-                        static_cast<ssize_t>(sizeof measure.seconds);
+  double report[2] = {};
+  const bool received =
+      read(channel[0], report, sizeof report) == static_cast<ssize_t>(sizeof report);
+  measure.seconds = report[0];
+  measure.startKilobytes = report[1];
   close(channel[0]);
   int status = 0;
   rusage usage{};
@@ -269,11 +297,11 @@ bool runSeries(Form form, int steps, int repeats, const std::vector<char16_t>& g
   SourceGenerator generator(form, glyphs);
   for (int step = 1; step <= steps; ++step) {
     const Shape shape = shapeOfStep(step, steps);
-    double sourceBytes = 0;
-    {
-      const std::string source = generator.generate(shape);
-      sourceBytes = static_cast<double>(source.size());
-      writeFile(folder.path() / "source.txt", source);
+    const std::optional<std::size_t> sourceBytes =
+        generator.generate(shape, folder.path() / "source.txt");
+    if (!sourceBytes) {
+      std::printf("can't write the source in %s\n", folder.path().c_str());
+      return false;
     }
     Measure best;
     for (int repeat = 0; repeat < repeats; ++repeat) {
@@ -285,11 +313,13 @@ bool runSeries(Form form, int steps, int repeats, const std::vector<char16_t>& g
       }
       if (repeat == 0 || measure.seconds < best.seconds) best.seconds = measure.seconds;
       best.peakKilobytes = std::max(best.peakKilobytes, measure.peakKilobytes);
+      best.startKilobytes = std::max(best.startKilobytes, measure.startKilobytes);
     }
-    const double megabytes = sourceBytes / 1e6;
-    std::printf("%-6s %6zu %8zu %10.2f %9.1f %9.1f %9.1f\n",
+    const double megabytes = static_cast<double>(*sourceBytes) / 1e6;
+    std::printf("%-6s %6zu %8zu %10.2f %9.1f %9.1f %9.1f %9.1f\n",
                 form == Form::bytes ? "8-bit" : "16-bit", shape.keys(), shape.missions, megabytes,
-                best.seconds * 1e3, megabytes / best.seconds, best.peakKilobytes / 1024.0);
+                best.seconds * 1e3, megabytes / best.seconds, best.peakKilobytes / 1024.0,
+                best.startKilobytes / 1024.0);
     std::fflush(stdout);
   }
   return true;
@@ -305,14 +335,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::vector<char16_t> glyphs = glyphCodes();
-  rusage self{};
-  getrusage(RUSAGE_SELF, &self);
   std::printf(
-      "compile speed: best of %d, peak memory of each compile's own process "
-      "(this program's at the fork: %.1f MB)\n\n",
-      repeats, self.ru_maxrss / 1024.0);
-  std::printf("%-6s %6s %8s %10s %9s %9s %9s\n", "form", "keys", "missions", "source MB", "time ms",
-              "MB/s", "peak MB");
+      "compile speed: best time of %d; peak MB is the peak resident size of each "
+      "compile's own process, fork MB what it held from the fork before it began\n\n",
+      repeats);
+  std::printf("%-6s %6s %8s %10s %9s %9s %9s %9s\n", "form", "keys", "missions", "source MB",
+              "time ms", "MB/s", "peak MB", "fork MB");
   const bool ok = runSeries(Form::bytes, steps, repeats, glyphs) &&
                   runSeries(Form::wide, steps, repeats, glyphs);
   return ok ? 0 : 1;
