@@ -1,0 +1,116 @@
+#include "side_reports.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+namespace tavrix {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SideReportsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    folder_ = fs::temp_directory_path() /
+              ("tavrix_reports_" + std::to_string(::getpid()) + "_" + info->name());
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  std::string path(const std::string& name) const { return (folder_ / name).string(); }
+  std::string read(const std::string& name) const {
+    std::ifstream in(path(name), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+  fs::path folder_;
+  std::ostringstream console_;
+  Diagnostics diagnostics_{console_, path("log")};
+  Blocks blocks_{diagnostics_};
+  RunOptions options_;
+};
+
+TEST(ReportText, BytesUpTo0xFFAndEscapesAboveIt) {
+  const std::pair<std::u16string, std::string> cases[] = {
+      {u"plain", "plain"},
+      {u"caf\u009e", "caf\x9e"},
+      {u"\u00ff\u0100", "\xff\\u0100"},
+      {u"a\u3042b", "a\\u3042b"},
+      {std::u16string(u"cut\0here", 8), "cut"},
+  };
+  for (const auto& [text, bytes] : cases) EXPECT_EQ(reportText(text), bytes);
+}
+
+TEST_F(SideReportsTest, LongestStringsInSlotOrder) {
+  // Texts of 1 to 12 units: the 11th and 12th replace the two shortest, slots 0 and 1.
+  for (int length = 1; length <= 12; ++length) {
+    blocks_.storeEntry("K" + std::to_string(length), std::u16string(length, u'x'));
+  }
+  writeLongestStrings(blocks_.longest(), diagnostics_, path("longest_strings.txt"));
+  std::string expected;
+  for (int length : {11, 12, 3, 4, 5, 6, 7, 8, 9, 10}) {
+    expected += std::to_string(length) + " K" + std::to_string(length) + " " +
+                std::string(length, 'x') + "\n\n\n";
+  }
+  EXPECT_EQ(read("longest_strings.txt"), expected);
+}
+
+TEST_F(SideReportsTest, UnwritableLongestStringsLetsTheCompileGoOn) {
+  blocks_.storeEntry("K", u"text");
+  writeLongestStrings(blocks_.longest(), diagnostics_, path("no/longest_strings.txt"));
+  EXPECT_EQ(console_.str(), "**** Couldn't open longest_strings.txt - check it is writable");
+}
+
+TEST_F(SideReportsTest, KeyUsageListsUpperCasedKeysInSortedOrder) {
+  blocks_.storeEntry("abc", u"1");    // hash 0x5C7CFCB7
+  blocks_.storeEntry("HELLO", u"2");  // hash 0x1E6F2C41
+  blocks_.sortAll(KeyLayout::hashes);
+  writeKeyUsage(blocks_.allKeys(), path("a.alp"), diagnostics_);
+  EXPECT_EQ(read("a.alp"), "HELLO\nABC\n");
+
+  EXPECT_THROW(writeKeyUsage(blocks_.allKeys(), path("no/a.alp"), diagnostics_), Stop);
+  EXPECT_EQ(console_.str(),
+            "**** Couldn't open alphabetical text file key usage file - check it is writable");
+}
+
+TEST_F(SideReportsTest, RangeFileInCodeOrderWithCrLf) {
+  KeyArray list(kCharacterList);
+  for (const char* code : {"3093", "00e9", "3042", "30ab"}) blocks_.addKey(code, list, 0);
+  writeRangeFile(list, path("used.txt"), diagnostics_);
+  EXPECT_EQ(read("used.txt"),
+            "-range 00e9-00e9\r\n-range 3042-3042\r\n-range 3093-3093\r\n"
+            "-range 30ab-30ab\r\n");
+}
+
+TEST_F(SideReportsTest, RangeFilesOnlyForListsThatExist) {
+  std::ofstream(path("MissingLanguagecode.txt")) << "from an earlier run";
+  Translator translator(options_, diagnostics_, blocks_);
+  translator.clearMetrics();
+  writeRangeFiles(translator, path("used.txt"), diagnostics_, path("MissingLanguagecode.txt"));
+  EXPECT_FALSE(fs::exists(path("used.txt")));
+  EXPECT_EQ(read("MissingLanguagecode.txt"), "from an earlier run");
+
+  translator.lookupJapanese(u'\u3042');  // no metrics: used and missing
+  writeRangeFiles(translator, path("used.txt"), diagnostics_, path("MissingLanguagecode.txt"));
+  EXPECT_EQ(read("used.txt"), "-range 3042-3042\r\n");
+  EXPECT_EQ(read("MissingLanguagecode.txt"), "-range 3042-3042\r\n");
+}
+
+TEST_F(SideReportsTest, UncreatableRangeFileStops) {
+  KeyArray list(kCharacterList);
+  blocks_.addKey("3042", list, 0);
+  EXPECT_THROW(writeRangeFile(list, path("no/used.txt"), diagnostics_), Stop);
+  EXPECT_EQ(console_.str(),
+            "**** Couldn't open " + path("no/used.txt") + " - check it is writable");
+}
+
+}  // namespace
+}  // namespace tavrix
