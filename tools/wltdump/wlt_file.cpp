@@ -151,12 +151,17 @@ class Parser {
       TableEntry entry;
       entry.name = reader_.name(position, kBlockNameBytes, "block table entry");
       entry.offset = reader_.u32(position + kBlockNameBytes, "block table entry");
-      if (entry.offset < tableEnd_ || entry.offset >= reader_.size()) {
+      if (entry.offset < tableEnd_) {
         throw FormatError(describe(
-            "block table entry %s points to byte %u, outside bytes %llu "
-            "to %llu behind the table",
-            printable(entry.name).c_str(), entry.offset, static_cast<unsigned long long>(tableEnd_),
-            static_cast<unsigned long long>(reader_.size())));
+            "block table entry %s points to byte %u, inside the table, which ends at byte %llu",
+            printable(entry.name).c_str(), entry.offset,
+            static_cast<unsigned long long>(tableEnd_)));
+      }
+      if (entry.offset >= reader_.size()) {
+        throw FormatError(
+            describe("block table entry %s points to byte %u, but the file ends at byte %llu",
+                     printable(entry.name).c_str(), entry.offset,
+                     static_cast<unsigned long long>(reader_.size())));
       }
       entries.push_back(std::move(entry));
     }
