@@ -199,3 +199,38 @@ TEST(ParseWlt, WarnsAboutBrokenConventionsButReadsOn) {
 
 }  // namespace
 }  // namespace wltdump
+
+namespace wltdump {
+namespace {
+
+// Bytes changed at random: the reader either reads the file or refuses it, and never reads
+// outside it (run under the sanitizers to see the latter).
+TEST(ParseWlt, SurvivesRandomDamage) {
+  std::uint32_t state = 12345;
+  const auto next = [&state] {
+    state = state * 1103515245u + 12345u;
+    return state >> 8;
+  };
+  for (const auto& whole : {testing::plainHashFile(), testing::missionNameFile()}) {
+    for (int round = 0; round < 3000; ++round) {
+      std::vector<std::uint8_t> bytes = whole;
+      const int changes = 1 + static_cast<int>(next() % 4);
+      for (int i = 0; i < changes; ++i) {
+        bytes[next() % bytes.size()] = static_cast<std::uint8_t>(next());
+      }
+      try {
+        const WltFile file = parseWlt(bytes);
+        for (const Block& block : file.blocks) {
+          for (const Key& key : block.keys) {
+            ASSERT_LE(key.textStart + key.textLength, block.units.size());
+            readableText(block, key);
+          }
+        }
+      } catch (const FormatError&) {
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace wltdump
