@@ -7,18 +7,20 @@
 namespace tavrix {
 
 struct RunOptions {
-  bool hashKeys = true;        // "-key": 4-byte hashes (true) or 16-byte names in the key blocks
-  bool wideOutput = false;     // "-bytes 2": 2-byte text units in the output
-  bool noTranslation = false;  // "-n"
-  bool russian = false;        // "-r": the Cyrillic map instead of the Latin one
-  bool wideSource = false;     // "-j" or "-f": the source is UTF-16LE
+  // 4-byte hashes (true) or 16-byte names in the key blocks: "-key 4" asks for hashes, "-names"
+  // (not in the usage text) for names.
+  bool hashKeys = true;
+  bool wideOutput = false;                   // "-bytes 2": 2-byte text units in the output
+  bool noTranslation = false;                // "-n"
+  bool russian = false;                      // "-r": the Cyrillic map instead of the Latin one
+  bool wideSource = false;                   // "-j" or "-f": the source is UTF-16LE
   std::optional<std::string> metricsPath;    // "-j"
   std::optional<std::string> usedCharsPath;  // "-f"
   std::optional<std::string> inputName;
-  std::string outputPath;
-  std::string keyUsagePath;
-  std::string sourcePath;
-  bool namesFixed = false;  // "-out" appeared: the output names are not derived again
+  std::string outputPath;    // "-out" keeps its first 255 characters
+  std::string keyUsagePath;  // the output name with ".alp"
+  std::string sourcePath;    // the input name, or "temptxt.txt" after "-m"
+  bool namesFixed = false;   // "-out" appeared: the output names are not derived again
 };
 
 }  // namespace tavrix
