@@ -1,6 +1,6 @@
 #include "output_file.h"
 
-#include <array>
+#include <cassert>
 #include <utility>
 
 namespace tavrix {
@@ -35,7 +35,7 @@ struct Layout {
 // The output stream with the write position it has reached.
 class ByteWriter {
  public:
-  ByteWriter(TextFile& file) : file_(file) {}
+  explicit ByteWriter(TextFile& file) : file_(file) {}
 
   std::uint64_t position() const { return position_; }
 
@@ -59,8 +59,8 @@ class ByteWriter {
     bytes(field);
   }
   // Zero bytes up to the next multiple of 4.
-  void alignTo4() {
-    const std::uint64_t gap = tavrix::alignTo4(position_) - position_;
+  void padTo4() {
+    const std::uint64_t gap = alignTo4(position_) - position_;
     bytes(std::string_view("\0\0\0", gap));
   }
 
@@ -79,20 +79,24 @@ class OutputWriter {
     out_.u16(layout_.hashKeys ? 4 : kKeyNameWidth);
     out_.u16(layout_.wideOutput ? 16 : 8);
     const MissionList& missions = blocks_.missions();
+    std::uint64_t end = 0;
     if (missions.size() != 0) {
-      writeBlockTable();
-      out_.alignTo4();
+      end = writeBlockTable();
+      out_.padTo4();
     }
     report_.write("Main Block\n");
     writeKeyBlock(blocks_.mainBlock().keys);
     writeDataBlock(blocks_.mainBlock().data);
     for (std::size_t i = 0; i < missions.size(); ++i) {
-      out_.alignTo4();
+      out_.padTo4();
       out_.padded(missions[i], kBlockNameWidth);
       report_.write(format("\n%s\n", missions[i].c_str()));
       writeKeyBlock(blocks_.missionBlock(i).keys);
       writeDataBlock(blocks_.missionBlock(i).data);
     }
+    // The table promised this layout; the last block has no fill behind it.
+    assert(missions.size() == 0 || alignTo4(out_.position()) == end);
+    (void)end;
   }
 
  private:
