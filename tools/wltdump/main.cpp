@@ -11,13 +11,21 @@
 // Output, one record a line:
 //   file: 1234 bytes, key width 4 (hashes), 8-bit units
 //   table: 3 entries                      or "table: none" in a file without missions
-//     MAIN     48                         name, offset of the block
+//     MAIN     48                         each entry: its name, the offset of its block
 //     M1       400
 //   block MAIN at 48: 12 keys, 345 text bytes, ends at 456
-//     0x5C7CFCB7       0 "Hello world"    hash in hex (or the 16-byte name), text offset, text
+//     0x5C7CFCB7       0 "Hello world"    one line a key, in file order
 //   total: 3 blocks, 40 keys, 1021 text bytes
-// A text shows the font codes it holds: a code from 32 to 126 as its ASCII character, except "{",
-// and every other code as its decimal value in braces, so "caf{158}" is "caf" and the code 158.
+// A key line holds the key (the hash as 0x and eight hex digits, followed with -k by the name from
+// the list padded to 15 characters; or in a file with 16-byte names the name padded to 15), the
+// text offset as stored (bytes from the start of the block's text data) right-aligned in 7, and
+// the text in quotes. A text shows the font codes it holds: a code from 32 to 126 as its ASCII
+// character, except "{", and every other code as its decimal value in braces, so "caf{158}" is
+// "caf" and the code 158. "~" tokens stay as written.
+//
+// Warnings, on standard error, name what a sound file would not hold: keys out of sort order,
+// non-zero or wide fill between blocks, a mission block whose own name differs from its table
+// entry, bytes behind the last block.
 //
 // Exit status: 0 when the file is sound (warnings go to standard error), 1 when it can't be read
 // or breaks its layout (the message says where), 2 for a wrong command line.
