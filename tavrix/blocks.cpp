@@ -28,6 +28,11 @@ constexpr std::array<std::uint32_t, 256> makeCrcTable() {
 }
 constexpr auto kCrcTable = makeCrcTable();
 
+// Spreads a CRC over the low bits that pick a slot of the name index.
+std::size_t spreadHash(std::uint32_t hash) {
+  return static_cast<std::size_t>((static_cast<std::uint64_t>(hash) * 0x9E3779B97F4A7C15ull) >> 32);
+}
+
 // Units before the first zero unit: texts are zero-terminated inside the compiler.
 std::u16string_view untilZero(std::u16string_view text) {
   return text.substr(0, std::min(text.find(u'\0'), text.size()));
@@ -64,23 +69,59 @@ const std::vector<KeyEntry>& KeyArray::entries() const { return entries_; }
 std::vector<KeyEntry>& KeyArray::entriesForSort() { return entries_; }
 
 std::size_t KeyArray::countOf(std::string_view name) const {
-  const auto found = nameCounts_.find(std::string(name));
-  return found == nameCounts_.end() ? 0 : found->second;
+  if (nameSlots_.empty()) return 0;
+  return nameSlots_[findSlot(name, keyHash(name))].count;
+}
+
+std::size_t KeyArray::findSlot(std::string_view name, std::uint32_t hash) const {
+  const std::size_t mask = nameSlots_.size() - 1;
+  // keyHash ignores case, so names differing in case only share a start and are told apart here.
+  for (std::size_t i = spreadHash(hash) & mask;; i = (i + 1) & mask) {
+    const NameSlot& slot = nameSlots_[i];
+    if (slot.count == 0) return i;
+    if (slot.hash == hash && nameOf(entries_[slot.first]) == name) return i;
+  }
+}
+
+void KeyArray::growIndex() {
+  std::vector<NameSlot> old = std::move(nameSlots_);
+  nameSlots_.assign(std::max<std::size_t>(16, 2 * old.size()), NameSlot{});
+  const std::size_t mask = nameSlots_.size() - 1;
+  for (const NameSlot& slot : old) {
+    if (slot.count == 0) continue;
+    std::size_t i = spreadHash(slot.hash) & mask;
+    while (nameSlots_[i].count != 0) i = (i + 1) & mask;
+    nameSlots_[i] = slot;
+  }
+}
+
+void KeyArray::addToIndex(std::size_t index) {
+  if (2 * (distinctNames_ + 1) > nameSlots_.size()) growIndex();
+  const std::string_view name = nameOf(entries_[index]);
+  const std::uint32_t hash = keyHash(name);
+  NameSlot& slot = nameSlots_[findSlot(name, hash)];
+  if (slot.count == 0) {
+    slot = NameSlot{hash, static_cast<std::uint32_t>(index), 0};
+    ++distinctNames_;
+  }
+  ++slot.count;
 }
 
 void KeyArray::append(const KeyEntry& entry) {
-  ++nameCounts_[std::string(nameOf(entry))];
   entries_.push_back(entry);
+  addToIndex(entries_.size() - 1);
 }
 
 void KeyArray::recountNames() {
-  nameCounts_.clear();
-  for (const KeyEntry& entry : entries_) ++nameCounts_[std::string(nameOf(entry))];
+  std::fill(nameSlots_.begin(), nameSlots_.end(), NameSlot{});
+  distinctNames_ = 0;
+  for (std::size_t i = 0; i < entries_.size(); ++i) addToIndex(i);
 }
 
 void KeyArray::clear() {
   entries_.clear();
-  nameCounts_.clear();
+  nameSlots_.clear();
+  distinctNames_ = 0;
 }
 
 // DataArray

@@ -53,9 +53,22 @@ class KeyArray {
   void clear();
 
  private:
+  // One slot per distinct name: where its first entry is and how many entries hold it. An open
+  // table at most half full, found by the name's keyHash, so the duplicate question costs no scan.
+  struct NameSlot {
+    std::uint32_t hash = 0;
+    std::uint32_t first = 0;
+    std::uint32_t count = 0;  // 0: empty slot
+  };
+  // The slot holding `name`, or the empty slot where it would go; the table is never full.
+  std::size_t findSlot(std::string_view name, std::uint32_t hash) const;
+  void addToIndex(std::size_t index);
+  void growIndex();
+
   std::size_t capacity_;
   std::vector<KeyEntry> entries_;
-  std::unordered_map<std::string, std::size_t> nameCounts_;
+  std::vector<NameSlot> nameSlots_;
+  std::size_t distinctNames_ = 0;
 };
 
 // The name field up to its first zero byte.

@@ -147,6 +147,23 @@ TEST_F(BlocksTest, DuplicateLinesCountEveryEarlierEntry) {
             "quite rare. Can you change one character in one of the labels?\n");
 }
 
+TEST_F(BlocksTest, DuplicateCountsHoldWhileTheArrayGrows) {
+  KeyArray array(kAllKeys);
+  for (std::size_t i = 0; i < 100; ++i) blocks_.addKey(keyNumber(i), array, 0);
+  blocks_.addKey("K5", array, 0);
+  EXPECT_EQ(console(), "Duplicate key : K5\n");
+  for (std::size_t i = 100; i < 5000; ++i) blocks_.addKey(keyNumber(i), array, 0);
+  EXPECT_EQ(console(), "Duplicate key : K5\n");
+  clearConsole();
+  blocks_.addKey("K5", array, 0);
+  blocks_.addKey("k5", array, 0);
+  blocks_.addKey("K4999", array, 0);
+  EXPECT_EQ(console(), "Duplicate key : K5\nDuplicate key : K5\nDuplicate key : K4999\n");
+  EXPECT_EQ(array.countOf("K5"), 3u);
+  EXPECT_EQ(array.countOf("k5"), 1u);
+  EXPECT_EQ(array.countOf("K5000"), 0u);
+}
+
 TEST_F(BlocksTest, SameKeyInMainAndMissionMeetsInAllKeys) {
   blocks_.addMissionName("M1");
   blocks_.storeEntry("KEY", u"1");
@@ -251,6 +268,7 @@ TEST_F(BlocksTest, KeyCapacitiesFireAtTheirCount) {
   addMissions(22);
   std::size_t filed = 0;
   for (; filed < kMainKeys; ++filed) blocks_.storeEntry(keyNumber(filed), u"t");
+  EXPECT_EQ(console(), "");
   EXPECT_EQ(stopped([&] { blocks_.storeEntry("ONEMORE", u"t"); }),
             "**** Max number of keys = 12000 blockname = main \nError 62 : too many keys\n");
   for (std::size_t i = 0; i < kMissionKeys; ++i, ++filed) {
@@ -258,12 +276,14 @@ TEST_F(BlocksTest, KeyCapacitiesFireAtTheirCount) {
   }
   EXPECT_EQ(stopped([&] { blocks_.storeEntry("ONEMORE:M0", u"t"); }),
             "**** Max number of keys = 3000 blockname = M0 \nError 62 : too many keys\n");
+  clearConsole();
   for (int mission = 1; filed < kAllKeys; ++mission) {
     for (std::size_t i = 0; i < kMissionKeys && filed < kAllKeys; ++i, ++filed) {
       blocks_.storeEntry(keyNumber(filed) + ":M" + std::to_string(mission), u"t");
     }
   }
   EXPECT_EQ(blocks_.allKeys().size(), kAllKeys);
+  EXPECT_EQ(console(), "");  // distinct keys: no Duplicate line among them
   // M21 has room left; allKeys does not.
   EXPECT_EQ(stopped([&] { blocks_.storeEntry("ONEMORE:M21", u"t"); }),
             "**** Max number of keys = 77500 blockname = AllText \nError 62 : too many keys\n");
