@@ -1,0 +1,9 @@
+import QtQuick
+import SdkUi
+
+// The legacy upgrade request form; its view comes later.
+Item {
+    LegacyUpgradeRequestScreenState {
+        id: state
+    }
+}

@@ -1,0 +1,9 @@
+import QtQuick
+import SdkUi
+
+// The row of other games; its view comes later.
+Item {
+    OtherGamesScreenState {
+        id: state
+    }
+}

@@ -1,0 +1,56 @@
+import QtQuick
+
+// One route: its screen inside two nested fades. The outer one follows the route's own entrance,
+// the inner one the entrance of the route pushed on top of it, so a push cross-fades the new
+// screen in over the old one and a pop does the reverse. A covered route stays alive.
+Item {
+    id: route
+
+    // The screen's component file.
+    property url content
+    // The route pushed on top of this one, if any.
+    property Item above: null
+    // 0 before the push, 1 once shown; runs back to 0 when the route is popped.
+    property real entrance: 0
+    readonly property bool leaving: leave.running
+
+    // The exit fade has finished; the route can go.
+    signal exitFinished
+
+    function pop() {
+        enter.stop();
+        leave.start();
+    }
+
+    width: parent ? parent.width : 0
+    height: parent ? parent.height : 0
+    opacity: entrance
+    visible: opacity > 0
+
+    Item {
+        anchors.fill: parent
+        opacity: 1 - (route.above ? route.above.entrance : 0)
+        visible: opacity > 0
+
+        Loader {
+            anchors.fill: parent
+            source: route.content
+        }
+    }
+
+    NumberAnimation on entrance {
+        id: enter
+
+        from: 0
+        to: 1
+    }
+
+    NumberAnimation {
+        id: leave
+
+        target: route
+        property: "entrance"
+        to: 0
+        onFinished: route.exitFinished()
+    }
+}

@@ -1,0 +1,9 @@
+import QtQuick
+import SdkUi
+
+// The introduction slides of the player-account service; its view comes later.
+Item {
+    VexamoIntroScreenState {
+        id: state
+    }
+}

@@ -1,0 +1,9 @@
+#include "legal_screen.h"
+
+namespace sdkui {
+
+LegalScreenState::LegalScreenState(QObject* parent) : HostState("LegalScreen", parent) {}
+
+void LegalScreenState::hostStateChange(const StateMap&) {}
+
+}  // namespace sdkui

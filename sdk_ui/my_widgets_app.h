@@ -1,0 +1,56 @@
+// `MyWidgetsApp`: the root of the module. It owns the stack of routes that the host pushes and
+// pops, turns route names into screens (`generate`) and wraps each screen in its route (`screen`).
+#ifndef SDKUI_MY_WIDGETS_APP_H
+#define SDKUI_MY_WIDGETS_APP_H
+
+#include <QObject>
+#include <QQmlComponent>
+#include <QUrl>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QQmlEngine;
+class QQuickItem;
+
+namespace sdkui {
+
+class MyWidgetsApp : public QObject {
+  Q_OBJECT
+
+ public:
+  // Routes are placed inside `root`, which must outlive this object.
+  MyWidgetsApp(QQmlEngine& engine, QQuickItem& root, std::string initialRoute);
+  ~MyWidgetsApp() override;  // removes every route, top first
+
+  // Installs the channel's handler and shows the initial route.
+  void build();
+
+  void push(std::string_view routeName);
+  // Starts the exit fade of the top route; false when only one route is left.
+  bool pop();
+
+  // The display changed: the routes lay themselves out anew, with C.tiny set first.
+  void displayChanged();
+
+  size_t routeCount() const { return routes_.size(); }
+
+ private:
+  std::unique_ptr<QQuickItem> generate(std::string_view routeName);
+  std::unique_ptr<QQuickItem> screen(const QUrl& content);
+  void setTinyFromDisplay();
+  // Destroys the popped routes whose exit fade has finished.
+  Q_SLOT void dropLeftRoutes();
+
+  QQmlEngine& engine_;
+  QQuickItem& root_;
+  std::string initialRoute_;
+  QQmlComponent routeComponent_;
+  std::vector<std::unique_ptr<QQuickItem>> routes_;   // bottom to top
+  std::vector<std::unique_ptr<QQuickItem>> leaving_;  // popped, still fading out
+};
+
+}  // namespace sdkui
+
+#endif  // SDKUI_MY_WIDGETS_APP_H

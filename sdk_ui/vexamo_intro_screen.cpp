@@ -1,0 +1,10 @@
+#include "vexamo_intro_screen.h"
+
+namespace sdkui {
+
+VexamoIntroScreenState::VexamoIntroScreenState(QObject* parent)
+    : HostState("VexamoIntroScreen", parent) {}
+
+void VexamoIntroScreenState::hostStateChange(const StateMap&) {}
+
+}  // namespace sdkui
