@@ -1,6 +1,7 @@
 #include "output_file.h"
 
 #include <cassert>
+#include <span>
 #include <utility>
 
 namespace tavrix {
@@ -163,12 +164,16 @@ class OutputWriter {
     out_.u32(size);
     report_.write(format("Size of Data Block = %d\n", static_cast<int>(size)));
     if (layout_.wideOutput && size == 0) diagnostics_.raiseError(kErrorInvalidLength);
-    std::string bytes;
-    bytes.reserve(size);
-    for (std::size_t i = 0; i < data.size(); ++i) {
-      const char16_t unit = data.units()[i];
-      bytes.push_back(static_cast<char>(unit & 0xFF));  // 1-byte units keep the low byte only
-      if (layout_.wideOutput) bytes.push_back(static_cast<char>(unit >> 8));
+    const std::span<const char16_t> units(data.units().data(), data.size());
+    std::string bytes(size, '\0');
+    if (layout_.wideOutput) {
+      for (std::size_t i = 0; i < units.size(); ++i) {
+        bytes[2 * i] = static_cast<char>(units[i] & 0xFF);
+        bytes[2 * i + 1] = static_cast<char>(units[i] >> 8);
+      }
+    } else {
+      // 1-byte units keep the low byte only.
+      for (std::size_t i = 0; i < units.size(); ++i) bytes[i] = static_cast<char>(units[i] & 0xFF);
     }
     out_.bytes(bytes);
   }
