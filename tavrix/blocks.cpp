@@ -199,7 +199,7 @@ TextBlock& Blocks::missionBlock(std::size_t index) {
   return missionBlocks_[index];
 }
 KeyArray& Blocks::allKeys() { return allKeys_; }
-const std::array<LongestSlot, kLongestSlots>& Blocks::longest() const { return longest_; }
+const LongestStrings& Blocks::longest() const { return longest_; }
 void Blocks::setBlockName(std::string_view name) { blockName_ = name; }
 const std::string& Blocks::blockName() const { return blockName_; }
 void Blocks::setSilentDuplicates(bool silent) { silentDuplicates_ = silent; }

@@ -101,6 +101,9 @@ struct LongestSlot {
   std::u16string text;
 };
 
+// The ten longest texts of a compile, in slot order.
+using LongestStrings = std::array<LongestSlot, kLongestSlots>;
+
 class MissionList {
  public:
   std::size_t size() const;
@@ -146,7 +149,7 @@ class Blocks {
   TextBlock& mainBlock();
   TextBlock& missionBlock(std::size_t index);
   KeyArray& allKeys();
-  const std::array<LongestSlot, kLongestSlots>& longest() const;
+  const LongestStrings& longest() const;
 
   void setBlockName(std::string_view name);  // for the capacity messages
   const std::string& blockName() const;
@@ -159,7 +162,7 @@ class Blocks {
   MissionList missions_;
   // Block i belongs to the name in slot i; a deque keeps references valid as blocks are added.
   std::deque<TextBlock> missionBlocks_;
-  std::array<LongestSlot, kLongestSlots> longest_;
+  LongestStrings longest_;
   std::string blockName_;
   bool silentDuplicates_ = false;
 };
