@@ -114,6 +114,7 @@ class BlackBoxTest : public testing::TestWithParam<std::string> {
 TEST_P(BlackBoxTest, LeavesExpectedFiles) {
   const fs::path caseDir = fs::path(TAVRIX_CASES_DIR) / GetParam();
   const fs::path runDir = root_ / "run";
+  SCOPED_TRACE("run folder " + runDir.string() + " (kept when the case fails)");
   if (fs::exists(caseDir / "input")) {
     fs::copy(caseDir / "input", runDir, fs::copy_options::recursive);
   }
