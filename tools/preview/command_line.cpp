@@ -1,0 +1,77 @@
+#include "command_line.h"
+
+#include <charconv>
+
+#include "scenario.h"
+
+namespace preview {
+
+const char kUsage[] =
+    "usage: preview SCENARIO.json [--shots DIR] [--size WxH] [--ratio R]\n"
+    "  --shots DIR  run headless and write each shot to DIR/NAME-WxH.png\n"
+    "  --size WxH   show the module on a display of this logical size\n"
+    "  --ratio R    use this pixel ratio instead of the scenario's\n";
+
+namespace {
+
+std::optional<int> parseSide(std::string_view text) {
+  int side = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), side);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  if (side < 1 || side > kMaxDisplaySide) return std::nullopt;
+  return side;
+}
+
+}  // namespace
+
+std::optional<Size> parseSize(const std::string& text) {
+  size_t x = text.find('x');
+  if (x == std::string::npos) return std::nullopt;
+  std::optional<int> width = parseSide(std::string_view(text).substr(0, x));
+  std::optional<int> height = parseSide(std::string_view(text).substr(x + 1));
+  if (!width || !height) return std::nullopt;
+  return Size{static_cast<double>(*width), static_cast<double>(*height)};
+}
+
+CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
+  CommandLine line;
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    auto value = [&]() -> const std::string& {
+      if (i + 1 >= arguments.size()) throw UsageError(argument + " needs a value");
+      return arguments[++i];
+    };
+    if (argument == "--help" || argument == "-h") {
+      line.help = true;
+    } else if (argument == "--shots") {
+      line.shots = value();
+      if (line.shots->empty()) throw UsageError("--shots needs a folder");
+    } else if (argument == "--size") {
+      const std::string& text = value();
+      line.size = parseSize(text);
+      if (!line.size) {
+        throw UsageError("--size \"" + text +
+                         "\": expected WxH, two whole numbers from 1 to 16384");
+      }
+    } else if (argument == "--ratio") {
+      const std::string& text = value();
+      double ratio = 0;
+      auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), ratio);
+      if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
+          !(ratio >= 0.25 && ratio <= 8)) {
+        throw UsageError("--ratio \"" + text + "\": expected a number from 0.25 to 8");
+      }
+      line.ratio = ratio;
+    } else if (argument.size() > 1 && argument[0] == '-') {
+      throw UsageError("unknown option " + argument);
+    } else if (line.scenario.empty()) {
+      line.scenario = argument;
+    } else {
+      throw UsageError("more than one scenario: " + line.scenario + " and " + argument);
+    }
+  }
+  if (line.scenario.empty() && !line.help) throw UsageError("no scenario file given");
+  return line;
+}
+
+}  // namespace preview

@@ -1,0 +1,40 @@
+// The preview's command line: preview SCENARIO.json [--shots DIR] [--size WxH] [--ratio R]
+#ifndef PREVIEW_COMMAND_LINE_H
+#define PREVIEW_COMMAND_LINE_H
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace preview {
+
+struct Size {
+  double width = 0;
+  double height = 0;
+};
+
+struct CommandLine {
+  std::string scenario;
+  std::optional<std::string> shots;  // headless, pictures into this folder
+  std::optional<Size> size;
+  std::optional<double> ratio;
+  bool help = false;
+};
+
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+extern const char kUsage[];
+
+// Reads the arguments after the program name. Throws UsageError.
+CommandLine parseCommandLine(const std::vector<std::string>& arguments);
+
+// "390x844" as a size: two whole numbers from 1 to 16384 around an "x". Empty when malformed.
+std::optional<Size> parseSize(const std::string& text);
+
+}  // namespace preview
+
+#endif  // PREVIEW_COMMAND_LINE_H

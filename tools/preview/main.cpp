@@ -1,0 +1,82 @@
+// preview: plays a scenario file on the UI module, as a native host of the desktop would, and
+// prints the transcript of the run.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "command_line.h"
+#include "runner.h"
+#include "scenario.h"
+#include "sdkui_module.h"
+#include "transcript.h"
+
+namespace {
+
+enum ExitStatus { kExitOk = 0, kExitFailed = 1, kExitBadScenario = 2 };
+
+bool hasDisplay() {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* value = std::getenv(name);
+    if (value && *value) return true;
+  }
+  return false;
+}
+
+int play(const preview::CommandLine& line) {
+  preview::Scenario scenario;
+  try {
+    scenario = preview::loadScenario(line.scenario);
+  } catch (const preview::ScenarioError& error) {
+    std::fprintf(stderr, "preview: %s\n", error.what());
+    return kExitBadScenario;
+  }
+
+  preview::RunOptions options;
+  options.size = line.size;
+  options.ratio = line.ratio;
+  if (line.shots) {
+    std::error_code error;
+    std::filesystem::create_directories(*line.shots, error);
+    if (!std::filesystem::is_directory(*line.shots, error)) {
+      std::fprintf(stderr, "preview: --shots %s: the folder cannot be made\n", line.shots->c_str());
+      return kExitBadScenario;
+    }
+    options.shots = *line.shots;
+  }
+  options.windowed = !line.shots && hasDisplay();
+  // The toolkit reads the platform when the module creates its application object, so this
+  // must come first; a platform the user chose stays.
+  if (!options.windowed) setenv("QT_QPA_PLATFORM", "offscreen", 0);
+
+  preview::Transcript transcript(std::cout);
+  preview::Runner runner(scenario, options, transcript);
+  int code = 0;
+  std::unique_ptr<preview::SdkuiModule> module = preview::SdkuiModule::start(runner, code);
+  if (!module) {
+    std::fprintf(stderr, "preview: the module did not start (code %d)\n", code);
+    return kExitFailed;
+  }
+  int status = runner.play(*module);
+  module.reset();
+  return status == 0 ? kExitOk : kExitFailed;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  preview::CommandLine line;
+  try {
+    line = preview::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const preview::UsageError& error) {
+    std::fprintf(stderr, "preview: %s\n%s", error.what(), preview::kUsage);
+    return kExitBadScenario;
+  }
+  if (line.help) {
+    std::fputs(preview::kUsage, stdout);
+    return kExitOk;
+  }
+  return play(line);
+}

@@ -1,0 +1,63 @@
+// What the runner needs of the module, and what the module calls back on the host's side. The
+// preview's real module goes through the C interface (sdkui_module.h); tests use a fake.
+#ifndef PREVIEW_MODULE_H
+#define PREVIEW_MODULE_H
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "scenario.h"
+
+namespace preview {
+
+struct Bounds {
+  double x = 0;
+  double y = 0;
+  double width = 0;
+  double height = 0;
+};
+
+enum class PointerPhase { kDown, kMove, kUp, kCancel };
+
+// The host's answers to the module.
+class HostSide {
+ public:
+  virtual ~HostSide() = default;
+  // A call of the module on `channel`; returns the reply envelope, or nothing for "no handler".
+  virtual std::optional<std::vector<uint8_t>> onMessage(std::string_view channel,
+                                                        std::span<const uint8_t> call) = 0;
+  virtual void onLog(std::string_view line) = 0;
+};
+
+class Module {
+ public:
+  using ReplyHandler = std::function<void(std::span<const uint8_t> envelope)>;
+
+  virtual ~Module() = default;
+  // Each returns 0 or a negative SDKUI_E_* code.
+  virtual void setDisplay(const Display& display) = 0;
+  virtual int setAssetFolder(const std::string& folder) = 0;
+  virtual int pushRoute(const std::string& name) = 0;
+  virtual int popRoute() = 0;
+  virtual int send(std::span<const uint8_t> call, ReplyHandler onReply) = 0;
+  virtual int pointer(PointerPhase phase, double x, double y) = 0;
+  virtual int textInput(const std::string& text) = 0;
+  virtual void processEvents(int maxMs) = 0;
+  virtual int waitFrame(int maxMs) = 0;
+  virtual int grabPng(const std::string& path) = 0;
+  virtual std::optional<Bounds> find(const std::string& name) = 0;
+  // The module's own loop, for a window that stays until quit.
+  virtual void run() = 0;
+  virtual void quit() = 0;
+  // Runs `task` from the module's loop once the current event has been handled.
+  virtual void post(std::function<void()> task) = 0;
+};
+
+}  // namespace preview
+
+#endif  // PREVIEW_MODULE_H

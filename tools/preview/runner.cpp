@@ -1,0 +1,324 @@
+#include "runner.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "json_writer.h"
+#include "sdkui/sdkui.h"
+#include "value_json.h"
+
+namespace preview {
+
+namespace {
+
+// Drags move the pointer about once per frame of a 60 Hz display.
+constexpr int kDragStepMs = 16;
+// How many unmatched calls a failed expectation lists.
+constexpr size_t kCallsListed = 8;
+
+std::string describeCode(int code) {
+  switch (code) {
+    case SDKUI_E_ARGUMENT:
+      return "a bad argument";
+    case SDKUI_E_NOT_STARTED:
+      return "the module is not running";
+    case SDKUI_E_NOT_FOUND:
+      return "not found";
+    case SDKUI_E_WRITE:
+      return "the file could not be written";
+    case SDKUI_E_STATE:
+      return "not allowed now";
+    default:
+      return "error " + std::to_string(code);
+  }
+}
+
+std::string inQuotes(const std::string& text) { return writeJson(JsonValue(text)); }
+
+std::string formatSide(double side) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", side);
+  return text;
+}
+
+}  // namespace
+
+Runner::Runner(const Scenario& scenario, RunOptions options, Transcript& transcript)
+    : scenario_(scenario),
+      options_(std::move(options)),
+      transcript_(transcript),
+      display_(scenario.display) {}
+
+Display Runner::effectiveDisplay() const {
+  Display display = display_;
+  if (options_.size) {
+    // The size on the command line is the scenario's first display; a display step that turns
+    // the device turns the size with it.
+    bool turned = display_.landscape() != scenario_.display.landscape();
+    display.width = turned ? options_.size->height : options_.size->width;
+    display.height = turned ? options_.size->width : options_.size->height;
+  }
+  if (options_.ratio) display.pixelRatio = *options_.ratio;
+  return display;
+}
+
+int Runner::play(Module& module) {
+  module_ = &module;
+  module.setDisplay(effectiveDisplay());
+  if (!scenario_.assets.empty()) {
+    int code = module.setAssetFolder(scenario_.assets.string());
+    if (code != SDKUI_OK) {
+      transcript_.fail("assets", "the module refused the folder " + scenario_.assets.string() +
+                                     ": " + describeCode(code));
+      failed_ = true;
+    }
+  }
+  runSteps(scenario_.steps);
+  if (!stopped()) pump(0);
+  if (options_.windowed && !stopped()) {
+    inLoop_ = true;
+    module.run();
+    inLoop_ = false;
+  }
+  module_ = nullptr;
+  return failed_ ? 1 : 0;
+}
+
+void Runner::runSteps(const std::vector<Step>& steps) {
+  for (const Step& step : steps) {
+    if (stopped()) return;
+    runStep(step);
+    runReactions();
+  }
+}
+
+void Runner::fail(const Step& step, const std::string& what) {
+  transcript_.fail(step.where, what);
+  failed_ = true;
+  if (inLoop_) module_->quit();
+}
+
+void Runner::failOnError(const Step& step, int code, const std::string& doing) {
+  if (code != SDKUI_OK) fail(step, "the module refused to " + doing + ": " + describeCode(code));
+}
+
+void Runner::runStep(const Step& step) {
+  std::visit(
+      [&](const auto& action) {
+        using A = std::decay_t<decltype(action)>;
+        if constexpr (std::is_same_v<A, step::Push>) {
+          failOnError(step, module_->pushRoute(action.route), "push " + inQuotes(action.route));
+        } else if constexpr (std::is_same_v<A, step::Pop>) {
+          failOnError(step, module_->popRoute(), "pop the top route");
+        } else if constexpr (std::is_same_v<A, step::Send>) {
+          send(step, action);
+        } else if constexpr (std::is_same_v<A, step::Frame>) {
+          int code = module_->waitFrame(options_.frameTimeoutMs);
+          // A screen that does not change may draw no new frame; that is no fault.
+          if (code != SDKUI_E_STATE) failOnError(step, code, "wait for a frame");
+          runReactions();
+        } else if constexpr (std::is_same_v<A, step::Wait>) {
+          pumpFor(action.ms);
+        } else if constexpr (std::is_same_v<A, step::Shot>) {
+          shot(step, action.name);
+        } else if constexpr (std::is_same_v<A, step::Tap>) {
+          pump(0);
+          std::optional<Bounds> bounds = module_->find(action.name);
+          if (!bounds) {
+            fail(step, "there is no control named " + inQuotes(action.name) + " to tap");
+          } else {
+            tapAt(step, {bounds->x + bounds->width / 2, bounds->y + bounds->height / 2});
+          }
+        } else if constexpr (std::is_same_v<A, step::TapAt>) {
+          tapAt(step, action.at);
+        } else if constexpr (std::is_same_v<A, step::Drag>) {
+          drag(step, action);
+        } else if constexpr (std::is_same_v<A, step::Type>) {
+          failOnError(step, module_->textInput(action.text), "take the typed text");
+        } else if constexpr (std::is_same_v<A, step::SetDisplay>) {
+          display_ = action.change.appliedTo(display_);
+          module_->setDisplay(effectiveDisplay());
+        } else if constexpr (std::is_same_v<A, step::Expect>) {
+          expect(step, action);
+        } else if constexpr (std::is_same_v<A, step::ExpectNone>) {
+          expectNone(step);
+        } else if constexpr (std::is_same_v<A, step::See>) {
+          pump(0);
+          if (!module_->find(action.name))
+            fail(step, inQuotes(action.name) + " is not on the screen");
+        } else if constexpr (std::is_same_v<A, step::NotSee>) {
+          pump(0);
+          if (module_->find(action.name)) fail(step, inQuotes(action.name) + " is on the screen");
+        } else if constexpr (std::is_same_v<A, step::Quit>) {
+          quit_ = true;
+          if (inLoop_) module_->quit();
+        }
+      },
+      step.action);
+}
+
+void Runner::pump(int maxMs) {
+  module_->processEvents(maxMs);
+  runReactions();
+}
+
+void Runner::pumpFor(int ms) {
+  int64_t deadline = options_.nowMs() + ms;
+  for (int64_t left = ms; left > 0 && !stopped(); left = deadline - options_.nowMs()) {
+    pump(static_cast<int>(left));
+  }
+}
+
+void Runner::runReactions() {
+  // Steps of an answer that wait handle events too; answers due then run after this one.
+  if (reacting_) return;
+  reacting_ = true;
+  while (!reactions_.empty() && !stopped()) {
+    std::string method = std::move(reactions_.front());
+    reactions_.pop_front();
+    if (++reactionRuns_ > kMaxReactions) {
+      transcript_.fail("on " + inQuotes(method), "the answers started one another " +
+                                                     std::to_string(kMaxReactions) +
+                                                     " times; the scenario loops");
+      failed_ = true;
+      break;
+    }
+    auto it = scenario_.on.find(method);
+    for (const Step& step : it->second) {
+      if (stopped()) break;
+      runStep(step);
+    }
+  }
+  reacting_ = false;
+  if (stopped() && inLoop_) module_->quit();
+}
+
+void Runner::send(const Step& step, const step::Send& action) {
+  sdkui::Bytes call = sdkui::encodeMethodCall(action.method, toValue(action.args));
+  int code = module_->send(call, [this, method = action.method](std::span<const uint8_t> envelope) {
+    transcript_.reply(method, envelope);
+  });
+  failOnError(step, code, "take the call " + inQuotes(action.method));
+}
+
+bool Runner::takeExpected(const step::Expect& expected) {
+  for (size_t i = expectCursor_; i < calls_.size(); ++i) {
+    const sdkui::MethodCall& call = calls_[i];
+    if (call.method == expected.method &&
+        (!expected.args || matchesJson(call.argument, *expected.args))) {
+      expectCursor_ = i + 1;
+      return true;
+    }
+  }
+  return false;
+}
+
+std::string Runner::sentSincePreviousExpect() const {
+  if (expectCursor_ >= calls_.size()) return "the module sent nothing since the previous expect";
+  std::string text = "since the previous expect the module sent";
+  size_t listed = 0;
+  for (size_t i = expectCursor_; i < calls_.size() && listed < kCallsListed; ++i, ++listed) {
+    text +=
+        (listed == 0 ? " " : ", ") + calls_[i].method + " " + writeJson(toJson(calls_[i].argument));
+  }
+  size_t more = calls_.size() - expectCursor_ - listed;
+  if (more > 0) text += " and " + std::to_string(more) + " more";
+  return text;
+}
+
+void Runner::expect(const Step& step, const step::Expect& expected) {
+  // The module sends its calls without waiting, so they may still be on their way.
+  int64_t deadline = options_.nowMs() + options_.expectTimeoutMs;
+  while (!takeExpected(expected)) {
+    int64_t left = deadline - options_.nowMs();
+    if (left <= 0 || stopped()) {
+      if (stopped()) return;
+      std::string what = "expected " + expected.method;
+      if (expected.args) what += " " + writeJson(*expected.args);
+      fail(step, what + "; " + sentSincePreviousExpect());
+      return;
+    }
+    pump(static_cast<int>(std::min<int64_t>(left, 20)));
+  }
+}
+
+void Runner::expectNone(const Step& step) {
+  pumpFor(options_.settleMs);
+  if (stopped()) return;
+  if (expectCursor_ < calls_.size()) fail(step, "expected no call; " + sentSincePreviousExpect());
+}
+
+void Runner::tapAt(const Step& step, Point at) {
+  int code = module_->pointer(PointerPhase::kDown, at.x, at.y);
+  if (code == SDKUI_OK) {
+    pumpFor(options_.tapHoldMs);
+    code = module_->pointer(PointerPhase::kUp, at.x, at.y);
+  }
+  failOnError(step, code, "take the tap");
+  if (!stopped()) pump(0);
+}
+
+void Runner::drag(const Step& step, const step::Drag& action) {
+  int moves = std::max(1, action.ms / kDragStepMs);
+  int code = module_->pointer(PointerPhase::kDown, action.from.x, action.from.y);
+  int64_t start = options_.nowMs();
+  for (int i = 1; i <= moves && code == SDKUI_OK && !stopped(); ++i) {
+    // Each move goes out when its time has come, so the module sees the drag's real speed.
+    pumpFor(
+        static_cast<int>(start + static_cast<int64_t>(action.ms) * i / moves - options_.nowMs()));
+    double t = static_cast<double>(i) / moves;
+    code = module_->pointer(PointerPhase::kMove, action.from.x + (action.to.x - action.from.x) * t,
+                            action.from.y + (action.to.y - action.from.y) * t);
+  }
+  if (code == SDKUI_OK && !stopped()) {
+    code = module_->pointer(PointerPhase::kUp, action.to.x, action.to.y);
+  }
+  failOnError(step, code, "take the drag");
+  if (!stopped()) pump(0);
+}
+
+void Runner::shot(const Step& step, const std::string& name) {
+  if (!options_.shots) return;
+  Display display = effectiveDisplay();
+  std::filesystem::path file = *options_.shots / (name + "-" + formatSide(display.width) + "x" +
+                                                  formatSide(display.height) + ".png");
+  int code = module_->grabPng(file.string());
+  if (code != SDKUI_OK) {
+    fail(step, "the picture " + file.string() + " could not be written: " + describeCode(code));
+    return;
+  }
+  transcript_.shot(file.string());
+}
+
+std::optional<std::vector<uint8_t>> Runner::onMessage(std::string_view channel,
+                                                      std::span<const uint8_t> bytes) {
+  if (channel != SDKUI_CHANNEL) return std::nullopt;
+  sdkui::Decoded<sdkui::MethodCall> call = sdkui::decodeMethodCall(bytes);
+  if (!call) {
+    transcript_.badCall(call.error());
+    return sdkui::encodeError("bad-call", call.error());
+  }
+  transcript_.call(*call);
+  const std::string& method = call->method;
+  bool handled = !scenario_.unhandled.contains(method);
+  bool answered = scenario_.on.contains(method);
+  if (answered) {
+    reactions_.push_back(method);
+  } else if (method == "dismiss" && options_.windowed) {
+    // A host closes the module on "dismiss" unless the scenario says otherwise.
+    quit_ = true;
+  }
+  calls_.push_back(std::move(call).value());
+  if (inLoop_ && (answered || quit_)) {
+    module_->post([this] {
+      runReactions();
+      if (stopped()) module_->quit();
+    });
+  }
+  if (!handled) return std::nullopt;
+  return sdkui::encodeSuccess(sdkui::Value());
+}
+
+void Runner::onLog(std::string_view line) { transcript_.log(line); }
+
+}  // namespace preview

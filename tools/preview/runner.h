@@ -1,0 +1,103 @@
+// Plays a scenario against a module: the steps in order, the answers to the module's action
+// names as they arrive, and the checks of what the module sent.
+#ifndef PREVIEW_RUNNER_H
+#define PREVIEW_RUNNER_H
+
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "command_line.h"
+#include "method_codec.h"
+#include "module.h"
+#include "scenario.h"
+#include "transcript.h"
+
+namespace preview {
+
+struct RunOptions {
+  // Where shots go; without it shots are skipped.
+  std::optional<std::filesystem::path> shots;
+  std::optional<Size> size;
+  std::optional<double> ratio;
+  // After the last step, stay in the module's loop until "dismiss", a quit step or the window
+  // closes.
+  bool windowed = false;
+  // How long an expect waits for its call, and a frame step for its frame.
+  int expectTimeoutMs = 2000;
+  int frameTimeoutMs = 2000;
+  // How long the host lets pending events settle before it checks that nothing was sent.
+  int settleMs = 50;
+  // How long a tap holds the pointer down.
+  int tapHoldMs = 50;
+  // Milliseconds of a steady clock; tests give a clock of their own.
+  std::function<int64_t()> nowMs = [] {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+  };
+};
+
+// Answers to action names that keep starting one another stop here, so a scenario cannot loop.
+inline constexpr int kMaxReactions = 1000;
+
+class Runner : public HostSide {
+ public:
+  Runner(const Scenario& scenario, RunOptions options, Transcript& transcript);
+
+  // Plays everything on `module`; returns 0 when every step ran and every expectation held,
+  // 1 otherwise.
+  int play(Module& module);
+
+  // The display the module is shown on now, with the command line's size and ratio applied.
+  Display effectiveDisplay() const;
+
+  std::optional<std::vector<uint8_t>> onMessage(std::string_view channel,
+                                                std::span<const uint8_t> call) override;
+  void onLog(std::string_view line) override;
+
+ private:
+  bool stopped() const { return failed_ || quit_; }
+  void runSteps(const std::vector<Step>& steps);
+  void runStep(const Step& step);
+  void fail(const Step& step, const std::string& what);
+  void failOnError(const Step& step, int code, const std::string& doing);
+
+  // Handles the module's events for at most `maxMs`, then the answers that became due.
+  void pump(int maxMs);
+  // Handles events until `ms` have passed.
+  void pumpFor(int ms);
+  void runReactions();
+
+  void expect(const Step& step, const step::Expect& expected);
+  void expectNone(const Step& step);
+  void tapAt(const Step& step, Point at);
+  void drag(const Step& step, const step::Drag& drag);
+  void shot(const Step& step, const std::string& name);
+  void send(const Step& step, const step::Send& send);
+  bool takeExpected(const step::Expect& expected);
+  std::string sentSincePreviousExpect() const;
+
+  const Scenario& scenario_;
+  RunOptions options_;
+  Transcript& transcript_;
+  Module* module_ = nullptr;
+  Display display_;  // as the scenario has it, before the command line's overrides
+  std::vector<sdkui::MethodCall> calls_;
+  size_t expectCursor_ = 0;  // the first call not yet passed by an expect
+  std::deque<std::string> reactions_;
+  int reactionRuns_ = 0;
+  bool reacting_ = false;
+  bool inLoop_ = false;
+  bool failed_ = false;
+  bool quit_ = false;
+};
+
+}  // namespace preview
+
+#endif  // PREVIEW_RUNNER_H

@@ -1,0 +1,354 @@
+#include "scenario.h"
+
+#include <array>
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <system_error>
+
+#include "json_reader.h"
+
+namespace preview {
+
+namespace {
+
+// Files larger than this are refused before they are read: a scenario is a few kilobytes.
+constexpr std::uintmax_t kMaxScenarioBytes = 16 * 1024 * 1024;
+
+std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+[[noreturn]] void fail(const std::string& where, const std::string& what) {
+  throw ScenarioError(where.empty() ? what : where + ": " + what);
+}
+
+double readNumber(const JsonValue& value, const std::string& where, const std::string& key,
+                  double min, double max) {
+  if (!value.isNumber())
+    fail(where, inQuotes(key) + " must be a number, not " + describeJsonType(value));
+  double number = value.asNumber();
+  if (!(number >= min && number <= max)) {
+    char range[96];
+    std::snprintf(range, sizeof range, " must be from %g to %g", min, max);
+    fail(where, inQuotes(key) + range);
+  }
+  return number;
+}
+
+int readMilliseconds(const JsonValue& value, const std::string& where, const std::string& key) {
+  if (!value.isInteger()) {
+    fail(where, inQuotes(key) + " must be an integer number of milliseconds, not " +
+                    describeJsonType(value));
+  }
+  int64_t ms = value.asInteger();
+  if (ms < 0 || ms > kMaxWaitMs) {
+    fail(where, inQuotes(key) + " must be from 0 to " + std::to_string(kMaxWaitMs) + " ms");
+  }
+  return static_cast<int>(ms);
+}
+
+const std::string& readText(const JsonValue& value, const std::string& where,
+                            const std::string& key, bool allowEmpty) {
+  if (!value.isString())
+    fail(where, inQuotes(key) + " must be a text, not " + describeJsonType(value));
+  if (!allowEmpty && value.asString().empty()) fail(where, inQuotes(key) + " must not be empty");
+  return value.asString();
+}
+
+void readTrue(const JsonValue& value, const std::string& where, const std::string& key) {
+  if (!value.isBool() || !value.asBool()) fail(where, inQuotes(key) + " must be true");
+}
+
+Point readPoint(const JsonValue& value, const std::string& where, const std::string& key) {
+  if (!value.isArray() || value.asArray().size() != 2 || !value.asArray()[0].isNumber() ||
+      !value.asArray()[1].isNumber()) {
+    fail(where, inQuotes(key) + " must be a point [x, y] of two numbers");
+  }
+  const JsonArray& xy = value.asArray();
+  return {readNumber(xy[0], where, key, -kMaxDisplaySide, kMaxDisplaySide),
+          readNumber(xy[1], where, key, -kMaxDisplaySide, kMaxDisplaySide)};
+}
+
+// A shot's name becomes part of a file name, so it may not leave the shots folder.
+const std::string& readShotName(const JsonValue& value, const std::string& where) {
+  const std::string& name = readText(value, where, "shot", false);
+  bool plain = name != "." && name != ".." && name.size() <= 200;
+  for (char c : name) {
+    if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20) plain = false;
+  }
+  if (!plain) fail(where, "\"shot\" must be a plain file name (no folders, at most 200 bytes)");
+  return name;
+}
+
+void checkKeys(const JsonObject& object, const std::string& where,
+               std::initializer_list<std::string_view> allowed, const char* expected) {
+  for (const auto& [key, value] : object) {
+    bool known = false;
+    for (std::string_view name : allowed) known = known || key == name;
+    if (!known) fail(where, "unknown key " + inQuotes(key) + " (expected " + expected + ")");
+  }
+}
+
+DisplayChange readDisplay(const JsonValue& value, const std::string& where) {
+  if (!value.isObject())
+    fail(where, std::string("\"display\" must be an object, not ") + describeJsonType(value));
+  const JsonObject& object = value.asObject();
+  checkKeys(object, where, {"width", "height", "pixelRatio", "insets", "keyboard", "textScale"},
+            "width, height, pixelRatio, insets, keyboard or textScale");
+  DisplayChange change;
+  std::string in = where.empty() ? "display" : where + ": display";
+  if (const JsonValue* v = value.find("width"))
+    change.width = readNumber(*v, in, "width", 1, kMaxDisplaySide);
+  if (const JsonValue* v = value.find("height"))
+    change.height = readNumber(*v, in, "height", 1, kMaxDisplaySide);
+  if (const JsonValue* v = value.find("pixelRatio"))
+    change.pixelRatio = readNumber(*v, in, "pixelRatio", 0.25, 8);
+  if (const JsonValue* v = value.find("keyboard"))
+    change.keyboard = readNumber(*v, in, "keyboard", 0, kMaxDisplaySide);
+  if (const JsonValue* v = value.find("textScale"))
+    change.textScale = readNumber(*v, in, "textScale", 0.25, 8);
+  if (const JsonValue* v = value.find("insets")) {
+    if (!v->isArray() || v->asArray().size() != 4) {
+      fail(in, "\"insets\" must be an array of four numbers: left, top, right, bottom");
+    }
+    const JsonArray& insets = v->asArray();
+    change.insetLeft = readNumber(insets[0], in, "insets", 0, kMaxDisplaySide);
+    change.insetTop = readNumber(insets[1], in, "insets", 0, kMaxDisplaySide);
+    change.insetRight = readNumber(insets[2], in, "insets", 0, kMaxDisplaySide);
+    change.insetBottom = readNumber(insets[3], in, "insets", 0, kMaxDisplaySide);
+  }
+  return change;
+}
+
+step::Drag readDrag(const JsonValue& value, const std::string& where) {
+  if (!value.isObject()) {
+    fail(where, "\"drag\" must be an object { \"from\": [x, y], \"to\": [x, y], \"ms\": 300 }");
+  }
+  checkKeys(value.asObject(), where, {"from", "to", "ms"}, "from, to or ms");
+  const JsonValue* from = value.find("from");
+  const JsonValue* to = value.find("to");
+  if (!from || !to) fail(where, "\"drag\" needs \"from\" and \"to\"");
+  step::Drag drag{readPoint(*from, where, "from"), readPoint(*to, where, "to")};
+  if (const JsonValue* ms = value.find("ms")) drag.ms = readMilliseconds(*ms, where, "ms");
+  return drag;
+}
+
+step::Expect readExpect(const JsonValue& value, const std::string& where) {
+  if (value.isString()) return {readText(value, where, "expect", false), std::nullopt};
+  if (!value.isObject()) {
+    fail(where, "\"expect\" must be a method name or an object { \"method\": M, \"args\": A }");
+  }
+  checkKeys(value.asObject(), where, {"method", "args"}, "method or args");
+  const JsonValue* method = value.find("method");
+  if (!method) fail(where, "\"expect\" needs a \"method\"");
+  step::Expect expect{readText(*method, where, "method", false), std::nullopt};
+  if (const JsonValue* args = value.find("args")) expect.args = *args;
+  return expect;
+}
+
+using ActionReader = std::function<Action(const JsonValue& value, const std::string& where)>;
+
+struct ActionKind {
+  std::string_view key;
+  ActionReader read;
+};
+
+const std::array<ActionKind, 16>& actionKinds() {
+  static const std::array<ActionKind, 16> kinds{{
+      {"push",
+       [](const JsonValue& v, const std::string& w) -> Action {
+         return step::Push{readText(v, w, "push", true)};
+       }},
+      {"pop",
+       [](const JsonValue& v, const std::string& w) -> Action {
+         readTrue(v, w, "pop");
+         return step::Pop{};
+       }},
+      {"send",
+       [](const JsonValue& v, const std::string& w) -> Action {
+         return step::Send{readText(v, w, "send", false), nullptr};
+       }},
+      {"frame",
+       [](const JsonValue& v, const std::string& w) -> Action {
+         readTrue(v, w, "frame");
+         return step::Frame{};
+       }},
+      {"wait",
+       [](const JsonValue& v, const std::string& w) -> Action {
+         return step::Wait{readMilliseconds(v, w, "wait")};
+       }},
+      {"shot",
+       [](const JsonValue& v, const std::string& w) -> Action {
+         return step::Shot{readShotName(v, w)};
+       }},
+      {"tap",
+       [](const JsonValue& v, const std::string& w) -> Action {
+         return step::Tap{readText(v, w, "tap", false)};
+       }},
+      {"tapAt",
+       [](const JsonValue& v, const std::string& w) -> Action {
+         return step::TapAt{readPoint(v, w, "tapAt")};
+       }},
+      {"drag", [](const JsonValue& v, const std::string& w) -> Action { return readDrag(v, w); }},
+      {"type",
+       [](const JsonValue& v, const std::string& w) -> Action {
+         return step::Type{readText(v, w, "type", true)};
+       }},
+      {"display",
+       [](const JsonValue& v, const std::string& w) -> Action {
+         return step::SetDisplay{readDisplay(v, w)};
+       }},
+      {"expect",
+       [](const JsonValue& v, const std::string& w) -> Action { return readExpect(v, w); }},
+      {"expectNone",
+       [](const JsonValue& v, const std::string& w) -> Action {
+         readTrue(v, w, "expectNone");
+         return step::ExpectNone{};
+       }},
+      {"see",
+       [](const JsonValue& v, const std::string& w) -> Action {
+         return step::See{readText(v, w, "see", false)};
+       }},
+      {"notSee",
+       [](const JsonValue& v, const std::string& w) -> Action {
+         return step::NotSee{readText(v, w, "notSee", false)};
+       }},
+      {"quit",
+       [](const JsonValue& v, const std::string& w) -> Action {
+         readTrue(v, w, "quit");
+         return step::Quit{};
+       }},
+  }};
+  return kinds;
+}
+
+constexpr const char* kActionList =
+    "push, pop, send, frame, wait, shot, tap, tapAt, drag, type, display, expect, expectNone, "
+    "see, notSee or quit";
+
+Step readStep(const JsonValue& value, std::string where) {
+  if (!value.isObject())
+    fail(where, std::string("a step must be an object, not ") + describeJsonType(value));
+  const ActionKind* found = nullptr;
+  const JsonValue* argument = nullptr;
+  const JsonValue* args = nullptr;
+  for (const auto& [key, member] : value.asObject()) {
+    if (key == "args") {
+      args = &member;
+      continue;
+    }
+    const ActionKind* kind = nullptr;
+    for (const ActionKind& candidate : actionKinds()) {
+      if (candidate.key == key) kind = &candidate;
+    }
+    if (!kind) fail(where, "unknown key " + inQuotes(key) + " (expected " + kActionList + ")");
+    if (found) {
+      fail(where, "one step holds two actions, " + inQuotes(found->key) + " and " + inQuotes(key));
+    }
+    found = kind;
+    argument = &member;
+  }
+  if (!found) fail(where, std::string("the step has no action (expected ") + kActionList + ")");
+  Action action = found->read(*argument, where);
+  if (args) {
+    auto* send = std::get_if<step::Send>(&action);
+    if (!send) fail(where, "\"args\" belongs only to a \"send\" step");
+    send->args = *args;
+  }
+  return {std::move(action), std::move(where)};
+}
+
+std::vector<Step> readSteps(const JsonValue& value, const std::string& prefix) {
+  std::string in = prefix.empty() ? "\"steps\"" : prefix;
+  if (!value.isArray())
+    fail(in, "must be an array of steps, not " + std::string(describeJsonType(value)));
+  std::vector<Step> steps;
+  steps.reserve(value.asArray().size());
+  int number = 0;
+  for (const JsonValue& item : value.asArray()) {
+    ++number;
+    std::string where = (prefix.empty() ? "" : prefix + ", ") + "step " + std::to_string(number);
+    steps.push_back(readStep(item, std::move(where)));
+  }
+  return steps;
+}
+
+}  // namespace
+
+Display DisplayChange::appliedTo(Display display) const {
+  display.width = width.value_or(display.width);
+  display.height = height.value_or(display.height);
+  display.pixelRatio = pixelRatio.value_or(display.pixelRatio);
+  display.insetLeft = insetLeft.value_or(display.insetLeft);
+  display.insetTop = insetTop.value_or(display.insetTop);
+  display.insetRight = insetRight.value_or(display.insetRight);
+  display.insetBottom = insetBottom.value_or(display.insetBottom);
+  display.keyboard = keyboard.value_or(display.keyboard);
+  display.textScale = textScale.value_or(display.textScale);
+  return display;
+}
+
+Scenario parseScenario(std::string_view text, const std::filesystem::path& folder) {
+  JsonValue document;
+  try {
+    document = readJson(text);
+  } catch (const JsonSyntaxError& error) {
+    throw ScenarioError(error.what());
+  }
+  if (!document.isObject()) fail("", "the scenario must be a JSON object");
+  checkKeys(document.asObject(), "", {"display", "assets", "steps", "on", "unhandled"},
+            "display, assets, steps, on or unhandled");
+
+  Scenario scenario;
+  if (const JsonValue* display = document.find("display")) {
+    scenario.display = readDisplay(*display, "").appliedTo(scenario.display);
+  }
+  if (const JsonValue* assets = document.find("assets")) {
+    const std::string& path = readText(*assets, "", "assets", false);
+    scenario.assets = (folder / std::filesystem::path(path)).lexically_normal();
+  }
+  const JsonValue* steps = document.find("steps");
+  if (!steps) fail("", "the scenario has no \"steps\"");
+  scenario.steps = readSteps(*steps, "");
+  if (const JsonValue* on = document.find("on")) {
+    if (!on->isObject()) fail("\"on\"", "must be an object of action names and their steps");
+    for (const auto& [name, list] : on->asObject()) {
+      if (name.empty()) fail("\"on\"", "an action name must not be empty");
+      scenario.on.emplace(name, readSteps(list, "on " + inQuotes(name)));
+    }
+  }
+  if (const JsonValue* unhandled = document.find("unhandled")) {
+    if (!unhandled->isArray()) fail("\"unhandled\"", "must be an array of method names");
+    for (const JsonValue& name : unhandled->asArray()) {
+      scenario.unhandled.insert(readText(name, "\"unhandled\"", "unhandled", false));
+    }
+  }
+  return scenario;
+}
+
+Scenario loadScenario(const std::filesystem::path& path) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) {
+    throw ScenarioError(path.string() + ": no such scenario file");
+  }
+  std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (error || size > kMaxScenarioBytes) {
+    throw ScenarioError(path.string() + ": the file is too large or cannot be read");
+  }
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  if (!in) throw ScenarioError(path.string() + ": the file cannot be read");
+  Scenario scenario;
+  try {
+    scenario = parseScenario(bytes.str(), std::filesystem::absolute(path, error).parent_path());
+  } catch (const ScenarioError& problem) {
+    throw ScenarioError(path.string() + ": " + problem.what());
+  }
+  if (!scenario.assets.empty() && !std::filesystem::is_directory(scenario.assets, error)) {
+    throw ScenarioError(path.string() + ": \"assets\": no such folder " + scenario.assets.string());
+  }
+  return scenario;
+}
+
+}  // namespace preview

@@ -1,0 +1,142 @@
+// A scenario: the display the host shows the module on, the host's picture folder, the steps the
+// host plays in order, the steps it plays in answer to the module's action names, and the methods
+// it has no handler for.
+#ifndef PREVIEW_SCENARIO_H
+#define PREVIEW_SCENARIO_H
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "json_value.h"
+
+namespace preview {
+
+// What sdkui_display holds, in logical pixels.
+struct Display {
+  double width = 390;
+  double height = 844;
+  double pixelRatio = 1;
+  double insetLeft = 0;
+  double insetTop = 0;
+  double insetRight = 0;
+  double insetBottom = 0;
+  double keyboard = 0;
+  double textScale = 1;
+
+  bool landscape() const { return width > height; }
+  friend bool operator==(const Display&, const Display&) = default;
+};
+
+// A display as a scenario writes it: the fields it leaves out keep the display's current values.
+struct DisplayChange {
+  std::optional<double> width;
+  std::optional<double> height;
+  std::optional<double> pixelRatio;
+  std::optional<double> insetLeft;
+  std::optional<double> insetTop;
+  std::optional<double> insetRight;
+  std::optional<double> insetBottom;
+  std::optional<double> keyboard;
+  std::optional<double> textScale;
+
+  Display appliedTo(Display display) const;
+};
+
+struct Point {
+  double x = 0;
+  double y = 0;
+};
+
+namespace step {
+struct Push {
+  std::string route;
+};
+struct Pop {};
+struct Send {
+  std::string method;
+  JsonValue args;
+};
+struct Frame {};
+struct Wait {
+  int ms = 0;
+};
+struct Shot {
+  std::string name;
+};
+struct Tap {
+  std::string name;
+};
+struct TapAt {
+  Point at;
+};
+struct Drag {
+  Point from;
+  Point to;
+  int ms = 300;
+};
+struct Type {
+  std::string text;
+};
+struct SetDisplay {
+  DisplayChange change;
+};
+struct Expect {
+  std::string method;
+  std::optional<JsonValue> args;  // when absent, any arguments will do
+};
+struct ExpectNone {};
+struct See {
+  std::string name;
+};
+struct NotSee {
+  std::string name;
+};
+struct Quit {};
+}  // namespace step
+
+using Action = std::variant<step::Push, step::Pop, step::Send, step::Frame, step::Wait, step::Shot,
+                            step::Tap, step::TapAt, step::Drag, step::Type, step::SetDisplay,
+                            step::Expect, step::ExpectNone, step::See, step::NotSee, step::Quit>;
+
+struct Step {
+  Action action;
+  // Where the step stands in the file, for messages: "step 3", "on \"next\", step 1".
+  std::string where;
+};
+
+struct Scenario {
+  Display display;
+  // The host's picture folder, resolved against the scenario file's folder; empty for none.
+  std::filesystem::path assets;
+  std::vector<Step> steps;
+  std::map<std::string, std::vector<Step>, std::less<>> on;
+  std::set<std::string, std::less<>> unhandled;
+};
+
+// A scenario that cannot be played; the message names the step or the key that is wrong.
+class ScenarioError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+inline constexpr int kMaxWaitMs = 10 * 60 * 1000;
+inline constexpr double kMaxDisplaySide = 16384;
+
+// Reads a scenario from its JSON text. `folder` is the scenario file's folder, against which the
+// asset folder is resolved. Throws ScenarioError.
+Scenario parseScenario(std::string_view text, const std::filesystem::path& folder);
+
+// Reads the scenario file at `path`. Throws ScenarioError, also when the file cannot be read or
+// the asset folder it names does not exist.
+Scenario loadScenario(const std::filesystem::path& path);
+
+}  // namespace preview
+
+#endif  // PREVIEW_SCENARIO_H

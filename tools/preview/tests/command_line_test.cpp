@@ -1,0 +1,54 @@
+#include "command_line.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace preview {
+namespace {
+
+TEST(CommandLineTest, ReadsTheScenarioAndItsOptions) {
+  CommandLine line =
+      parseCommandLine({"--size", "320x568", "loading.json", "--shots", "out", "--ratio", "1.5"});
+  EXPECT_EQ(line.scenario, "loading.json");
+  EXPECT_EQ(line.shots, "out");
+  ASSERT_TRUE(line.size);
+  EXPECT_EQ(line.size->width, 320);
+  EXPECT_EQ(line.size->height, 568);
+  EXPECT_EQ(line.ratio, 1.5);
+
+  CommandLine plain = parseCommandLine({"a.json"});
+  EXPECT_FALSE(plain.shots || plain.size || plain.ratio);
+  EXPECT_TRUE(parseCommandLine({"--help"}).help);
+}
+
+TEST(CommandLineTest, RefusesWhatItCannotUse) {
+  const std::pair<std::vector<std::string>, const char*> cases[] = {
+      {{}, "no scenario file given"},
+      {{"a.json", "b.json"}, "more than one scenario"},
+      {{"a.json", "--shots"}, "--shots needs a value"},
+      {{"a.json", "--shots", ""}, "--shots needs a folder"},
+      {{"a.json", "--size", "390"}, "--size \"390\": expected WxH"},
+      {{"a.json", "--size", "390x"}, "expected WxH"},
+      {{"a.json", "--size", "x844"}, "expected WxH"},
+      {{"a.json", "--size", "390x844x2"}, "expected WxH"},
+      {{"a.json", "--size", "-390x844"}, "expected WxH"},
+      {{"a.json", "--size", "390.5x844"}, "expected WxH"},
+      {{"a.json", "--size", "0x844"}, "expected WxH"},
+      {{"a.json", "--size", "16385x844"}, "expected WxH"},
+      {{"a.json", "--ratio", "0"}, "--ratio \"0\": expected a number from 0.25 to 8"},
+      {{"a.json", "--ratio", "2x"}, "--ratio \"2x\""},
+      {{"a.json", "--fast"}, "unknown option --fast"},
+  };
+  for (const auto& [arguments, message] : cases) {
+    try {
+      parseCommandLine(arguments);
+      ADD_FAILURE() << "accepted: " << ::testing::PrintToString(arguments);
+    } catch (const UsageError& error) {
+      EXPECT_THAT(error.what(), ::testing::HasSubstr(message))
+          << ::testing::PrintToString(arguments);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace preview

@@ -1,0 +1,69 @@
+// A module that keeps a log of what the host did to it and makes the calls a test sets up, so
+// that the runner can be tested without the toolkit.
+#ifndef PREVIEW_TESTS_FAKE_MODULE_H
+#define PREVIEW_TESTS_FAKE_MODULE_H
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "method_codec.h"
+#include "module.h"
+
+namespace preview {
+
+class FakeModule : public Module {
+ public:
+  explicit FakeModule(HostSide& host) : host_(host) {}
+
+  // What the host did, one entry per call: "push /loading", "down 60 40", "send M ARGS-JSON".
+  std::vector<std::string> actions;
+  // The envelopes the host answered the module's calls with; null for "no handler".
+  std::vector<std::optional<std::vector<uint8_t>>> answers;
+  // Visible controls by accessible name.
+  std::map<std::string, Bounds> controls;
+  // Calls the module makes when a route is pushed, and when a pointer goes up on a control.
+  std::map<std::string, std::vector<sdkui::MethodCall>> callsOnPush;
+  std::map<std::string, std::vector<sdkui::MethodCall>> callsOnTap;
+  // A fake clock that each processEvents moves on by its time.
+  int64_t nowMs = 0;
+  // Taps a user makes on the window once the module's loop runs.
+  std::vector<Point> userTapsInLoop;
+  // The display the host set last.
+  Display display;
+
+  // Makes `call` on the next processEvents.
+  void queue(sdkui::MethodCall call) { pending_.push_back(std::move(call)); }
+
+  void setDisplay(const Display& d) override;
+  int setAssetFolder(const std::string& folder) override;
+  int pushRoute(const std::string& name) override;
+  int popRoute() override;
+  int send(std::span<const uint8_t> call, ReplyHandler onReply) override;
+  int pointer(PointerPhase phase, double x, double y) override;
+  int textInput(const std::string& text) override;
+  void processEvents(int maxMs) override;
+  int waitFrame(int maxMs) override;
+  int grabPng(const std::string& path) override;
+  std::optional<Bounds> find(const std::string& name) override;
+  void run() override;
+  void quit() override { running_ = false; }
+  void post(std::function<void()> task) override { tasks_.push_back(std::move(task)); }
+
+ private:
+  void deliver();
+
+  HostSide& host_;
+  std::deque<sdkui::MethodCall> pending_;
+  std::deque<std::function<void()>> tasks_;
+  int routes_ = 1;
+  bool running_ = false;
+};
+
+}  // namespace preview
+
+#endif  // PREVIEW_TESTS_FAKE_MODULE_H

@@ -1,0 +1,251 @@
+#include "runner.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <sstream>
+
+#include "fake_module.h"
+#include "json_writer.h"
+#include "value_json.h"
+
+namespace preview {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+class RunnerTest : public ::testing::Test, public HostSide {
+ protected:
+  int play(std::string_view json, RunOptions options = {}) {
+    scenario_ = parseScenario(json, "/scenarios");
+    out_.str("");
+    options.nowMs = [this] { return module.nowMs; };
+    runner_ = std::make_unique<Runner>(scenario_, std::move(options), transcript_);
+    return runner_->play(module);
+  }
+
+  std::string transcript() const { return out_.str(); }
+
+  // The host's actions from the first one that starts with `first` on, `count` of them.
+  std::vector<std::string> actionsFrom(const std::string& first, size_t count) const {
+    auto it = std::find_if(module.actions.begin(), module.actions.end(),
+                           [&](const std::string& a) { return a.rfind(first, 0) == 0; });
+    std::vector<std::string> found(it, module.actions.end());
+    if (found.size() > count) found.resize(count);
+    return found;
+  }
+
+  std::optional<std::vector<uint8_t>> onMessage(std::string_view channel,
+                                                std::span<const uint8_t> call) override {
+    return runner_->onMessage(channel, call);
+  }
+  void onLog(std::string_view line) override { runner_->onLog(line); }
+
+  FakeModule module{*this};
+
+ private:
+  Scenario scenario_;
+  std::ostringstream out_;
+  Transcript transcript_{out_};
+  std::unique_ptr<Runner> runner_;
+};
+
+TEST_F(RunnerTest, PlaysTheLoadingScreenAndPrintsTheCallsAndReplies) {
+  module.callsOnPush["/loading"] = {{"requestinitialstate", "LoadingScreen"}};
+  int status = play(R"({
+    "steps": [
+      { "push": "/loading" },
+      { "frame": true },
+      { "expect": { "method": "requestinitialstate", "args": "LoadingScreen" } },
+      { "send": "LoadingScreen.setState", "args": { "status": "Almost there", "step": 2, "of": 3.0 } },
+      { "send": "broken" },
+      { "send": "unknown" },
+      { "expectNone": true }
+    ]})");
+  EXPECT_EQ(status, 0) << transcript();
+  EXPECT_EQ(transcript(),
+            "-> requestinitialstate \"LoadingScreen\"\n"
+            "<- LoadingScreen.setState ok null\n"
+            "<- broken error bad no such thing\n"
+            "<- unknown none\n");
+  // Integers go out as integers and doubles as doubles.
+  EXPECT_EQ(actionsFrom("send", 1),
+            std::vector<std::string>{
+                R"(send LoadingScreen.setState {"status": "Almost there", "step": 2, "of": 3.0})"});
+}
+
+TEST_F(RunnerTest, AnswersEveryCallWithNullUnlessTheMethodIsUnhandled) {
+  module.callsOnPush["/legacyupgraderequest"] = {{"requestinitialstate", "X"},
+                                                 {"morereceiptinfo", nullptr}};
+  ASSERT_EQ(play(R"({ "steps": [ { "push": "/legacyupgraderequest" }, { "wait": 10 } ],
+                      "unhandled": [ "morereceiptinfo" ] })"),
+            0);
+  ASSERT_EQ(module.answers.size(), 2u);
+  EXPECT_EQ(module.answers[0], sdkui::encodeSuccess(sdkui::Value()));
+  EXPECT_EQ(module.answers[1], std::nullopt);
+}
+
+TEST_F(RunnerTest, ExpectTakesCallsInOrderSinceThePreviousExpect) {
+  module.callsOnPush["/a"] = {{"first", nullptr}, {"second", "x"}};
+  // Both calls are there; after the second is taken, the first lies behind the cursor.
+  int status = play(R"({ "steps": [
+      { "push": "/a" },
+      { "expect": { "method": "second", "args": "x" } },
+      { "expectNone": true },
+      { "expect": "first" },
+      { "push": "/never" } ] })");
+  EXPECT_EQ(status, 1);
+  EXPECT_THAT(transcript(),
+              HasSubstr("fail: step 4: expected first; the module sent nothing since the previous "
+                        "expect\n"));
+  // A failed expectation ends the run.
+  EXPECT_TRUE(actionsFrom("push /never", 1).empty());
+}
+
+TEST_F(RunnerTest, FailedExpectationsSayWhatWasSentInstead) {
+  struct Case {
+    std::string steps;
+    std::string message;
+  };
+  const Case cases[] = {
+      {R"({ "expect": { "method": "requestinitialstate", "args": "NoticeScreen" } })",
+       R"(fail: step 2: expected requestinitialstate "NoticeScreen"; since the previous expect )"
+       R"(the module sent requestinitialstate "LoadingScreen", ping [1, true])"},
+      {R"({ "expectNone": true })",
+       R"(fail: step 2: expected no call; since the previous expect the module sent )"
+       R"(requestinitialstate "LoadingScreen", ping [1, true])"},
+      {R"({ "expect": { "method": "ping", "args": [1, false] } })",
+       R"(fail: step 2: expected ping [1, false];)"},
+  };
+  for (const Case& c : cases) {
+    module.callsOnPush["/loading"] = {{"requestinitialstate", "LoadingScreen"},
+                                      {"ping", sdkui::ValueList{int64_t{1}, true}}};
+    EXPECT_EQ(play(R"({ "steps": [ { "push": "/loading" }, )" + c.steps + "] }"), 1) << c.steps;
+    EXPECT_THAT(transcript(), HasSubstr(c.message)) << c.steps;
+  }
+}
+
+TEST_F(RunnerTest, ExpectedArgumentsCompareNumbersByValueAndMapsInAnyOrder) {
+  module.callsOnPush["/form"] = {{"submit", sdkui::ValueList{"a@b.c", "", "", false, ""}},
+                                 {"state", sdkui::ValueMap{{"b", int64_t{2}}, {"a", 1.0}}}};
+  EXPECT_EQ(play(R"({ "steps": [ { "push": "/form" },
+      { "expect": { "method": "submit", "args": ["a@b.c", "", "", false, ""] } },
+      { "expect": { "method": "state", "args": { "a": 1, "b": 2 } } } ] })"),
+            0)
+      << transcript();
+}
+
+TEST_F(RunnerTest, TapsAControlAtItsCentreAndRunsTheAnswerAfterReplying) {
+  module.controls["Next"] = {10, 20, 100, 40};
+  module.callsOnTap["Next"] = {{"next", nullptr}};
+  module.callsOnPush["/options"] = {{"requestinitialstate", "OptionsScreen"}};
+  int status = play(R"({
+      "steps": [ { "tap": "Next" }, { "expect": { "method": "requestinitialstate", "args": "OptionsScreen" } } ],
+      "on": { "next": [ { "push": "/options" } ] } })");
+  EXPECT_EQ(status, 0) << transcript();
+  EXPECT_EQ(actionsFrom("down", 3),
+            (std::vector<std::string>{"down 60 40", "up 60 40", "push /options"}));
+  EXPECT_EQ(module.answers.front(), sdkui::encodeSuccess(sdkui::Value()));
+}
+
+TEST_F(RunnerTest, StepsThatFindNothingFail) {
+  struct Case {
+    std::string step;
+    std::string message;
+  };
+  module.controls["Restart"] = {0, 0, 10, 10};
+  const Case cases[] = {
+      {R"({ "tap": "Later" })", R"(fail: step 1: there is no control named "Later" to tap)"},
+      {R"({ "see": "Later" })", R"(fail: step 1: "Later" is not on the screen)"},
+      {R"({ "notSee": "Restart" })", R"(fail: step 1: "Restart" is on the screen)"},
+      {R"({ "pop": true })", R"(fail: step 1: the module refused to pop the top route: not found)"},
+      {R"({ "shot": "unwritable" })", "could not be written"},
+  };
+  for (const Case& c : cases) {
+    RunOptions options;
+    options.shots = "/shots";
+    EXPECT_EQ(play(R"({ "steps": [ )" + c.step + " ] }", options), 1) << c.step;
+    EXPECT_THAT(transcript(), HasSubstr(c.message)) << c.step;
+  }
+  EXPECT_EQ(play(R"({ "steps": [ { "see": "Restart" }, { "notSee": "Later" } ] })"), 0);
+}
+
+TEST_F(RunnerTest, DragsThroughEvenStepsAtTheirTime) {
+  ASSERT_EQ(
+      play(R"({ "steps": [ { "drag": { "from": [100, 400], "to": [100, 200], "ms": 64 } } ] })"),
+      0);
+  EXPECT_EQ(actionsFrom("down", 6),
+            (std::vector<std::string>{"down 100 400", "move 100 350", "move 100 300",
+                                      "move 100 250", "move 100 200", "up 100 200"}));
+  EXPECT_GE(module.nowMs, 64);
+}
+
+TEST_F(RunnerTest, ShotsAreNamedAfterTheDisplayTheCommandLineGives) {
+  RunOptions options;
+  options.shots = "/shots";
+  options.size = Size{1366, 1024};
+  options.ratio = 1;
+  ASSERT_EQ(play(R"({
+      "display": { "width": 390, "height": 844, "pixelRatio": 3, "insets": [0, 47, 0, 34] },
+      "steps": [ { "shot": "first" },
+                 { "display": { "width": 844, "height": 390, "insets": [47, 0, 47, 21] } },
+                 { "shot": "turned" } ] })",
+                 options),
+            0);
+  EXPECT_EQ(module.actions,
+            (std::vector<std::string>{"display 1366x1024@1", "grab /shots/first-1366x1024.png",
+                                      "display 1024x1366@1", "grab /shots/turned-1024x1366.png"}));
+  EXPECT_EQ(transcript(), "shot: /shots/first-1366x1024.png\nshot: /shots/turned-1024x1366.png\n");
+  EXPECT_EQ(module.display.insetLeft, 47);
+}
+
+TEST_F(RunnerTest, ShotsAreSkippedWithoutAFolder) {
+  ASSERT_EQ(play(R"({ "steps": [ { "shot": "a" } ] })"), 0);
+  EXPECT_TRUE(actionsFrom("grab", 1).empty());
+}
+
+TEST_F(RunnerTest, AnswersThatStartOneAnotherStopTheRun) {
+  module.controls["Ping"] = {0, 0, 10, 10};
+  module.callsOnTap["Ping"] = {{"ping", nullptr}};
+  EXPECT_EQ(play(R"({ "steps": [ { "tap": "Ping" } ], "on": { "ping": [ { "tap": "Ping" } ] } })"),
+            1);
+  EXPECT_THAT(transcript(),
+              HasSubstr("fail: on \"ping\": the answers started one another 1000 times"));
+}
+
+TEST_F(RunnerTest, QuitEndsTheRunAtOnce) {
+  module.callsOnPush["/a"] = {{"dismiss", nullptr}};
+  EXPECT_EQ(play(R"({ "steps": [ { "push": "/a" }, { "frame": true }, { "push": "/b" } ],
+                      "on": { "dismiss": [ { "quit": true } ] } })"),
+            0);
+  EXPECT_TRUE(actionsFrom("push /b", 1).empty());
+}
+
+TEST_F(RunnerTest, AWindowStaysUntilTheModuleSendsDismiss) {
+  module.controls["Close"] = {0, 0, 10, 10};
+  module.callsOnTap["Close"] = {{"dismiss", nullptr}};
+  module.userTapsInLoop = {{5, 5}};
+  RunOptions options;
+  options.windowed = true;
+  ASSERT_EQ(play(R"({ "steps": [ { "push": "/notice" } ] })", options), 0);
+  EXPECT_EQ(actionsFrom("run", 4), (std::vector<std::string>{"run", "down 5 5", "up 5 5", "quit"}));
+
+  // With an answer of its own for "dismiss", the scenario decides; here it goes on.
+  ASSERT_EQ(play(R"({ "steps": [], "on": { "dismiss": [ { "push": "/options" } ] } })", options),
+            0);
+  EXPECT_EQ(module.actions.back(), "closed");
+  EXPECT_EQ(module.actions[module.actions.size() - 2], "push /options");
+}
+
+TEST_F(RunnerTest, TypedTextAndLogLinesGoThrough) {
+  ASSERT_EQ(play(R"({ "steps": [ { "type": "a@b.c" }, { "type": "\b" } ] })"), 0);
+  EXPECT_EQ(actionsFrom("type", 2), (std::vector<std::string>{"type a@b.c", "type \b"}));
+  onLog("ui error: no handler");
+  EXPECT_EQ(transcript(), "log: ui error: no handler\n");
+}
+
+}  // namespace
+}  // namespace preview

@@ -1,0 +1,153 @@
+#include "scenario.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace preview {
+namespace {
+
+using ::testing::HasSubstr;
+
+TEST(ScenarioTest, ReadsEveryKindOfStep) {
+  Scenario scenario = parseScenario(R"({
+    "display": { "width": 390, "height": 844, "pixelRatio": 2,
+                 "insets": [0, 47, 0, 34], "keyboard": 0, "textScale": 1.5 },
+    "assets": "../assets",
+    "steps": [
+      { "push": "/notice" },
+      { "send": "NoticeScreen.setState", "args": { "heading": "Update ready", "n": 1 } },
+      { "frame": true }, { "wait": 250 }, { "shot": "notice" },
+      { "tap": "Restart" }, { "tapAt": [10, 20.5] },
+      { "drag": { "from": [1, 2], "to": [3, 4] } },
+      { "type": "a@b.c" }, { "display": { "width": 844, "height": 390 } },
+      { "expect": "button1" }, { "expect": { "method": "gametapped", "args": ["g2"] } },
+      { "expectNone": true }, { "see": "Restart" }, { "notSee": "Later" },
+      { "pop": true }, { "quit": true }
+    ],
+    "on": { "next": [ { "push": "/options" } ], "dismiss": [ { "quit": true } ] },
+    "unhandled": [ "morereceiptinfo" ]
+  })",
+                                    "/work/examples/scenarios");
+
+  EXPECT_EQ(scenario.display, (Display{390, 844, 2, 0, 47, 0, 34, 0, 1.5}));
+  EXPECT_EQ(scenario.assets, std::filesystem::path("/work/examples/assets"));
+  ASSERT_EQ(scenario.steps.size(), 17u);
+  EXPECT_EQ(scenario.steps[0].where, "step 1");
+  EXPECT_EQ(std::get<step::Push>(scenario.steps[0].action).route, "/notice");
+  const auto& send = std::get<step::Send>(scenario.steps[1].action);
+  EXPECT_EQ(send.method, "NoticeScreen.setState");
+  EXPECT_EQ(send.args, (JsonValue(JsonObject{{"heading", "Update ready"}, {"n", 1}})));
+  EXPECT_EQ(std::get<step::Wait>(scenario.steps[3].action).ms, 250);
+  EXPECT_EQ(std::get<step::TapAt>(scenario.steps[6].action).at.y, 20.5);
+  EXPECT_EQ(std::get<step::Drag>(scenario.steps[7].action).ms, 300);
+  EXPECT_EQ(std::get<step::SetDisplay>(scenario.steps[9].action).change.appliedTo(scenario.display),
+            (Display{844, 390, 2, 0, 47, 0, 34, 0, 1.5}));
+  EXPECT_FALSE(std::get<step::Expect>(scenario.steps[10].action).args);
+  EXPECT_EQ(std::get<step::Expect>(scenario.steps[11].action).args, JsonValue(JsonArray{"g2"}));
+  ASSERT_EQ(scenario.on.size(), 2u);
+  EXPECT_EQ(scenario.on.at("next")[0].where, "on \"next\", step 1");
+  EXPECT_TRUE(scenario.unhandled.contains("morereceiptinfo"));
+}
+
+TEST(ScenarioTest, LeavesOutWhatTheFileDoesNotSay) {
+  Scenario scenario = parseScenario(R"({ "steps": [] })", "/x");
+  EXPECT_EQ(scenario.display, Display{});
+  EXPECT_TRUE(scenario.assets.empty());
+  EXPECT_TRUE(scenario.on.empty());
+  EXPECT_TRUE(scenario.unhandled.empty());
+}
+
+TEST(ScenarioTest, NamesTheStepAndWhatIsWrong) {
+  struct Case {
+    const char* text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"[]", "the scenario must be a JSON object"},
+      {R"({ "steps": [], "setps": [] })", R"(unknown key "setps")"},
+      {R"({ "display": {} })", R"(the scenario has no "steps")"},
+      {R"({ "steps": {} })", R"("steps": must be an array of steps, not an object)"},
+      {R"({ "steps": [ "push" ] })", "step 1: a step must be an object, not a text"},
+      {R"({ "steps": [ {} ] })", "step 1: the step has no action"},
+      {R"({ "steps": [ { "args": 1 } ] })", "step 1: the step has no action"},
+      {R"({ "steps": [ { "pop": true }, { "push": 3 } ] })",
+       R"(step 2: "push" must be a text, not an integer)"},
+      {R"({ "steps": [ { "pop": false } ] })", R"(step 1: "pop" must be true)"},
+      {R"({ "steps": [ { "frame": 1 } ] })", R"(step 1: "frame" must be true)"},
+      {R"({ "steps": [ { "send": "" } ] })", R"(step 1: "send" must not be empty)"},
+      {R"({ "steps": [ { "push": "/a", "args": {} } ] })",
+       R"(step 1: "args" belongs only to a "send" step)"},
+      {R"({ "steps": [ { "wait": -1 } ] })", R"(step 1: "wait" must be from 0 to 600000 ms)"},
+      {R"({ "steps": [ { "wait": 1.5 } ] })",
+       R"("wait" must be an integer number of milliseconds)"},
+      {R"({ "steps": [ { "shot": "../up" } ] })", R"(step 1: "shot" must be a plain file name)"},
+      {R"({ "steps": [ { "shot": ".." } ] })", R"(step 1: "shot" must be a plain file name)"},
+      {R"({ "steps": [ { "tapAt": [1, "2"] } ] })", R"("tapAt" must be a point [x, y])"},
+      {R"({ "steps": [ { "tapAt": [1, 2, 3] } ] })", R"("tapAt" must be a point [x, y])"},
+      {R"({ "steps": [ { "drag": { "from": [0, 0] } } ] })", R"("drag" needs "from" and "to")"},
+      {R"({ "steps": [ { "drag": { "from": [0, 0], "to": [1, 1], "speed": 2 } } ] })",
+       R"(step 1: unknown key "speed" (expected from, to or ms))"},
+      {R"({ "steps": [ { "display": { "insets": [0, 47, 0] } } ] })",
+       R"(step 1: display: "insets" must be an array of four numbers)"},
+      {R"({ "steps": [ { "display": { "pixelRatio": 0 } } ] })",
+       R"(step 1: display: "pixelRatio" must be from 0.25 to 8)"},
+      {R"({ "steps": [ { "display": { "depth": 24 } } ] })", R"(step 1: unknown key "depth")"},
+      {R"({ "display": { "height": "tall" }, "steps": [] })",
+       R"(display: "height" must be a number, not a text)"},
+      {R"({ "steps": [ { "expect": { "args": 1 } } ] })", R"(step 1: "expect" needs a "method")"},
+      {R"({ "steps": [ { "expect": 3 } ] })", R"(step 1: "expect" must be a method name or)"},
+      {R"({ "steps": [ { "expectNone": "yes" } ] })", R"(step 1: "expectNone" must be true)"},
+      {R"({ "steps": [], "on": [] })", R"("on": must be an object)"},
+      {R"({ "steps": [], "on": { "next": { "push": "/a" } } })",
+       R"(on "next": must be an array of steps)"},
+      {R"({ "steps": [], "on": { "next": [ { "quit": true }, { "tap": "" } ] } })",
+       R"(on "next", step 2: "tap" must not be empty)"},
+      {R"({ "steps": [], "unhandled": [ "a", 1 ] })",
+       R"("unhandled": "unhandled" must be a text, not an integer)"},
+      {R"({ "steps": [], "assets": 1 })", R"("assets" must be a text)"},
+      {R"({ "steps": [ { "push": "/a" }, ] })", "line 1, column 32: expected a value"},
+  };
+  for (const Case& c : cases) {
+    try {
+      parseScenario(c.text, "/x");
+      ADD_FAILURE() << "read without complaint: " << c.text;
+    } catch (const ScenarioError& error) {
+      EXPECT_THAT(error.what(), HasSubstr(c.message)) << c.text;
+    }
+  }
+}
+
+TEST(ScenarioTest, LoadingAFileChecksTheFileAndItsAssetFolder) {
+  namespace fs = std::filesystem;
+  fs::path folder = fs::path(::testing::TempDir()) / "preview_scenario_test";
+  fs::remove_all(folder);
+  fs::create_directories(folder / "scenarios");
+  fs::create_directories(folder / "assets" / "images");
+  std::ofstream(folder / "scenarios" / "good.json") << R"({ "assets": "../assets", "steps": [] })";
+  std::ofstream(folder / "scenarios" / "lost.json")
+      << R"({ "assets": "../pictures", "steps": [] })";
+  std::ofstream(folder / "scenarios" / "broken.json") << R"({ "steps": [ { "pop": 1 } ] })";
+
+  EXPECT_EQ(loadScenario(folder / "scenarios" / "good.json").assets, folder / "assets");
+  const std::pair<const char*, const char*> failures[] = {
+      {"lost.json", "\"assets\": no such folder"},
+      {"broken.json", "broken.json: step 1: \"pop\" must be true"},
+      {"missing.json", "missing.json: no such scenario file"},
+      {"", "no such scenario file"},
+  };
+  for (const auto& [name, message] : failures) {
+    try {
+      loadScenario(folder / "scenarios" / name);
+      ADD_FAILURE() << "loaded without complaint: " << name;
+    } catch (const ScenarioError& error) {
+      EXPECT_THAT(error.what(), HasSubstr(message)) << name;
+    }
+  }
+  fs::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace preview

@@ -1,0 +1,31 @@
+#include "transcript.h"
+
+#include "json_writer.h"
+#include "value_json.h"
+
+namespace preview {
+
+std::string callLine(const sdkui::MethodCall& call) {
+  return "-> " + call.method + " " + writeJson(toJson(call.argument));
+}
+
+std::string replyLine(std::string_view method, std::span<const uint8_t> envelope) {
+  std::string line = "<- " + std::string(method) + " ";
+  sdkui::Decoded<sdkui::Envelope> decoded = sdkui::decodeEnvelope(envelope);
+  if (!decoded) return line + "unreadable reply: " + decoded.error();
+  const sdkui::Envelope& reply = *decoded;
+  switch (reply.kind) {
+    case sdkui::Envelope::Kind::kSuccess:
+      return line + "ok " + writeJson(toJson(reply.result));
+    case sdkui::Envelope::Kind::kError:
+      line += "error " + reply.errorCode;
+      if (reply.errorMessage) line += " " + *reply.errorMessage;
+      if (!reply.errorDetails.isNull()) line += " " + writeJson(toJson(reply.errorDetails));
+      return line;
+    case sdkui::Envelope::Kind::kNotHandled:
+      break;
+  }
+  return line + "none";
+}
+
+}  // namespace preview

@@ -1,0 +1,48 @@
+// The transcript of a run, one line per event:
+//   -> METHOD ARGS      a call the module made, its argument as JSON
+//   <- METHOD REPLY     the module's reply to a call the host sent: ok VALUE, error CODE MESSAGE,
+//                       or none (no handler)
+//   log: LINE           a log line of the module
+//   shot: FILE          a picture written
+//   fail: WHERE: WHAT   an expectation that did not hold, or a step the module refused
+#ifndef PREVIEW_TRANSCRIPT_H
+#define PREVIEW_TRANSCRIPT_H
+
+#include <cstdint>
+#include <ostream>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "method_codec.h"
+
+namespace preview {
+
+std::string callLine(const sdkui::MethodCall& call);
+std::string replyLine(std::string_view method, std::span<const uint8_t> envelope);
+
+class Transcript {
+ public:
+  explicit Transcript(std::ostream& out) : out_(out) {}
+
+  void call(const sdkui::MethodCall& call) { line(callLine(call)); }
+  void badCall(const std::string& error) { line("-> ? the call cannot be read: " + error); }
+  void reply(std::string_view method, std::span<const uint8_t> envelope) {
+    line(replyLine(method, envelope));
+  }
+  void log(std::string_view text) { line("log: " + std::string(text)); }
+  void shot(const std::string& file) { line("shot: " + file); }
+  void fail(const std::string& where, const std::string& what) {
+    line("fail: " + where + ": " + what);
+  }
+
+ private:
+  // Each line is flushed, so that a run that ends abruptly still shows how far it came.
+  void line(const std::string& text) { out_ << text << '\n' << std::flush; }
+
+  std::ostream& out_;
+};
+
+}  // namespace preview
+
+#endif  // PREVIEW_TRANSCRIPT_H
