@@ -180,7 +180,8 @@ TEST_F(BlocksTest, KeysDifferingInCaseOnlyStopAtTheSort) {
        "rare. Can you change one character in one of the labels?\n"},
       {KeyLayout::names, "key : ABC\nError 65 : duplicate keys\n"},
   };
-  for (const auto& [layout, expected] : cases) {
+  for (const auto& [layoutOfCase, expected] : cases) {
+    const KeyLayout layout = layoutOfCase;  // a lambda may not capture a structured binding
     blocks_.reset();
     clearConsole();
     blocks_.storeEntry("Abc", u"1");
