@@ -21,8 +21,8 @@ std::string reportText(std::u16string_view text) {
   return bytes;
 }
 
-void writeLongestStrings(const std::array<LongestSlot, kLongestSlots>& slots,
-                         Diagnostics& diagnostics, const std::string& path) {
+void writeLongestStrings(const LongestStrings& slots, Diagnostics& diagnostics,
+                         const std::string& path) {
   TextFile file(path, "w", diagnostics);
   if (!file.isOpen()) {
     diagnostics.print("**** Couldn't open longest_strings.txt - check it is writable");

@@ -2,7 +2,6 @@
 // of used and missing characters.
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 
@@ -20,8 +19,8 @@ inline constexpr char kMissingCharactersPath[] = "MissingLanguagecode.txt";
 std::string reportText(std::u16string_view text);
 
 // "longest_strings.txt", slots in slot order; when it can't be created the compile goes on.
-void writeLongestStrings(const std::array<LongestSlot, kLongestSlots>& slots,
-                         Diagnostics& diagnostics, const std::string& path = kLongestStringsPath);
+void writeLongestStrings(const LongestStrings& slots, Diagnostics& diagnostics,
+                         const std::string& path = kLongestStringsPath);
 
 // One upper-cased key per line in the all-keys table's sorted order; a failure to create the
 // file stops the run.
