@@ -1,11 +1,16 @@
 // wltdump: prints what a compiled string-table file (".wlt") holds and checks it on the way.
 //
-//   wltdump [-s] [-b BLOCK] [-k KEYFILE] [--strict] FILE.wlt
+//   wltdump [-s] [-b BLOCK] [-k KEYFILE] [-t latin|cyrillic | -j METRICS] [--strict] FILE.wlt
 //
 //   -s          summary: the header, the block table and one line per block, without keys and texts
 //   -b BLOCK    only the block of this name ("MAIN" or a mission's name)
 //   -k KEYFILE  a list of keys, one a line (the compiler's ".alp" file will do), whose hashes are
 //               shown as names beside the hashes; "?" marks a hash that no key of the list gives
+//   -t latin    shows the characters behind the font codes of a compile from a Windows-1252
+//               source (the Latin map), -t cyrillic those of a compile with "-r" (Windows-1251)
+//   -j METRICS  shows the characters behind the font codes of a 16-bit compile from the metrics
+//               file it used: code 32 + p stands for the character of record p, so a character
+//               that was missing from the metrics (code 32) shows as record 0's character
 //   --strict    warnings count as errors
 //
 // Output, one record a line:
@@ -21,7 +26,8 @@
 // text offset as stored (bytes from the start of the block's text data) right-aligned in 7, and
 // the text in quotes. A text shows the font codes it holds: a code from 32 to 126 as its ASCII
 // character, except "{", and every other code as its decimal value in braces, so "caf{158}" is
-// "caf" and the code 158. "~" tokens stay as written.
+// "caf" and the code 158. "~" tokens stay as written. With -t or -j, a code outside tokens shows
+// the character it stands for instead, in UTF-8 ("café"); a code without one stays in braces.
 //
 // Warnings, on standard error, name what a sound file would not hold: keys out of sort order,
 // non-zero or wide fill between blocks, a mission block whose own name differs from its table
@@ -38,6 +44,7 @@
 #include <string_view>
 #include <vector>
 
+#include "font_decoder.h"
 #include "key_names.h"
 #include "wlt_file.h"
 #include "wlt_print.h"
@@ -48,7 +55,8 @@ constexpr int kExitBadFile = 1;
 constexpr int kExitUsage = 2;
 
 int usage() {
-  std::cerr << "usage: wltdump [-s] [-b BLOCK] [-k KEYFILE] [--strict] FILE.wlt\n";
+  std::cerr << "usage: wltdump [-s] [-b BLOCK] [-k KEYFILE] [-t latin|cyrillic | -j METRICS] "
+               "[--strict] FILE.wlt\n";
   return kExitUsage;
 }
 
@@ -66,6 +74,8 @@ std::optional<std::vector<std::uint8_t>> readFile(const std::string& path) {
 int main(int argc, char** argv) {
   wltdump::PrintOptions options;
   std::optional<std::string> keyFile;
+  std::optional<std::string> font;
+  std::optional<std::string> metricsFile;
   std::optional<std::string> path;
   bool strict = false;
   for (int i = 1; i < argc; ++i) {
@@ -79,6 +89,11 @@ int main(int argc, char** argv) {
       options.block = argv[++i];
     } else if (word == "-k" && hasValue) {
       keyFile = argv[++i];
+    } else if (word == "-t" && hasValue && !metricsFile) {
+      font = argv[++i];
+      if (*font != "latin" && *font != "cyrillic") return usage();
+    } else if (word == "-j" && hasValue && !font) {
+      metricsFile = argv[++i];
     } else if (!word.empty() && word[0] != '-' && !path) {
       path = std::string(word);
     } else {
@@ -97,6 +112,24 @@ int main(int argc, char** argv) {
     names.read(lines);
     options.keyNames = &names;
   }
+
+  std::optional<wltdump::FontDecoder> decoder;
+  if (font)
+    decoder = *font == "latin" ? wltdump::FontDecoder::latin() : wltdump::FontDecoder::cyrillic();
+  if (metricsFile) {
+    std::ifstream metrics(*metricsFile);
+    if (!metrics) {
+      std::cerr << "wltdump: can't read the metrics file " << *metricsFile << "\n";
+      return kExitBadFile;
+    }
+    try {
+      decoder = wltdump::FontDecoder::japanese(metrics);
+    } catch (const wltdump::FormatError& error) {
+      std::cerr << "wltdump: " << *metricsFile << ": " << error.what() << "\n";
+      return kExitBadFile;
+    }
+  }
+  if (decoder) options.decoder = &*decoder;
 
   const auto bytes = readFile(*path);
   if (!bytes) {

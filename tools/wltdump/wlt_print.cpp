@@ -11,6 +11,19 @@ std::string line(const char* pattern, auto... values) {
   return buffer;
 }
 
+void appendUtf8(std::string& text, char32_t character) {
+  if (character < 0x80) {
+    text.push_back(static_cast<char>(character));
+  } else if (character < 0x800) {
+    text.push_back(static_cast<char>(0xC0 | character >> 6));
+    text.push_back(static_cast<char>(0x80 | (character & 0x3F)));
+  } else {
+    text.push_back(static_cast<char>(0xE0 | character >> 12));
+    text.push_back(static_cast<char>(0x80 | (character >> 6 & 0x3F)));
+    text.push_back(static_cast<char>(0x80 | (character & 0x3F)));
+  }
+}
+
 std::string readableName(const std::string& name) {
   std::string text;
   for (unsigned char c : name) {
@@ -38,19 +51,27 @@ void printBlock(const WltFile& file, const Block& block, const PrintOptions& opt
   if (options.summary) return;
   for (const Key& key : block.keys) {
     out << "  " << keyColumn(file, key, options.keyNames) << line(" %7u", key.textOffset) << " \""
-        << readableText(block, key) << "\"\n";
+        << readableText(block, key, options.decoder) << "\"\n";
   }
 }
 
 }  // namespace
 
-std::string readableText(const Block& block, const Key& key) {
+std::string readableText(const Block& block, const Key& key, const FontDecoder* decoder) {
   std::string text;
   text.reserve(key.textLength);
+  bool inToken = false;
   for (std::size_t i = key.textStart; i < key.textStart + key.textLength; ++i) {
     const char16_t unit = block.units[i];
-    if (unit >= 0x20 && unit < 0x7F && unit != u'{') {
-      text.push_back(static_cast<char>(unit));
+    const bool stored = decoder == nullptr || inToken || unit == u'~';
+    if (unit == u'~') inToken = !inToken;
+    const std::optional<char32_t> character =
+        stored ? std::optional<char32_t>(unit) : decoder->character(unit);
+    if (character && *character >= 0x20 && *character < 0x7F && *character != U'{') {
+      text.push_back(static_cast<char>(*character));
+    } else if (character && *character >= 0xA0 && (*character < 0xD800 || *character > 0xDFFF) &&
+               !stored) {
+      appendUtf8(text, *character);
     } else {
       text += line("{%u}", static_cast<unsigned>(unit));
     }
