@@ -9,7 +9,11 @@ namespace sdkui {
 
 namespace {
 
-double implicitOr(double implicit, double actual) { return implicit > 0 ? implicit : actual; }
+// An item with an implicit size is sized by its content (a text, a picture, a button); one
+// without (a plain Item used as a gap) keeps the size it was given.
+bool sizedByContent(const QQuickItem& item) {
+  return item.implicitWidth() > 0 || item.implicitHeight() > 0;
+}
 
 struct Spread {
   double first;  // space above the first child
@@ -101,10 +105,12 @@ double AlignedColumn::widthFor(QQuickItem* child) const {
   if (crossAlignment_ == CrossAlignment::Stretch || (attached && attached->fillWidth())) {
     return width();
   }
-  return std::min(implicitOr(child->implicitWidth(), child->width()), width());
+  return std::min(sizedByContent(*child) ? child->implicitWidth() : child->width(), width());
 }
 
-void AlignedColumn::updatePolish() {
+void AlignedColumn::updatePolish() { layoutChildren(); }
+
+void AlignedColumn::layoutChildren() {
   layingOut_ = true;
   std::vector<QQuickItem*> shown;
   double used = 0;
@@ -114,9 +120,9 @@ void AlignedColumn::updatePolish() {
     shown.push_back(child);
     // The width first: a text that wraps knows its height only once its width is set.
     child->setWidth(widthFor(child));
-    if (child->implicitHeight() > 0) child->setHeight(child->implicitHeight());
+    if (sizedByContent(*child)) child->setHeight(child->implicitHeight());
     used += child->height();
-    widest = std::max(widest, implicitOr(child->implicitWidth(), child->width()));
+    widest = std::max(widest, sizedByContent(*child) ? child->implicitWidth() : child->width());
   }
   setImplicitSize(widest, used);
 

@@ -58,6 +58,9 @@ class AlignedColumn : public QQuickItem {
   CrossAlignment crossAlignment() const { return crossAlignment_; }
   void setCrossAlignment(CrossAlignment alignment);
 
+  // Places the children now; the window does it before each frame in which something changed.
+  void layoutChildren();
+
  signals:
   void mainAlignmentChanged();
   void crossAlignmentChanged();

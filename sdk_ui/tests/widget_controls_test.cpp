@@ -1,0 +1,206 @@
+// Taps on the shared controls, in a small scene of the module's own QML types shown in a window of
+// the test's own. The scene's actions go through a screen state's invoke, so the test host
+// receives them over the real channel.
+#include <gtest/gtest.h>
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <memory>
+
+#include "automation.h"
+#include "test_host.h"
+
+namespace sdkui {
+namespace {
+
+using testing::TestHost;
+
+constexpr char kScene[] = R"(
+import QtQuick
+import SdkUi
+
+ScreenBackground {
+    property alias okPressed: ok.pressed
+    property alias offPressed: off.pressed
+    property alias busyPressed: busy.pressed
+
+    backgroundImage: "assets/images/bg.[orientation].png"
+    closable: true
+    mainAlignment: AlignedColumn.MainAlignment.Center
+
+    LoadingScreenState { id: state }
+
+    Button { id: ok; title: "OK"; primary: true; onTap: state.invoke("okaction") }
+    Button { id: off; title: "Off"; disabled: true; onTap: state.invoke("offaction") }
+    Button { id: busy; title: "Busy"; loading: true; onTap: state.invoke("busyaction") }
+    Button { title: "Two lines"; subtitle: "second" }
+    Button { title: "No subtitle"; subtitle: "" }
+}
+)";
+
+class Controls : public ::testing::Test {
+ protected:
+  void SetUp() override { show(390, 844); }
+
+  void show(int width, int height) {
+    engine_ = std::make_unique<QQmlEngine>();
+    engine_->addImportPath(QStringLiteral("qrc:/"));
+    QQmlComponent component(engine_.get());
+    component.setData(kScene, QUrl());
+    ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+    scene_.reset(qobject_cast<QQuickItem*>(component.create()));
+    ASSERT_NE(scene_, nullptr) << component.errorString().toStdString();
+    window_ = std::make_unique<QQuickWindow>();
+    window_->resize(width, height);
+    scene_->setSize(QSizeF(width, height));
+    scene_->setParentItem(window_->contentItem());
+    window_->show();
+    ASSERT_TRUE(waitForFrame(*window_, 3000));
+    // The scene's state asks for its screen's state like any screen; that is not under test.
+    host_.waitForCall("requestinitialstate");
+    host_.takeCalls();
+  }
+
+  void TearDown() override {
+    scene_.reset();
+    window_.reset();
+    engine_.reset();
+  }
+
+  QRectF bounds(const char* name) const {
+    const auto found = findByAccessibleName(*window_, QString::fromUtf8(name));
+    EXPECT_TRUE(found.has_value()) << name;
+    return found.value_or(QRectF());
+  }
+
+  void pointer(PointerPhase phase, QPointF at) {
+    deliverPointer(*window_, phase, at);
+    waitForFrame(*window_, 1000);
+  }
+
+  bool flag(const char* name) const { return scene_->property(name).toBool(); }
+
+  // Handles events for a few frames, so that any call sent reaches the host.
+  std::vector<std::string> methodsAfterAFewFrames() {
+    for (int i = 0; i < 3; ++i) waitForFrame(*window_, 200);
+    host_.processEvents(50);
+    return host_.methods();
+  }
+
+  TestHost host_;
+  std::unique_ptr<QQmlEngine> engine_;
+  std::unique_ptr<QQuickWindow> window_;
+  std::unique_ptr<QQuickItem> scene_;
+};
+
+TEST_F(Controls, ATapDimsWhileDownAndSendsTheActionOnRelease) {
+  const QPointF at = bounds("OK").center();
+  pointer(PointerPhase::kDown, at);
+  EXPECT_TRUE(flag("okPressed"));
+  EXPECT_TRUE(host_.methods().empty());
+  pointer(PointerPhase::kUp, at);
+  EXPECT_FALSE(flag("okPressed"));
+  const auto call = host_.waitForCall("okaction");
+  ASSERT_TRUE(call.has_value());
+  EXPECT_TRUE(call->argument.isNull());
+  EXPECT_EQ(methodsAfterAFewFrames(), std::vector<std::string>{"okaction"});
+}
+
+TEST_F(Controls, APressThatTurnsIntoAScrollCancels) {
+  const QPointF at = bounds("OK").center();
+  pointer(PointerPhase::kDown, at);
+  ASSERT_TRUE(flag("okPressed"));
+  for (int step = 1; step <= 8; ++step) pointer(PointerPhase::kMove, at + QPointF(0, 12 * step));
+  EXPECT_FALSE(flag("okPressed"));
+  EXPECT_TRUE(scene_->property("flickable").value<QObject*>()->property("dragging").toBool());
+  pointer(PointerPhase::kUp, at + QPointF(0, 96));
+  EXPECT_FALSE(flag("okPressed"));
+  EXPECT_TRUE(methodsAfterAFewFrames().empty());
+}
+
+TEST_F(Controls, AFingerThatLeavesTheControlCancels) {
+  const QRectF ok = bounds("OK");
+  const QPointF at = ok.center();
+  pointer(PointerPhase::kDown, at);
+  ASSERT_TRUE(flag("okPressed"));
+  pointer(PointerPhase::kMove, QPointF(ok.left() - 10, at.y()));
+  EXPECT_FALSE(flag("okPressed"));
+  pointer(PointerPhase::kMove, at);
+  pointer(PointerPhase::kUp, at);
+  EXPECT_TRUE(methodsAfterAFewFrames().empty());
+}
+
+TEST_F(Controls, ADisabledButtonShowsThePressButDoesNotAct) {
+  const QPointF at = bounds("Off").center();
+  pointer(PointerPhase::kDown, at);
+  EXPECT_TRUE(flag("offPressed"));
+  pointer(PointerPhase::kUp, at);
+  EXPECT_FALSE(flag("offPressed"));
+  EXPECT_TRUE(methodsAfterAFewFrames().empty());
+}
+
+TEST_F(Controls, ALoadingButtonHasNoPressAndNoTap) {
+  const QPointF at = bounds("Busy").center();
+  pointer(PointerPhase::kDown, at);
+  EXPECT_FALSE(flag("busyPressed"));
+  pointer(PointerPhase::kUp, at);
+  EXPECT_TRUE(methodsAfterAFewFrames().empty());
+}
+
+TEST_F(Controls, TheCrossOfAClosableBackgroundSendsDismiss) {
+  const QRectF cross = bounds("close");
+  // 24 x 24 picture with a margin of 10, inside the minimum margins at the top right.
+  EXPECT_EQ(cross, QRectF(390 - 24 - 44, 15, 44, 44));
+  pointer(PointerPhase::kDown, cross.center());
+  pointer(PointerPhase::kUp, cross.center());
+  ASSERT_TRUE(host_.waitForCall("dismiss").has_value());
+  EXPECT_TRUE(host_.calls().front().argument.isNull());
+}
+
+TEST_F(Controls, ButtonsAreSixtyHighAndFillTheColumn) {
+  for (const char* name : {"OK", "Off", "Busy", "Two lines", "No subtitle"}) {
+    const QRectF button = bounds(name);
+    EXPECT_EQ(button.height(), 60) << name;
+    EXPECT_EQ(button.left(), 24) << name;
+    EXPECT_EQ(button.width(), 390 - 48) << name;
+  }
+  // The subtitle shows as a text of its own only when it is not empty.
+  EXPECT_TRUE(findByAccessibleName(*window_, QStringLiteral("second")).has_value());
+}
+
+TEST(ControlsOnATinyDisplay, ButtonsAreFiftyHighWithTheSmallerMargins) {
+  testing::TestHost::Options options;
+  options.display.width = 320;
+  options.display.height = 568;
+  TestHost host(options);
+  // A route build sets the tiny flag that the buttons read.
+  ASSERT_EQ(host.push("/loading"), SDKUI_OK);
+  ASSERT_TRUE(host.waitFrame());
+
+  QQmlEngine engine;
+  engine.addImportPath(QStringLiteral("qrc:/"));
+  QQmlComponent component(&engine);
+  component.setData(kScene, QUrl());
+  std::unique_ptr<QQuickItem> scene(qobject_cast<QQuickItem*>(component.create()));
+  ASSERT_NE(scene, nullptr) << component.errorString().toStdString();
+  QQuickWindow window;
+  window.resize(320, 568);
+  scene->setSize(QSizeF(320, 568));
+  scene->setParentItem(window.contentItem());
+  window.show();
+  ASSERT_TRUE(waitForFrame(window, 3000));
+
+  const auto ok = findByAccessibleName(window, QStringLiteral("OK"));
+  ASSERT_TRUE(ok.has_value());
+  EXPECT_EQ(ok->height(), 50);
+  EXPECT_EQ(ok->left(), 5);
+  EXPECT_EQ(ok->width(), 320 - 10);
+  const auto cross = findByAccessibleName(window, QStringLiteral("close"));
+  ASSERT_TRUE(cross.has_value());
+  EXPECT_EQ(cross->topLeft(), QPointF(320 - 5 - 44, 5));
+}
+
+}  // namespace
+}  // namespace sdkui
