@@ -1,5 +1,6 @@
 // preview: plays a scenario file on the UI module, as a native host of the desktop would, and
 // prints the transcript of the run.
+#include <QGuiApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -50,6 +51,13 @@ int play(const preview::CommandLine& line) {
   // The toolkit reads the platform when the module creates its application object, so this
   // must come first; a platform the user chose stays.
   if (!options.windowed) setenv("QT_QPA_PLATFORM", "offscreen", 0);
+
+  // The host owns the toolkit's application object, as a desktop program does, so that it goes
+  // after the module and before the process's static objects.
+  int argc = 1;
+  char name[] = "preview";
+  char* argv[] = {name, nullptr};
+  QGuiApplication application(argc, argv);
 
   preview::Transcript transcript(std::cout);
   preview::Runner runner(scenario, options, transcript);
