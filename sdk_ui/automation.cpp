@@ -66,6 +66,7 @@ QString accessibleName(const QQuickItem& item) {
 }
 
 std::optional<QRectF> findByAccessibleName(QQuickWindow& window, const QString& name) {
+  if (name.isEmpty()) return std::nullopt;  // every unnamed item would match
   const QQuickItem* found = findTopmost(*window.contentItem(), name);
   if (found == nullptr) return std::nullopt;
   return found->mapRectToScene(QRectF(0, 0, found->width(), found->height()));

@@ -49,9 +49,11 @@ namespace {
 
 using sdkui::Channel;
 
-// The application object the module made when the process had none. It outlives the module:
-// Qt's animation timers do not survive a second application object in one process, and a host may
-// start the module again. Its arguments live beside it, since it keeps references to them.
+// The application object the module makes when the process has none. It is made once and
+// deliberately never destroyed: Qt's animation timers do not survive a second application object
+// in one process (a host may start the module again), and destroying it among the static
+// destructors at exit crashes inside Qt. Its arguments live beside it, since it keeps references
+// to them.
 struct OwnApplication {
   int argc = 1;
   std::array<char, 6> programName{'s', 'd', 'k', 'u', 'i', '\0'};
@@ -59,9 +61,10 @@ struct OwnApplication {
   QGuiApplication application{argc, argv.data()};
 };
 
-std::unique_ptr<OwnApplication>& ownApplication() {
-  static std::unique_ptr<OwnApplication> own;
-  return own;
+void ensureApplication() {
+  if (QCoreApplication::instance() != nullptr) return;
+  static OwnApplication* const own = new OwnApplication;  // never deleted, see above
+  (void)own;
 }
 
 // The one running module: the header allows one at a time, and replies and Qt's messages, which
@@ -138,8 +141,7 @@ void showDisplay(sdkui_module& module, const sdkui::DisplayMetrics& metrics) {
 }
 
 void build(sdkui_module& module, const char* initialRoute) {
-  if (QCoreApplication::instance() == nullptr)
-    ownApplication() = std::make_unique<OwnApplication>();
+  ensureApplication();
   static const bool typesRegistered = (qml_register_types_SdkUi(), true);
   (void)typesRegistered;
   module.postbox = std::make_unique<QObject>();

@@ -42,7 +42,7 @@ TestHost::TestHost(const Options& options) {
   sdkui_host host{};
   host.struct_size = sizeof host;
   host.context = this;
-  host.on_message = &TestHost::onMessage;
+  host.on_message = options.installMessageHandler ? &TestHost::onMessage : nullptr;
   host.on_log = options.installLog ? &TestHost::onLog : nullptr;
   startStatus_ = sdkui_start(&host, options.initialRoute, &module_);
   if (module_ != nullptr) sdkui_set_display(module_, &options.display);

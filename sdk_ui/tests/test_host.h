@@ -48,7 +48,8 @@ class TestHost {
   struct Options {
     const char* initialRoute = nullptr;  // null: the module's own "debug"
     sdkui_display display{sizeof(sdkui_display), 390, 844, 1, 0, 0, 0, 0, 0, 1};
-    bool installLog = true;  // false: the module logs to standard error
+    bool installLog = true;             // false: the module logs to standard error
+    bool installMessageHandler = true;  // false: a host without on_message
   };
 
   TestHost();
@@ -79,6 +80,8 @@ class TestHost {
   // Answers every held call with `reply`; returns how many there were.
   int answerHeld(const Envelope& reply = Envelope::success({}));
   size_t heldCount() const { return heldReplies_.size(); }
+  // The held replies, for a test that answers them itself with sdkui_reply_send.
+  std::vector<sdkui_reply*> takeHeldReplies() { return std::exchange(heldReplies_, {}); }
 
   // ---- The module's log ----------------------------------------------------------------------
   const std::vector<std::string>& logLines() const { return log_; }
