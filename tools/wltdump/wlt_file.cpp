@@ -109,6 +109,7 @@ class Parser {
   WltFile parse() {
     file_.fileSize = reader_.size();
     readHeader();
+    // "TABL" or "TKEY" follows the header; anything else is refused by the reader it picks.
     if (reader_.size() >= kHeaderBytes + 4 && reader_.u8(4) == 'T' && reader_.u8(5) == 'A') {
       readTable();
       readTableBlocks();
