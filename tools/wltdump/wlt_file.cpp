@@ -98,8 +98,12 @@ std::vector<std::size_t> nextZeros(const std::vector<char16_t>& units) {
   return next;
 }
 
+// Hashes as unsigned numbers, names byte by byte as unsigned bytes.
 bool keysAscending(const Key& before, const Key& after, KeyLayout layout) {
-  return layout == KeyLayout::hashes ? before.hash < after.hash : before.name < after.name;
+  if (layout == KeyLayout::hashes) return before.hash < after.hash;
+  return std::lexicographical_compare(
+      before.name.begin(), before.name.end(), after.name.begin(), after.name.end(),
+      [](char a, char b) { return static_cast<unsigned char>(a) < static_cast<unsigned char>(b); });
 }
 
 class Parser {
