@@ -1,21 +1,36 @@
 import QtQuick
 import SdkUi
 
-// The loading screen: the host's status line.
+// The loading screen: a white spinner and the host's status line, centred over the standard
+// background. It has no controls and sends nothing but its request for state.
 Item {
     LoadingScreenState {
         id: state
     }
 
-    Text {
-        anchors.centerIn: parent
-        width: Math.min(implicitWidth, parent.width)
-        text: state.status
-        wrapMode: Text.Wrap
-        color: "#a8a8a8"
-        font.pixelSize: 14
-        lineHeight: 1.3
-        Accessible.role: Accessible.StaticText
-        Accessible.name: text
+    ScreenBackground {
+        anchors.fill: parent
+        backgroundImage: "assets/images/talvekbg.png"
+        closable: false
+        mainAlignment: AlignedColumn.MainAlignment.Center
+        crossAlignment: AlignedColumn.CrossAlignment.Center
+
+        ActivitySpinner {
+            radius: 20
+            color: "white"
+        }
+
+        // The gap between the spinner and the status.
+        Item {
+            width: 1
+            height: 30
+        }
+
+        StyledText {
+            textStyle: T.body
+            text: state.status
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
     }
 }
