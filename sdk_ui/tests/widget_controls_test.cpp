@@ -170,6 +170,30 @@ TEST_F(Controls, ButtonsAreSixtyHighAndFillTheColumn) {
   EXPECT_TRUE(findByAccessibleName(*window_, QStringLiteral("second")).has_value());
 }
 
+TEST_F(Controls, ScrollingDarkensTheCornerOverTheFirst200Pixels) {
+  show(390, 200);  // shorter than the buttons, so that the column scrolls
+  QObject* flickable = scene_->property("flickable").value<QObject*>();
+  ASSERT_NE(flickable, nullptr);
+  EXPECT_EQ(scene_->property("shade").toInt(), 0);
+  const QPointF from(195, 190);
+  pointer(PointerPhase::kDown, from);
+  for (int step = 1; step <= 10; ++step) pointer(PointerPhase::kMove, from - QPointF(0, 12 * step));
+  const double offset = flickable->property("contentY").toDouble();
+  ASSERT_GT(offset, 50);
+  ASSERT_LT(offset, 200);
+  EXPECT_EQ(scene_->property("shade").toInt(), static_cast<int>(offset / 200 * 128));
+  pointer(PointerPhase::kUp, from - QPointF(0, 120));
+  // The scroll that started on a button sent nothing.
+  EXPECT_TRUE(methodsAfterAFewFrames().empty());
+}
+
+TEST_F(Controls, TurningTheDisplayPicksThePictureOfTheOtherOrientation) {
+  EXPECT_TRUE(scene_->property("pictureSource").toUrl().path().endsWith("bg.vertical.png"));
+  window_->resize(844, 390);
+  scene_->setSize(QSizeF(844, 390));
+  EXPECT_TRUE(scene_->property("pictureSource").toUrl().path().endsWith("bg.horizontal.png"));
+}
+
 TEST(ControlsOnATinyDisplay, ButtonsAreFiftyHighWithTheSmallerMargins) {
   testing::TestHost::Options options;
   options.display.width = 320;

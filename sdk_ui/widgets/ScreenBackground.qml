@@ -15,6 +15,7 @@ Item {
     default property alias content: column.data
     readonly property alias shade: look.shade
     readonly property alias flickable: scroller
+    readonly property alias pictureSource: picture.source
 
     ScreenBackgroundState {
         id: look
@@ -25,6 +26,8 @@ Item {
     }
 
     Image {
+        id: picture
+
         anchors.fill: parent
         source: Assets.url(look.orientImage(frame.width, frame.height, frame.backgroundImage))
         fillMode: Image.PreserveAspectCrop
