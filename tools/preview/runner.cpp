@@ -13,6 +13,8 @@ namespace {
 
 // Drags move the pointer about once per frame of a 60 Hz display.
 constexpr int kDragStepMs = 16;
+// The longest sleep between two looks at the module's events while the host waits.
+constexpr int64_t kIdleMs = 4;
 // How many unmatched calls a failed expectation lists.
 constexpr size_t kCallsListed = 8;
 
@@ -166,7 +168,13 @@ void Runner::pumpFor(int ms) {
   int64_t deadline = options_.nowMs() + ms;
   for (int64_t left = ms; left > 0 && !stopped(); left = deadline - options_.nowMs()) {
     pump(static_cast<int>(left));
+    idle(deadline - options_.nowMs());
   }
+}
+
+void Runner::idle(int64_t left) {
+  // The module returns as soon as nothing is pending; a short sleep keeps the wait from spinning.
+  if (left > 0) options_.sleepMs(std::min<int64_t>(left, kIdleMs));
 }
 
 void Runner::runReactions() {
@@ -239,6 +247,7 @@ void Runner::expect(const Step& step, const step::Expect& expected) {
       return;
     }
     pump(static_cast<int>(std::min<int64_t>(left, 20)));
+    idle(deadline - options_.nowMs());
   }
 }
 

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "command_line.h"
@@ -35,11 +36,14 @@ struct RunOptions {
   int settleMs = 50;
   // How long a tap holds the pointer down.
   int tapHoldMs = 50;
-  // Milliseconds of a steady clock; tests give a clock of their own.
+  // Milliseconds of a steady clock, and a sleep on it; tests give a clock of their own.
   std::function<int64_t()> nowMs = [] {
     return std::chrono::duration_cast<std::chrono::milliseconds>(
                std::chrono::steady_clock::now().time_since_epoch())
         .count();
+  };
+  std::function<void(int64_t ms)> sleepMs = [](int64_t ms) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
   };
 };
 
@@ -72,6 +76,7 @@ class Runner : public HostSide {
   void pump(int maxMs);
   // Handles events until `ms` have passed.
   void pumpFor(int ms);
+  void idle(int64_t left);
   void runReactions();
 
   void expect(const Step& step, const step::Expect& expected);

@@ -23,6 +23,7 @@ class RunnerTest : public ::testing::Test, public HostSide {
     scenario_ = parseScenario(json, "/scenarios");
     out_.str("");
     options.nowMs = [this] { return module.nowMs; };
+    options.sleepMs = [this](int64_t ms) { module.nowMs += ms; };
     runner_ = std::make_unique<Runner>(scenario_, std::move(options), transcript_);
     return runner_->play(module);
   }
