@@ -15,6 +15,7 @@
 #include <cstring>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -42,6 +43,8 @@ struct sdkui_module {
   std::unique_ptr<QObject> postbox;
   std::unordered_map<const sdkui_reply*, std::unique_ptr<sdkui_reply>> pendingReplies;
   QPointer<QEventLoop> runLoop;
+  // The finger that is down, if any; the views follow one pointer at a time.
+  std::optional<int> pointerDown;
   QtMessageHandler previousMessageHandler = nullptr;
 };
 
@@ -282,7 +285,14 @@ SDKUI_API int sdkui_pointer(sdkui_module* module, int phase, int id, double x, d
       !std::isfinite(y)) {
     return SDKUI_E_ARGUMENT;
   }
-  (void)id;  // one pointer at a time reaches the views, as a mouse
+  // The views follow one pointer, as a mouse: a second finger is ignored while one is down.
+  if (module->pointerDown && *module->pointerDown != id) return SDKUI_OK;
+  if (phase == SDKUI_POINTER_DOWN) {
+    module->pointerDown = id;
+  } else if (phase != SDKUI_POINTER_MOVE) {
+    if (!module->pointerDown) return SDKUI_OK;  // nothing is down to lift or cancel
+    module->pointerDown.reset();
+  }
   return guarded(module, [&] {
     sdkui::deliverPointer(*module->window, static_cast<sdkui::PointerPhase>(phase), {x, y});
     return SDKUI_OK;

@@ -54,7 +54,7 @@ TEST_F(LoadingScreenTest, CallsThatReachNoHandlerAreAnsweredWithNullAndChangeNot
   host.waitFrame();
   EXPECT_TRUE(host.sees("loading..."));
   EXPECT_FALSE(host.sees("changed"));
-  EXPECT_EQ(host.countLog("sdkui"), 0);
+  EXPECT_EQ(host.moduleLogLines(), 0);
 }
 
 TEST_F(LoadingScreenTest, AStateOfTheWrongTypeIsLoggedOnceAndLeavesTheScreen) {
@@ -70,7 +70,7 @@ TEST_F(LoadingScreenTest, AStateOfTheWrongTypeIsLoggedOnceAndLeavesTheScreen) {
     host.clearLog();
     EXPECT_EQ(host.send("LoadingScreen.setState", state), Envelope::success({}));
     EXPECT_EQ(host.countLog(kCallError), 1);
-    EXPECT_EQ(host.countLog("sdkui"), 1);
+    EXPECT_EQ(host.moduleLogLines(), 1);
   }
   host.waitFrame();
   EXPECT_TRUE(host.sees("loading..."));
@@ -83,7 +83,7 @@ TEST_F(LoadingScreenTest, AbsentOrNullStatusKeepsTheTextAndOtherKeysAreIgnored) 
   EXPECT_EQ(host.sendState("LoadingScreen", {}), Envelope::success({}));
   host.waitFrame();
   EXPECT_TRUE(host.sees("first"));
-  EXPECT_EQ(host.countLog("sdkui"), 0);
+  EXPECT_EQ(host.moduleLogLines(), 0);
 }
 
 TEST_F(LoadingScreenTest, MalformedBytesAreRefusedWithAnErrorEnvelope) {

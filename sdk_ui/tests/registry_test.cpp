@@ -113,7 +113,7 @@ TEST_F(RegistryTest, FailedActionsLogOnceAndCompleteWithNull) {
   ASSERT_TRUE(host.waitUntil([&] { return results.size() == 3; }));
   EXPECT_EQ(results, (std::vector<Value>{Value(), Value(), Value("result")}));
   EXPECT_EQ(host.countLog("sdkui error: "), 2);
-  EXPECT_EQ(host.countLog("sdkui"), 2);
+  EXPECT_EQ(host.moduleLogLines(), 2);
   EXPECT_EQ(host.calls().back().argument, Value("x"));
 }
 

@@ -84,6 +84,12 @@ int TestHost::countLog(std::string_view part) const {
   return count;
 }
 
+int TestHost::moduleLogLines() const {
+  int count = 0;
+  for (const std::string& line : log_) count += line.starts_with("sdkui") ? 1 : 0;
+  return count;
+}
+
 Envelope TestHost::sendBytes(const Bytes& call, const char* channel, int* status) {
   ReplyCatcher catcher;
   const int result = sdkui_send(module_, channel, call.empty() ? nullptr : call.data(), call.size(),

@@ -87,6 +87,8 @@ class TestHost {
   const std::vector<std::string>& logLines() const { return log_; }
   // How many log lines contain `part`.
   int countLog(std::string_view part) const;
+  // How many lines the module wrote itself (they start with "sdkui"), leaving out Qt's own.
+  int moduleLogLines() const;
   void clearLog() { log_.clear(); }
 
   // ---- Calls to the module -------------------------------------------------------------------

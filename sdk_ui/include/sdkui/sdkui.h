@@ -111,7 +111,8 @@ typedef void (*sdkui_reply_fn)(void* context, const uint8_t* envelope, size_t si
 
 /*
  * Starts the module and shows `initial_route` (null means "debug", which shows "unknown route").
- * Creates the toolkit's application object when the process has none. One module runs at a time.
+ * Creates the toolkit's application object when the process has none; that object then stays until
+ * the process ends, so that the module can be started again. One module runs at a time.
  */
 SDKUI_API int sdkui_start(const sdkui_host* host, const char* initial_route, sdkui_module** out);
 
@@ -148,7 +149,10 @@ SDKUI_API int sdkui_send(sdkui_module* module, const char* channel, const uint8_
  */
 SDKUI_API int sdkui_reply_send(sdkui_reply* reply, const uint8_t* envelope, size_t size);
 
-/* One touch or mouse event at (x, y) in logical pixels; `id` tells fingers apart. */
+/*
+ * One touch or mouse event at (x, y) in logical pixels; `id` tells fingers apart. The views follow
+ * one finger at a time: events of another finger while one is down are ignored.
+ */
 SDKUI_API int sdkui_pointer(sdkui_module* module, int phase, int id, double x, double y);
 
 /* Text committed by the keyboard into the focused field; "\b" deletes one character. */
@@ -171,7 +175,8 @@ SDKUI_API int sdkui_grab_png(sdkui_module* module, const char* path);
 
 /*
  * Finds the first visible control or text whose accessible name is `name` and gives its bounds in
- * logical pixels (any of the out pointers may be null). SDKUI_E_NOT_FOUND when there is none.
+ * logical pixels (any of the out pointers may be null). SDKUI_E_NOT_FOUND when there is none, and
+ * for an empty name.
  */
 SDKUI_API int sdkui_find(sdkui_module* module, const char* name, double* x, double* y, double* w,
                          double* h);
