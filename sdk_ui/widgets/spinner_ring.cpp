@@ -12,6 +12,9 @@ namespace {
 
 // The ring's stroke, as a part of the radius.
 constexpr double kStrokeShare = 0.2;
+// The ring is drawn on a texture this many times its logical size, so that it stays smooth on
+// dense displays and in pictures taken at a higher pixel ratio than the window's.
+constexpr int kTextureScale = 4;
 
 }  // namespace
 
@@ -27,6 +30,13 @@ void SpinnerRing::setRadius(double radius) {
   setImplicitSize(2 * radius_, 2 * radius_);
   update();
   emit radiusChanged();
+}
+
+void SpinnerRing::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+  QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+  const QSizeF size = newGeometry.size() * kTextureScale;
+  setTextureSize(
+      QSize(static_cast<int>(std::ceil(size.width())), static_cast<int>(std::ceil(size.height()))));
 }
 
 void SpinnerRing::setColor(const QColor& color) {

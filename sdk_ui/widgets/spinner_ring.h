@@ -26,6 +26,9 @@ class SpinnerRing : public QQuickPaintedItem {
 
   void paint(QPainter* painter) override;
 
+ protected:
+  void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+
  signals:
   void radiusChanged();
   void colorChanged();
