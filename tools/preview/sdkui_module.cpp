@@ -1,9 +1,43 @@
 #include "sdkui_module.h"
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
 #include <QMetaObject>
+#include <QWindow>
+#include <algorithm>
 
 namespace preview {
+
+namespace {
+
+// Calls `onAllClosed` after a window has closed and no other is still shown.
+class WindowCloseWatcher : public QObject {
+ public:
+  explicit WindowCloseWatcher(std::function<void()> onAllClosed)
+      : onAllClosed_(std::move(onAllClosed)) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Close && watched->isWindowType()) {
+      // The close is decided after this filter; look once it has been handled.
+      QMetaObject::invokeMethod(
+          this,
+          [this] {
+            const QList<QWindow*> windows = QGuiApplication::topLevelWindows();
+            bool shown = std::any_of(windows.begin(), windows.end(),
+                                     [](const QWindow* w) { return w->isVisible(); });
+            if (!shown) onAllClosed_();
+          },
+          Qt::QueuedConnection);
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> onAllClosed_;
+};
+
+}  // namespace
 
 std::unique_ptr<SdkuiModule> SdkuiModule::start(HostSide& host, int& code) {
   std::unique_ptr<SdkuiModule> module(new SdkuiModule(host));
@@ -111,7 +145,14 @@ std::optional<Bounds> SdkuiModule::find(const std::string& name) {
   return bounds;
 }
 
-void SdkuiModule::run() { sdkui_run(module_); }
+void SdkuiModule::run() {
+  // The module's loop is not the application's own, so closing the window does not end it by
+  // itself: the host watches for the close and ends the loop once no window is left open.
+  WindowCloseWatcher watcher([this] { quit(); });
+  qGuiApp->installEventFilter(&watcher);
+  sdkui_run(module_);
+  qGuiApp->removeEventFilter(&watcher);
+}
 
 void SdkuiModule::quit() { sdkui_quit(module_); }
 
