@@ -10,6 +10,8 @@ Item {
     property url content
     // The route pushed on top of this one, if any.
     property Item above: null
+    // The first route of the module is shown at once; every later one fades in.
+    property bool instant: false
     // 0 before the push, 1 once shown; runs back to 0 when the route is popped.
     property real entrance: 0
     readonly property bool leaving: leave.running
@@ -38,9 +40,18 @@ Item {
         }
     }
 
-    NumberAnimation on entrance {
+    Component.onCompleted: {
+        if (instant)
+            entrance = 1;
+        else
+            enter.start();
+    }
+
+    NumberAnimation {
         id: enter
 
+        target: route
+        property: "entrance"
         from: 0
         to: 1
     }

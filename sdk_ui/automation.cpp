@@ -36,6 +36,13 @@ const QQuickItem* findTopmost(const QQuickItem& item, const QString& name) {
   return nullptr;
 }
 
+// Lays out what is waiting for it, parents before children, so that bounds are those of the next
+// frame even when asked before it is drawn.
+void polishTree(QQuickItem& item) {
+  item.ensurePolished();
+  for (QQuickItem* child : item.childItems()) polishTree(*child);
+}
+
 // Milliseconds for event timestamps, which tap handling reads to tell taps from long presses.
 ulong eventTime() {
   static QElapsedTimer clock;
@@ -67,6 +74,7 @@ QString accessibleName(const QQuickItem& item) {
 
 std::optional<QRectF> findByAccessibleName(QQuickWindow& window, const QString& name) {
   if (name.isEmpty()) return std::nullopt;  // every unnamed item would match
+  polishTree(*window.contentItem());
   const QQuickItem* found = findTopmost(*window.contentItem(), name);
   if (found == nullptr) return std::nullopt;
   return found->mapRectToScene(QRectF(0, 0, found->width(), found->height()));

@@ -137,9 +137,16 @@ int windowExtent(double logical) {
   return static_cast<int>(std::clamp(std::lround(logical), 1L, 100000L));
 }
 
+void resizeWindow(QQuickWindow& window, const sdkui::DisplayMetrics& metrics) {
+  const QSize size(windowExtent(metrics.width), windowExtent(metrics.height));
+  window.resize(size);
+  // The platform tells the window its new size later; the views are laid out for it now.
+  window.contentItem()->setSize(size);
+}
+
 void showDisplay(sdkui_module& module, const sdkui::DisplayMetrics& metrics) {
   sdkui::Display::of(*module.engine)->setMetrics(metrics);
-  module.window->resize(windowExtent(metrics.width), windowExtent(metrics.height));
+  resizeWindow(*module.window, metrics);
   module.app->displayChanged();
 }
 
@@ -160,7 +167,7 @@ void build(sdkui_module& module, const char* initialRoute) {
   module.window->setColor(Qt::black);
   module.window->setTitle(QStringLiteral("sdkui"));
   const sdkui::DisplayMetrics metrics = sdkui::Display::of(*module.engine)->metrics();
-  module.window->resize(windowExtent(metrics.width), windowExtent(metrics.height));
+  resizeWindow(*module.window, metrics);
   module.app = std::make_unique<sdkui::MyWidgetsApp>(*module.engine, *module.window->contentItem(),
                                                      initialRoute);
   module.app->build();

@@ -42,7 +42,7 @@ void MyWidgetsApp::build() {
 }
 
 void MyWidgetsApp::push(std::string_view routeName) {
-  std::unique_ptr<QQuickItem> route = generate(routeName);
+  std::unique_ptr<QQuickItem> route = generate(routeName, /*instant=*/routes_.empty());
   if (!route) return;
   if (!routes_.empty()) routes_.back()->setProperty("above", QVariant::fromValue(route.get()));
   routes_.push_back(std::move(route));
@@ -59,12 +59,12 @@ bool MyWidgetsApp::pop() {
 
 void MyWidgetsApp::displayChanged() { setTinyFromDisplay(); }
 
-std::unique_ptr<QQuickItem> MyWidgetsApp::generate(std::string_view routeName) {
+std::unique_ptr<QQuickItem> MyWidgetsApp::generate(std::string_view routeName, bool instant) {
   const std::string_view screenType = screenForRoute(routeName);
-  return screen(screenType.empty() ? kUnknownRouteUrl : screenUrl(screenType));
+  return screen(screenType.empty() ? kUnknownRouteUrl : screenUrl(screenType), instant);
 }
 
-std::unique_ptr<QQuickItem> MyWidgetsApp::screen(const QUrl& content) {
+std::unique_ptr<QQuickItem> MyWidgetsApp::screen(const QUrl& content, bool instant) {
   setTinyFromDisplay();
   if (routeComponent_.isError()) {
     Channel::instance().log(std::string(kLogName) + ": " +
@@ -76,6 +76,7 @@ std::unique_ptr<QQuickItem> MyWidgetsApp::screen(const QUrl& content) {
   std::unique_ptr<QQuickItem> route(static_cast<QQuickItem*>(object.release()));
   route->setParentItem(&root_);
   route->setProperty("content", content);
+  route->setProperty("instant", instant);
   routeComponent_.completeCreate();
   QObject::connect(route.get(), SIGNAL(exitFinished()), this, SLOT(dropLeftRoutes()),
                    Qt::QueuedConnection);

@@ -37,8 +37,9 @@ class MyWidgetsApp : public QObject {
   size_t routeCount() const { return routes_.size(); }
 
  private:
-  std::unique_ptr<QQuickItem> generate(std::string_view routeName);
-  std::unique_ptr<QQuickItem> screen(const QUrl& content);
+  // `instant`: shown without the entrance fade, as the first route is.
+  std::unique_ptr<QQuickItem> generate(std::string_view routeName, bool instant);
+  std::unique_ptr<QQuickItem> screen(const QUrl& content, bool instant);
   void setTinyFromDisplay();
   // Destroys the popped routes whose exit fade has finished.
   Q_SLOT void dropLeftRoutes();
