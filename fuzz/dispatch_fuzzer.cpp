@@ -1,0 +1,157 @@
+// The module's dispatch of incoming calls, driven through its C interface as a host drives it.
+// The module starts once, headless, with a loading screen on top; every input then becomes one
+// call, and the reply must always be a well-formed envelope: a success of null for every call
+// that reads as a method call, a success of null or an error envelope for bytes that do not.
+//
+// Input: one byte picks the shape, the rest is its material.
+//   0: "LoadingScreen.setState" with the state map {"status": V}
+//   1: "LoadingScreen.setState" with the value V as its argument (any value, any map)
+//   2: a method name (the material up to its first zero byte) with the value V behind it
+//   3: the material sent as it stands
+// V is the rest read as an encoded value; when it does not read as one, it is that text (or,
+// when that is not UTF-8, the bytes as a byte list).
+#include <sdkui/sdkui.h>
+
+#include <QGuiApplication>
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "fuzz_support.h"
+#include "method_codec.h"
+
+namespace {
+
+using sdkui::Value;
+
+struct Reply {
+  bool arrived = false;
+  sdkui::Bytes bytes;
+};
+
+void onReply(void* context, const std::uint8_t* envelope, std::size_t size) {
+  auto* reply = static_cast<Reply*>(context);
+  fuzz::check(!reply->arrived, "one call answered twice");
+  reply->arrived = true;
+  if (envelope != nullptr) reply->bytes.assign(envelope, envelope + size);
+}
+
+// The module's own calls ("requestinitialstate") are answered at once with success, null.
+void onMessage(void*, const char*, const std::uint8_t*, std::size_t, sdkui_reply* reply) {
+  const sdkui::Bytes success = sdkui::encodeSuccess({});
+  sdkui_reply_send(reply, success.data(), success.size());
+}
+
+void onLog(void*, const char*) {}
+
+// The host's application object and the running module on it, started on the first input and
+// kept to the end of the process.
+class RunningModule {
+ public:
+  RunningModule() {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    application_ = std::make_unique<QGuiApplication>(argc_, argv_.data());
+    const sdkui_host host{sizeof(sdkui_host), nullptr, onMessage, onLog};
+    fuzz::check(sdkui_start(&host, nullptr, &module_) == SDKUI_OK, "the module does not start");
+    fuzz::check(sdkui_push_route(module_, "/loading") == SDKUI_OK, "no loading route");
+    sdkui_wait_frame(module_, 1000);
+  }
+  RunningModule(const RunningModule&) = delete;
+  RunningModule& operator=(const RunningModule&) = delete;
+
+  sdkui_module* get() const { return module_; }
+
+ private:
+  int argc_ = 1;
+  std::array<char, 5> programName_{'f', 'u', 'z', 'z', '\0'};
+  std::array<char*, 2> argv_{programName_.data(), nullptr};
+  std::unique_ptr<QGuiApplication> application_;
+  sdkui_module* module_ = nullptr;
+};
+
+// libFuzzer ends a clean run with exit(), and from inside exit() the toolkit cannot be torn down:
+// the process-wide objects it made while drawing are destroyed before anything registered earlier,
+// and stopping the module or destroying the application then crashes. So the process ends here, at
+// once, with the module still running (its destructor never runs); a finding never gets this far
+// (libFuzzer ends those itself).
+void endProcess() {
+  std::fflush(nullptr);
+  std::_Exit(0);
+}
+
+sdkui_module* module() {
+  static const RunningModule running;
+  // Registered after the module's start, so it runs before every destructor registered so far.
+  static const bool endsAtExit = std::atexit(endProcess) == 0;
+  fuzz::check(endsAtExit, "cannot register the end of the process");
+  return running.get();
+}
+
+Value fuzzedValue(std::span<const std::uint8_t> material) {
+  sdkui::Decoded<Value> decoded = sdkui::decodeValue(material);
+  if (decoded) return std::move(decoded).value();
+  const sdkui::Bytes asText =
+      sdkui::encodeValue(Value(std::string(material.begin(), material.end())));
+  sdkui::Decoded<Value> text = sdkui::decodeValue(asText);
+  if (text) return std::move(text).value();
+  return Value(sdkui::Bytes(material.begin(), material.end()));
+}
+
+sdkui::Bytes callOf(std::uint8_t shape, std::span<const std::uint8_t> material) {
+  switch (shape % 4) {
+    case 0:
+      return sdkui::encodeMethodCall("LoadingScreen.setState",
+                                     sdkui::ValueMap{{Value("status"), fuzzedValue(material)}});
+    case 1:
+      return sdkui::encodeMethodCall("LoadingScreen.setState", fuzzedValue(material));
+    case 2: {
+      const auto zero = std::find(material.begin(), material.end(), std::uint8_t{0});
+      const std::string method(material.begin(), zero);
+      const std::span<const std::uint8_t> rest(zero == material.end() ? zero : zero + 1,
+                                               material.end());
+      return sdkui::encodeMethodCall(method, fuzzedValue(rest));
+    }
+    default:
+      return sdkui::Bytes(material.begin(), material.end());
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzz::enterPrivateFolder();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  const sdkui::Bytes call = callOf(data[0], fuzz::bytesOf(data + 1, size - 1));
+
+  Reply reply;
+  const int status = sdkui_send(module(), SDKUI_CHANNEL, call.data(), call.size(), onReply, &reply);
+  fuzz::check(status == SDKUI_OK, "sdkui_send refused a call");
+  fuzz::check(reply.arrived, "a call got no reply");
+  const sdkui::Decoded<sdkui::Envelope> envelope = sdkui::decodeEnvelope(reply.bytes);
+  fuzz::check(envelope.ok(), "the reply is not a well-formed envelope");
+
+  if (sdkui::decodeMethodCall(call)) {
+    fuzz::check(envelope->kind == sdkui::Envelope::Kind::kSuccess && envelope->result.isNull(),
+                "a method call was not answered with success, null");
+  } else {
+    fuzz::check(
+        envelope->kind == sdkui::Envelope::Kind::kError ||
+            (envelope->kind == sdkui::Envelope::Kind::kSuccess && envelope->result.isNull()),
+        "malformed bytes were answered with something other than an error or null");
+  }
+  // Lets the screen take the new status and draw it, as the next frame would.
+  sdkui_process_events(module(), 0);
+  return 0;
+}
