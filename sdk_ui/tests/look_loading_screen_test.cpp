@@ -15,11 +15,14 @@ namespace {
 // Spinner (radius 20) and gap above the status.
 constexpr double kAboveStatus = 40 + 30;
 
-TestHost::Options display(double width, double height, double insetTop, double insetBottom) {
+TestHost::Options display(double width, double height, double insetTop, double insetBottom,
+                          double insetLeft = 0, double insetRight = 0) {
   TestHost::Options options;
   options.display.width = width;
   options.display.height = height;
+  options.display.inset_left = insetLeft;
   options.display.inset_top = insetTop;
+  options.display.inset_right = insetRight;
   options.display.inset_bottom = insetBottom;
   return options;
 }
@@ -31,16 +34,18 @@ void showLoadingScreen(TestHost& host) {
 
 TEST(LoadingScreenLook, TheGroupIsCentredInTheSafeArea) {
   const struct {
-    double width, height, insetTop, insetBottom;
-    double top, bottom;  // margins that apply: the larger of inset and minimum
+    double width, height, insetTop, insetBottom, insetLeft, insetRight;
+    // The margins that apply: the larger of inset and minimum.
+    double top, bottom, left, right;
   } cases[] = {
-      {390, 844, 0, 0, 15, 15},
-      {390, 844, 47, 34, 47, 34},
-      {320, 568, 20, 0, 20, 5},  // tiny: 5 all round
-      {1366, 1024, 24, 20, 24, 20},
+      {390, 844, 0, 0, 0, 0, 15, 15, 24, 24},
+      {390, 844, 47, 34, 0, 0, 47, 34, 24, 24},
+      {320, 568, 20, 0, 0, 0, 20, 5, 5, 5},  // tiny: 5 all round
+      {1366, 1024, 24, 20, 0, 0, 24, 20, 24, 24},
+      {844, 390, 0, 21, 47, 0, 15, 21, 47, 24},  // landscape, notch on the left
   };
   for (const auto& c : cases) {
-    TestHost host(display(c.width, c.height, c.insetTop, c.insetBottom));
+    TestHost host(display(c.width, c.height, c.insetTop, c.insetBottom, c.insetLeft, c.insetRight));
     showLoadingScreen(host);
     const auto status = host.find("loading...");
     ASSERT_TRUE(status.has_value());
@@ -48,7 +53,8 @@ TEST(LoadingScreenLook, TheGroupIsCentredInTheSafeArea) {
     const double groupHeight = kAboveStatus + status->height;
     EXPECT_NEAR(status->y, middle - groupHeight / 2 + kAboveStatus, 0.5)
         << c.width << "x" << c.height;
-    EXPECT_NEAR(status->centerX(), c.width / 2, 0.5) << c.width << "x" << c.height;
+    EXPECT_NEAR(status->centerX(), c.left + (c.width - c.left - c.right) / 2, 0.5)
+        << c.width << "x" << c.height;
     // Grey body text of size 14, with lines 1.3 times the size.
     EXPECT_NEAR(status->height, 14 * 1.3, 0.5);
   }

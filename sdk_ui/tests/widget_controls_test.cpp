@@ -3,6 +3,7 @@
 // receives them over the real channel.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -25,6 +26,8 @@ ScreenBackground {
     property alias okPressed: ok.pressed
     property alias offPressed: off.pressed
     property alias busyPressed: busy.pressed
+    property alias morePressed: more.pressed
+    property alias plainPressed: plain.pressed
 
     backgroundImage: "assets/images/bg.[orientation].png"
     closable: true
@@ -37,6 +40,8 @@ ScreenBackground {
     Button { id: busy; title: "Busy"; loading: true; onTap: state.invoke("busyaction") }
     Button { title: "Two lines"; subtitle: "second" }
     Button { title: "No subtitle"; subtitle: "" }
+    Tappable { id: more; text: "More"; onTap: state.invoke("moreaction"); Text { text: "More" } }
+    Tappable { id: plain; Rectangle { objectName: "plain"; width: 40; height: 20 } }
 }
 )";
 
@@ -81,6 +86,24 @@ class Controls : public ::testing::Test {
   }
 
   bool flag(const char* name) const { return scene_->property(name).toBool(); }
+
+  // The item that a screen reader announces by `name`, and the role it announces.
+  static const QQuickItem* named(const QQuickItem& item, const QString& name) {
+    if (accessibleName(item) == name) return &item;
+    for (const QQuickItem* child : item.childItems()) {
+      if (const QQuickItem* found = named(*child, name)) return found;
+    }
+    return nullptr;
+  }
+
+  static int role(const QQuickItem& item) {
+    for (const QObject* child : item.children()) {
+      if (qstrcmp(child->metaObject()->className(), "QQuickAccessibleAttached") == 0) {
+        return child->property("role").toInt();
+      }
+    }
+    return -1;
+  }
 
   // Handles events for a few frames, so that any call sent reaches the host.
   std::vector<std::string> methodsAfterAFewFrames() {
@@ -168,6 +191,36 @@ TEST_F(Controls, ButtonsAreSixtyHighAndFillTheColumn) {
   }
   // The subtitle shows as a text of its own only when it is not empty.
   EXPECT_TRUE(findByAccessibleName(*window_, QStringLiteral("second")).has_value());
+}
+
+TEST_F(Controls, ButtonsAndTappablesAreAnnouncedAsButtonsByTheirText) {
+  for (const char* name : {"OK", "Off", "Busy", "More", "close"}) {
+    const QQuickItem* item = named(*scene_, QString::fromUtf8(name));
+    ASSERT_NE(item, nullptr) << name;
+    EXPECT_EQ(role(*item), QAccessible::Button) << name;
+  }
+}
+
+TEST_F(Controls, ATappableDimsWhilePressedAndRunsItsTapIfItHasOne) {
+  const QPointF more = bounds("More").center();
+  pointer(PointerPhase::kDown, more);
+  EXPECT_TRUE(flag("morePressed"));
+  pointer(PointerPhase::kUp, more);
+  EXPECT_FALSE(flag("morePressed"));
+  ASSERT_TRUE(host_.waitForCall("moreaction").has_value());
+  host_.takeCalls();
+
+  // Without a tap of its own it still dims, and a tap does nothing.
+  const QQuickItem* box = scene_->findChild<QQuickItem*>(QStringLiteral("plain"));
+  ASSERT_NE(box, nullptr);
+  const QPointF plain = box->mapToScene(QPointF(20, 10));
+  pointer(PointerPhase::kDown, plain);
+  EXPECT_TRUE(flag("plainPressed"));
+  EXPECT_DOUBLE_EQ(box->parentItem()->opacity(), 0.8);
+  pointer(PointerPhase::kUp, plain);
+  EXPECT_FALSE(flag("plainPressed"));
+  EXPECT_DOUBLE_EQ(box->parentItem()->opacity(), 1.0);
+  EXPECT_TRUE(methodsAfterAFewFrames().empty());
 }
 
 TEST_F(Controls, ScrollingDarkensTheCornerOverTheFirst200Pixels) {
