@@ -15,6 +15,8 @@ namespace {
 constexpr int kDragStepMs = 16;
 // The longest sleep between two looks at the module's events while the host waits.
 constexpr int64_t kIdleMs = 4;
+// How long the host handles events between two looks for what it waits for.
+constexpr int kLookMs = 20;
 // How many unmatched calls a failed expectation lists.
 constexpr size_t kCallsListed = 8;
 
@@ -124,10 +126,11 @@ void Runner::runStep(const Step& step) {
         } else if constexpr (std::is_same_v<A, step::Shot>) {
           shot(step, action.name);
         } else if constexpr (std::is_same_v<A, step::Tap>) {
-          pump(0);
-          std::optional<Bounds> bounds = module_->find(action.name);
-          if (!bounds) {
-            fail(step, "there is no control named " + inQuotes(action.name) + " to tap");
+          std::optional<Bounds> bounds;
+          if (!waitUntil([&] { return (bounds = module_->find(action.name)).has_value(); })) {
+            if (!stopped()) {
+              fail(step, "there is no control named " + inQuotes(action.name) + " to tap");
+            }
           } else {
             tapAt(step, {bounds->x + bounds->width / 2, bounds->y + bounds->height / 2});
           }
@@ -145,12 +148,13 @@ void Runner::runStep(const Step& step) {
         } else if constexpr (std::is_same_v<A, step::ExpectNone>) {
           expectNone(step);
         } else if constexpr (std::is_same_v<A, step::See>) {
-          pump(0);
-          if (!module_->find(action.name))
+          if (!waitUntil([&] { return module_->find(action.name).has_value(); }) && !stopped()) {
             fail(step, inQuotes(action.name) + " is not on the screen");
+          }
         } else if constexpr (std::is_same_v<A, step::NotSee>) {
-          pump(0);
-          if (module_->find(action.name)) fail(step, inQuotes(action.name) + " is on the screen");
+          if (!waitUntil([&] { return !module_->find(action.name); }) && !stopped()) {
+            fail(step, inQuotes(action.name) + " is on the screen");
+          }
         } else if constexpr (std::is_same_v<A, step::Quit>) {
           quit_ = true;
           if (inLoop_) module_->quit();
@@ -234,21 +238,24 @@ std::string Runner::sentSincePreviousExpect() const {
   return text;
 }
 
-void Runner::expect(const Step& step, const step::Expect& expected) {
-  // The module sends its calls without waiting, so they may still be on their way.
+bool Runner::waitUntil(const std::function<bool()>& condition) {
   int64_t deadline = options_.nowMs() + options_.expectTimeoutMs;
-  while (!takeExpected(expected)) {
+  for (;;) {
+    if (stopped()) return false;
+    if (condition()) return true;
     int64_t left = deadline - options_.nowMs();
-    if (left <= 0 || stopped()) {
-      if (stopped()) return;
-      std::string what = "expected " + expected.method;
-      if (expected.args) what += " " + writeJson(*expected.args);
-      fail(step, what + "; " + sentSincePreviousExpect());
-      return;
-    }
-    pump(static_cast<int>(std::min<int64_t>(left, 20)));
+    if (left <= 0) return false;
+    pump(static_cast<int>(std::min<int64_t>(left, kLookMs)));
     idle(deadline - options_.nowMs());
   }
+}
+
+void Runner::expect(const Step& step, const step::Expect& expected) {
+  // The module sends its calls without waiting, so they may still be on their way.
+  if (waitUntil([&] { return takeExpected(expected); }) || stopped()) return;
+  std::string what = "expected " + expected.method;
+  if (expected.args) what += " " + writeJson(*expected.args);
+  fail(step, what + "; " + sentSincePreviousExpect());
 }
 
 void Runner::expectNone(const Step& step) {

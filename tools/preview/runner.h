@@ -29,7 +29,8 @@ struct RunOptions {
   // After the last step, stay in the module's loop until "dismiss", a quit step or the window
   // closes.
   bool windowed = false;
-  // How long an expect waits for its call, and a frame step for its frame.
+  // How long an expect waits for its call, a see, notSee or tap for its control, and a frame
+  // step for its frame.
   int expectTimeoutMs = 2000;
   int frameTimeoutMs = 2000;
   // How long the host lets pending events settle before it checks that nothing was sent.
@@ -78,6 +79,8 @@ class Runner : public HostSide {
   void pumpFor(int ms);
   void idle(int64_t left);
   void runReactions();
+  // Handles events until `condition` holds (true) or the expect timeout has passed (false).
+  bool waitUntil(const std::function<bool()>& condition);
 
   void expect(const Step& step, const step::Expect& expected);
   void expectNone(const Step& step);

@@ -104,6 +104,10 @@ int FakeModule::grabPng(const std::string& path) {
 std::optional<Bounds> FakeModule::find(const std::string& name) {
   auto it = controls.find(name);
   if (it == controls.end()) return std::nullopt;
+  auto shown = shownFromMs.find(name);
+  auto gone = goneFromMs.find(name);
+  if (shown != shownFromMs.end() && nowMs < shown->second) return std::nullopt;
+  if (gone != goneFromMs.end() && nowMs >= gone->second) return std::nullopt;
   return it->second;
 }
 

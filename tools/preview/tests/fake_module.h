@@ -24,8 +24,10 @@ class FakeModule : public Module {
   std::vector<std::string> actions;
   // The envelopes the host answered the module's calls with; null for "no handler".
   std::vector<std::optional<std::vector<uint8_t>>> answers;
-  // Visible controls by accessible name.
+  // Visible controls by accessible name, and the times from which some show up or are gone.
   std::map<std::string, Bounds> controls;
+  std::map<std::string, int64_t> shownFromMs;
+  std::map<std::string, int64_t> goneFromMs;
   // Calls the module makes when a route is pushed, and when a pointer goes up on a control.
   std::map<std::string, std::vector<sdkui::MethodCall>> callsOnPush;
   std::map<std::string, std::vector<sdkui::MethodCall>> callsOnTap;

@@ -174,6 +174,26 @@ TEST_F(RunnerTest, StepsThatFindNothingFail) {
   EXPECT_EQ(play(R"({ "steps": [ { "see": "Restart" }, { "notSee": "Later" } ] })"), 0);
 }
 
+TEST_F(RunnerTest, LooksForControlsUntilTheyShowOrGo) {
+  // A screen that fades in shows its controls a moment after the push, and the old one's go.
+  module.controls["Restart"] = {0, 0, 10, 10};
+  module.controls["loading..."] = {0, 0, 10, 10};
+  module.controls["Never"] = {0, 0, 10, 10};
+  module.shownFromMs["Restart"] = 300;
+  module.goneFromMs["loading..."] = 600;
+  module.shownFromMs["Never"] = 1'000'000;
+  RunOptions options;
+  options.expectTimeoutMs = 1000;
+  EXPECT_EQ(
+      play(R"({ "steps": [ { "see": "Restart" }, { "notSee": "loading..." }, { "tap": "Restart" },
+                                 { "see": "Never" } ] })",
+           options),
+      1);
+  EXPECT_GE(module.nowMs, 1600);
+  EXPECT_EQ(transcript(), "fail: step 4: \"Never\" is not on the screen\n");
+  EXPECT_EQ(actionsFrom("down", 1), std::vector<std::string>{"down 5 5"});
+}
+
 TEST_F(RunnerTest, DragsThroughEvenStepsAtTheirTime) {
   ASSERT_EQ(
       play(R"({ "steps": [ { "drag": { "from": [100, 400], "to": [100, 200], "ms": 64 } } ] })"),
