@@ -80,6 +80,16 @@ TEST(ModuleTest, AReplyIsAnsweredOnceAndMayComeLateOrNever) {
   ASSERT_TRUE(host.waitUntil([&] { return host.heldCount() == 1; }));
 }
 
+TEST(ModuleTest, RunHandlesEventsUntilQuit) {
+  TestHost host;
+  host.onCall([&](const RecordedCall& call) {
+    if (call.method == "requestinitialstate") sdkui_quit(host.module());
+  });
+  host.push("/loading");
+  sdkui_run(host.module());  // returns once the request has arrived
+  EXPECT_EQ(host.methods(), std::vector<std::string>{"requestinitialstate"});
+}
+
 TEST(ModuleTest, FindGivesLogicalBoundsOfTheTopmostVisibleControl) {
   TestHost host;
   ASSERT_TRUE(host.waitUntil([&] { return host.sees("unknown route"); }));

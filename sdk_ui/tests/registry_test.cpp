@@ -134,6 +134,17 @@ TEST_F(RegistryTest, ViewArgumentsTravelAsValuesAndOthersAreRefused) {
   EXPECT_EQ(host.countLog("sdkui error: "), 1);
 }
 
+TEST_F(RegistryTest, DismissSendsNullAndItsFailureIsOnlyReported) {
+  host.leaveUnhandled("dismiss");
+  Host::dismiss();
+  const auto dismiss = host.waitForCall("dismiss");
+  ASSERT_TRUE(dismiss);
+  EXPECT_TRUE(dismiss->argument.isNull());
+  host.processEvents();
+  EXPECT_EQ(host.countLog("uncaught failure of dismiss"), 1);
+  EXPECT_EQ(host.countLog("sdkui error: "), 0);
+}
+
 TEST(NoHandlerHostTest, EveryInvokeLogsOneErrorAndYieldsNull) {
   TestHost::Options options;
   options.installMessageHandler = false;

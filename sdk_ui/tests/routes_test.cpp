@@ -76,6 +76,23 @@ TEST(RoutesTest, TheLastRouteIsNeverPoppedAndCoveredRoutesStayRegistered) {
   EXPECT_TRUE(host.waitUntil([&] { return host.sees("unknown route"); }));
 }
 
+TEST(RoutesTest, APushCrossFadesTheNewScreenInOverTheOldAndAPopDoesTheReverse) {
+  TestHost host;
+  host.push("/loading");
+  host.sendState("LoadingScreen", {{"status", "underneath"}});
+  ASSERT_TRUE(
+      host.waitUntil([&] { return host.sees("underneath") && !host.sees("unknown route"); }));
+  host.push("/loading");
+  // Both are drawn while the new one fades in; then only the new one is.
+  EXPECT_TRUE(host.waitUntil([&] { return host.sees("underneath") && host.sees("loading..."); }));
+  EXPECT_TRUE(host.waitUntil([&] { return !host.sees("underneath"); }));
+  EXPECT_TRUE(host.sees("loading..."));
+  host.pop();
+  EXPECT_TRUE(host.waitUntil([&] { return host.sees("underneath") && host.sees("loading..."); }));
+  EXPECT_TRUE(host.waitUntil([&] { return !host.sees("loading..."); }));
+  EXPECT_TRUE(host.sees("underneath"));
+}
+
 TEST(RoutesTest, StoppingRemovesEveryRegistration) {
   {
     TestHost host;

@@ -182,17 +182,17 @@ void TestHost::received(const char* channel, const uint8_t* bytes, size_t size,
   } else {
     call.error = decoded.error();
   }
-  const std::string method = call.method;
-  calls_.push_back(std::move(call));
+  calls_.push_back(call);
 
-  if (holdAll_ || held_.contains(method)) {
+  if (holdAll_ || held_.contains(call.method)) {
     heldReplies_.push_back(reply);
-    return;
+  } else {
+    auto answer = answers_.find(call.method);
+    const Bytes envelope =
+        encodeEnvelope(answer != answers_.end() ? answer->second : Envelope::success({}));
+    sdkui_reply_send(reply, envelope.empty() ? nullptr : envelope.data(), envelope.size());
   }
-  auto answer = answers_.find(method);
-  const Bytes envelope =
-      encodeEnvelope(answer != answers_.end() ? answer->second : Envelope::success({}));
-  sdkui_reply_send(reply, envelope.empty() ? nullptr : envelope.data(), envelope.size());
+  if (reaction_) reaction_(call);
 }
 
 }  // namespace sdkui::testing

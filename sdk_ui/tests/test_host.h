@@ -70,6 +70,12 @@ class TestHost {
   // such call; nullopt after `maxMs`.
   std::optional<RecordedCall> waitForCall(std::string_view method, int maxMs = 3000);
 
+  // Runs for every call of the module, after it is recorded and answered (or held): the place for
+  // a host's reaction, such as pushing the next route when an action arrives.
+  void onCall(std::function<void(const RecordedCall& call)> reaction) {
+    reaction_ = std::move(reaction);
+  }
+
   // How calls of a method are answered: by default success with null.
   void answer(std::string_view method, Envelope reply) { answers_[std::string(method)] = reply; }
   // Answered with no envelope, as by a host without a handler for it.
@@ -135,6 +141,7 @@ class TestHost {
   std::set<std::string, std::less<>> held_;
   bool holdAll_ = false;
   std::vector<sdkui_reply*> heldReplies_;
+  std::function<void(const RecordedCall& call)> reaction_;
 };
 
 // The text of an envelope for test messages: "ok null", "error CODE: message", "no envelope".
