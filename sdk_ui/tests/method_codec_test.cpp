@@ -168,5 +168,35 @@ TEST(MethodCodecTest, EveryTruncationOfAValidMessageIsRefused) {
   }
 }
 
+TEST(MethodCodecTest, MutatedMessagesAreReadOrRefusedAndWhatIsReadRoundTrips) {
+  ValueMap state{{Value("status"), Value("Grüße")},
+                 {Value("d"), Value(std::vector<double>{1.5, 2.5})},
+                 {Value("f"), Value(std::vector<float>{1})},
+                 {Value(1), Value(ValueList{Value(true), Value(BigInteger{"ff"}), Value(0.5)})}};
+  const Bytes original = encodeMethodCall("LoadingScreen.setState", Value(state));
+  uint32_t seed = 12345;
+  auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
+  int read = 0;
+  for (int round = 0; round < 5000; ++round) {
+    Bytes message = original;
+    for (int flips = 1 + next() % 3; flips > 0; --flips) {
+      message[next() % message.size()] = static_cast<uint8_t>(next() >> 24);
+    }
+    if (next() % 4 == 0) message.resize(next() % message.size());
+    const auto call = decodeMethodCall(message);
+    if (!call.ok()) {
+      EXPECT_FALSE(call.error().empty());
+      continue;
+    }
+    ++read;
+    const auto again = decodeMethodCall(encodeMethodCall(call->method, call->argument));
+    ASSERT_TRUE(again.ok()) << again.error();
+    EXPECT_EQ(again->method, call->method);
+    // NaN is the one value unequal to itself; compare the bytes instead.
+    EXPECT_EQ(encodeValue(again->argument), encodeValue(call->argument));
+  }
+  EXPECT_GT(read, 0);
+}
+
 }  // namespace
 }  // namespace sdkui
