@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QMouseEvent>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -129,6 +130,21 @@ TEST_F(Controls, ATapDimsWhileDownAndSendsTheActionOnRelease) {
   ASSERT_TRUE(call.has_value());
   EXPECT_TRUE(call->argument.isNull());
   EXPECT_EQ(methodsAfterAFewFrames(), std::vector<std::string>{"okaction"});
+}
+
+TEST_F(Controls, AFingerHeldDownForLongStillTaps) {
+  const QPointF at = bounds("OK").center();
+  const QPointF global = window_->mapToGlobal(at);
+  // Stamped two seconds apart, beyond any long-press threshold.
+  QMouseEvent press(QEvent::MouseButtonPress, at, at, global, Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  press.setTimestamp(1000000);
+  QCoreApplication::sendEvent(window_.get(), &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, at, global, Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  release.setTimestamp(1002000);
+  QCoreApplication::sendEvent(window_.get(), &release);
+  EXPECT_TRUE(host_.waitForCall("okaction").has_value());
 }
 
 TEST_F(Controls, APressThatTurnsIntoAScrollCancels) {

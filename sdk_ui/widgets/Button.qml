@@ -95,6 +95,8 @@ Item {
 
         enabled: !button.loading
         gesturePolicy: TapHandler.DragThreshold
+        // A finger held down for long still taps when it is lifted.
+        longPressThreshold: 100000
         onTapped: if (!button.disabled)
             button.tap()
     }

@@ -32,6 +32,8 @@ Item {
         id: detector
 
         gesturePolicy: TapHandler.DragThreshold
+        // A finger held down for long still taps when it is lifted.
+        longPressThreshold: 100000
         onTapped: tappable.tap()
     }
 }
