@@ -1,5 +1,7 @@
 #include "transcript.h"
 
+#include <cstdio>
+
 #include "json_writer.h"
 #include "value_json.h"
 
@@ -26,6 +28,27 @@ std::string replyLine(std::string_view method, std::span<const uint8_t> envelope
       break;
   }
   return line + "none";
+}
+
+std::string oneLine(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      char escape[8];
+      std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned char>(c));
+      out += escape;
+    } else {
+      out += c;
+    }
+  }
+  return out;
 }
 
 }  // namespace preview

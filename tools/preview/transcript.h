@@ -20,6 +20,9 @@ namespace preview {
 
 std::string callLine(const sdkui::MethodCall& call);
 std::string replyLine(std::string_view method, std::span<const uint8_t> envelope);
+// `text` with its control characters written as escapes (\n, \u001b), so that a method name or
+// a log line with a line break still takes one line.
+std::string oneLine(std::string_view text);
 
 class Transcript {
  public:
@@ -38,7 +41,7 @@ class Transcript {
 
  private:
   // Each line is flushed, so that a run that ends abruptly still shows how far it came.
-  void line(const std::string& text) { out_ << text << '\n' << std::flush; }
+  void line(const std::string& text) { out_ << oneLine(text) << '\n' << std::flush; }
 
   std::ostream& out_;
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "json_reader.h"
 #include "json_writer.h"
 #include "transcript.h"
@@ -88,6 +90,12 @@ TEST(TranscriptTest, WritesCallsAndRepliesOnOneLineEach) {
   EXPECT_EQ(replyLine("m", sdkui::encodeError("bad", std::nullopt, sdkui::Value(int64_t{4}))),
             "<- m error bad 4");
   EXPECT_EQ(replyLine("m", {}), "<- m none");
+  EXPECT_EQ(oneLine("two\nlines\tand \x1b escape"), "two\\nlines\\tand \\u001b escape");
+  std::ostringstream out;
+  Transcript transcript(out);
+  transcript.call({"next\nstep", nullptr});
+  transcript.log("first\r\nsecond");
+  EXPECT_EQ(out.str(), "-> next\\nstep null\nlog: first\\r\\nsecond\n");
   const uint8_t truncated[] = {0, 7, 5, 'a'};
   EXPECT_EQ(replyLine("m", truncated).rfind("<- m unreadable reply: ", 0), 0u);
 }
