@@ -12,20 +12,15 @@ namespace {
 // (every font code in the maps is 94 or more).
 using ByteMap = std::array<std::uint8_t, 128>;
 
-struct MapEntry {
-  std::uint8_t byte;
-  std::uint8_t fontCode;
-};
-
 template <std::size_t N>
-constexpr ByteMap makeMap(const MapEntry (&entries)[N]) {
+constexpr ByteMap makeMap(const FontMapEntry (&entries)[N]) {
   ByteMap map{};
-  for (const MapEntry& entry : entries) map[entry.byte - 0x80] = entry.fontCode;
+  for (const FontMapEntry& entry : entries) map[entry.byte - 0x80] = entry.fontCode;
   return map;
 }
 
 // Windows code page 1252 characters of the Western European languages.
-constexpr MapEntry kLatinEntries[] = {
+constexpr FontMapEntry kLatinEntries[] = {
     {0xA1, 94},  {0xB0, 95},  {0xB4, 177}, {0xBA, 95},  {0xBF, 175}, {0xC0, 128}, {0xC1, 129},
     {0xC2, 130}, {0xC4, 131}, {0xC6, 132}, {0xC7, 133}, {0xC8, 134}, {0xC9, 135}, {0xCA, 136},
     {0xCB, 137}, {0xCC, 138}, {0xCD, 139}, {0xCE, 140}, {0xCF, 141}, {0xD1, 173}, {0xD2, 142},
@@ -38,7 +33,7 @@ constexpr MapEntry kLatinEntries[] = {
 static_assert(std::size(kLatinEntries) == 52);
 
 // Windows code page 1251.
-constexpr MapEntry kCyrillicEntries[] = {
+constexpr FontMapEntry kCyrillicEntries[] = {
     {0xA8, 177}, {0xB8, 210}, {0xC0, 193}, {0xC1, 208}, {0xC2, 192}, {0xC3, 184}, {0xC4, 198},
     {0xC5, 182}, {0xC6, 199}, {0xC7, 187}, {0xC8, 205}, {0xC9, 178}, {0xCA, 181}, {0xCB, 197},
     {0xCC, 204}, {0xCD, 183}, {0xCE, 196}, {0xCF, 194}, {0xD0, 195}, {0xD1, 203}, {0xD2, 206},
@@ -54,16 +49,6 @@ static_assert(std::size(kCyrillicEntries) == 66);
 
 constexpr ByteMap kLatinMap = makeMap(kLatinEntries);
 constexpr ByteMap kCyrillicMap = makeMap(kCyrillicEntries);
-
-bool isWhiteSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-
-bool isNumberWord(std::string_view word) {
-  if (word.empty()) return false;
-  for (char c : word) {
-    if ((c < '0' || c > '9') && c != '-') return false;
-  }
-  return true;
-}
 
 // The four lower-case hexadecimal digits of a unit ("%04x").
 std::array<char, 4> hexName(char16_t unit) {
@@ -86,28 +71,8 @@ class SilentDuplicates {
 
 }  // namespace
 
-std::optional<std::string_view> readWord(std::string_view text, std::size_t& position) {
-  while (position < text.size() && isWhiteSpace(text[position])) ++position;
-  const std::size_t start = position;
-  while (position < text.size() && !isWhiteSpace(text[position])) ++position;
-  if (position == start) return std::nullopt;
-  return text.substr(start, position - start);
-}
-
-int atoiValue(std::string_view word) {
-  std::size_t i = 0;
-  bool negative = false;
-  if (i < word.size() && (word[i] == '-' || word[i] == '+')) {
-    negative = word[i] == '-';
-    ++i;
-  }
-  std::uint32_t value = 0;
-  for (; i < word.size() && word[i] >= '0' && word[i] <= '9'; ++i) {
-    value = value * 10u + static_cast<std::uint32_t>(word[i] - '0');
-  }
-  if (negative) value = 0u - value;
-  return static_cast<int>(value);
-}
+std::span<const FontMapEntry> latinMap() { return kLatinEntries; }
+std::span<const FontMapEntry> cyrillicMap() { return kCyrillicEntries; }
 
 Translator::Translator(const RunOptions& options, Diagnostics& diagnostics, Blocks& blocks)
     : options_(options), diagnostics_(diagnostics), blocks_(blocks) {}
@@ -135,43 +100,27 @@ void Translator::readMetrics(const std::string& path) {
   const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
   file.close();
 
-  std::size_t position = 0;
-  // The original buffer held 29 characters; a longer word is refused rather than cut.
-  auto nextWord = [&]() {
-    std::optional<std::string_view> word = readWord(text, position);
-    if (word && word->size() > kMetricsWordMax) {
+  MetricsFile parsed = parseMetrics(text);
+  switch (parsed.fault) {
+    case MetricsFault::none:
+      break;
+    case MetricsFault::noMagic:
+      diagnostics_.raiseError(74);
+    case MetricsFault::notFive:
+      diagnostics_.raiseError(75);
+    case MetricsFault::notANumber:
+      diagnostics_.raiseError(76);
+    case MetricsFault::wordTooLong:
       diagnostics_.echo(
           format("**** A word in the Japanese metrics file is longer than %zu characters\n",
                  kMetricsWordMax));
       diagnostics_.stop();
-    }
-    return word;
-  };
-
-  const std::optional<std::string_view> magic = nextWord();
-  if (!magic || *magic != "METRICS1") diagnostics_.raiseError(74);
-  nextWord();  // read and not tested
-  const std::optional<std::string_view> fields = nextWord();
-  if (!fields || *fields != "5") diagnostics_.raiseError(75);
-
-  clearMetrics();
-  while (std::optional<std::string_view> first = nextWord()) {
-    std::array<int, 5> numbers{};
-    for (std::size_t i = 0; i < numbers.size(); ++i) {
-      const std::optional<std::string_view> word = i == 0 ? first : nextWord();
-      if (!word || !isNumberWord(*word)) diagnostics_.raiseError(76);
-      numbers[i] = atoiValue(*word);
-    }
-    if (metrics_.size() == kMetricsRecords) {
+    case MetricsFault::tooManyRecords:
       diagnostics_.echo(
           format("**** The Japanese metrics file has more than %zu records\n", kMetricsRecords));
       diagnostics_.stop();
-    }
-    MetricsRecord record;
-    record.code = static_cast<std::uint16_t>(numbers[0]);
-    for (std::size_t i = 0; i < record.values.size(); ++i) record.values[i] = numbers[i + 1];
-    metrics_.push_back(record);
   }
+  metrics_ = std::move(parsed.records);
   buildIndex();
 }
 

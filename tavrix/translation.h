@@ -6,33 +6,30 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "blocks.h"
 #include "diagnostics.h"
+#include "metrics_file.h"
 #include "run_options.h"
 
 namespace tavrix {
 
-inline constexpr std::size_t kMetricsRecords = 2000;
 inline constexpr std::size_t kCharacterList = 5500;
-inline constexpr std::size_t kMetricsWordMax = 29;
 
-struct MetricsRecord {
-  std::uint16_t code = 0;
-  std::array<int, 4> values{};  // read and kept, not used by the compile
+// One entry of a font map: a source byte from 0x80 up and the game font's code for it.
+struct FontMapEntry {
+  std::uint8_t byte;
+  std::uint8_t fontCode;
 };
 
-// Skips white space (space, tab, line feed, carriage return) from `position`, then answers the
-// characters up to the next white space or the end; none when only white space is left.
-// `position` ends behind the word.
-std::optional<std::string_view> readWord(std::string_view text, std::size_t& position);
-
-// The value of a word as atoi reads it: an optional sign, then the leading digits. Arithmetic
-// wraps at 32 bits, so an absurdly long number gives a defined value.
-int atoiValue(std::string_view word);
+// The maps of 8-bit sources in byte order: the Latin map (52 entries, Windows code page 1252)
+// and the Cyrillic map used with "-r" (66 entries, Windows code page 1251).
+std::span<const FontMapEntry> latinMap();
+std::span<const FontMapEntry> cyrillicMap();
 
 class Translator {
  public:

@@ -143,26 +143,6 @@ TEST(TranslateByte, UnknownCharacterGoesToTheConsoleOnlyAndStops) {
   std::filesystem::remove(logPath);
 }
 
-TEST(ReadWord, SplitsAtWhiteSpace) {
-  const std::string_view text = " \tone\r\ntwo  three";
-  std::size_t position = 0;
-  EXPECT_EQ(readWord(text, position), "one");
-  EXPECT_EQ(readWord(text, position), "two");
-  EXPECT_EQ(readWord(text, position), "three");
-  EXPECT_EQ(readWord(text, position), std::nullopt);
-  EXPECT_EQ(readWord(text, position), std::nullopt);
-  position = 0;
-  EXPECT_EQ(readWord(" \r\n", position), std::nullopt);
-}
-
-TEST(AtoiValue, ReadsSignAndLeadingDigits) {
-  const std::pair<std::string_view, int> cases[] = {
-      {"0", 0},   {"42", 42}, {"-7", -7}, {"12-3", 12},      {"-", 0},
-      {"--5", 0}, {"007", 7}, {"-0", 0},  {"4294967297", 1},  // wraps at 32 bits
-  };
-  for (const auto& [word, value] : cases) EXPECT_EQ(atoiValue(word), value) << word;
-}
-
 TEST(ReadMetrics, KeepsRecordsInFileOrder) {
   ScratchFile file("METRICS1\tany\n5\n65 1 2 3 4\n-1 -2 3-4 5 0\n65601 0 0 0 0");
   TranslatorRun run;

@@ -8,10 +8,12 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "blocks.h"
+
 namespace wltdump {
 
 // CRC-32/JAMCRC of the key with a to z upper-cased: the hash the compiler files keys under.
-std::uint32_t keyHash(std::string_view key);
+using tavrix::keyHash;
 
 class KeyNames {
  public:
