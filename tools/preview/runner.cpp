@@ -327,6 +327,8 @@ std::optional<std::vector<uint8_t>> Runner::onMessage(std::string_view channel,
   calls_.push_back(std::move(call).value());
   if (inLoop_ && (answered || quit_)) {
     module_->post([this] {
+      // The loop may have ended before this turn came.
+      if (!inLoop_) return;
       runReactions();
       if (stopped()) module_->quit();
     });
