@@ -3,7 +3,5 @@ import SdkUi
 
 // The legacy upgrade request form; its view comes later.
 Item {
-    LegacyUpgradeRequestScreenState {
-        id: state
-    }
+    readonly property LegacyUpgradeRequestScreenState state: LegacyUpgradeRequestScreenState {}
 }

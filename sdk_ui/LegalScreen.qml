@@ -3,7 +3,5 @@ import SdkUi
 
 // The legal agreement; its view comes later.
 Item {
-    LegalScreenState {
-        id: state
-    }
+    readonly property LegalScreenState state: LegalScreenState {}
 }

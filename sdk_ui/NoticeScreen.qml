@@ -3,7 +3,5 @@ import SdkUi
 
 // A notice; its view comes later.
 Item {
-    NoticeScreenState {
-        id: state
-    }
+    readonly property NoticeScreenState state: NoticeScreenState {}
 }

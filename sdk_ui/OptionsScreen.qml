@@ -3,7 +3,5 @@ import SdkUi
 
 // The options menu; its view comes later.
 Item {
-    OptionsScreenState {
-        id: state
-    }
+    readonly property OptionsScreenState state: OptionsScreenState {}
 }

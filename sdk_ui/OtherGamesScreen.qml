@@ -3,7 +3,5 @@ import SdkUi
 
 // The row of other games; its view comes later.
 Item {
-    OtherGamesScreenState {
-        id: state
-    }
+    readonly property OtherGamesScreenState state: OtherGamesScreenState {}
 }

@@ -9,7 +9,7 @@ Item {
     // The screen's component file.
     property url content
     // The route pushed on top of this one, if any.
-    property Item above: null
+    property Route above: null
     // The first route of the module is shown at once; every later one fades in.
     property bool instant: false
     // 0 before the push, 1 once shown; runs back to 0 when the route is popped.

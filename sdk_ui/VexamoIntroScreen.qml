@@ -3,7 +3,5 @@ import SdkUi
 
 // The introduction slides of the player-account service; its view comes later.
 Item {
-    VexamoIntroScreenState {
-        id: state
-    }
+    readonly property VexamoIntroScreenState state: VexamoIntroScreenState {}
 }
