@@ -283,18 +283,6 @@ void SourceReader::readBody(Encoding& encoding) {
           encoding.addKeyCharacter(c);
         }
         break;
-      case State::afterKey:
-        if (c == u'[') {
-          newEntry(i);
-        } else if (c == u'{') {
-          enterComment();
-        } else if (c == u'}') {
-          fail(68);
-        } else if (!isWhiteSpace(c)) {
-          encoding.appendText(c, text_);
-          state = State::inText;
-        }
-        break;
       case State::inText:
         if (isWhiteSpace(c)) {
           state = State::afterSpace;
@@ -310,6 +298,7 @@ void SourceReader::readBody(Encoding& encoding) {
           encoding.appendText(c, text_);
         }
         break;
+      case State::afterKey:
       case State::afterSpace:
         if (c == u'[') {
           newEntry(i);
@@ -318,7 +307,8 @@ void SourceReader::readBody(Encoding& encoding) {
         } else if (c == u'}') {
           fail(68);
         } else if (!isWhiteSpace(c)) {
-          text_.push_back(u' ');
+          // White space inside a text becomes one blank; before the text it is dropped.
+          if (state == State::afterSpace) text_.push_back(u' ');
           encoding.appendText(c, text_);
           state = State::inText;
         }

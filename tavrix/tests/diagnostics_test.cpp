@@ -10,34 +10,16 @@
 #include <sstream>
 #include <string>
 
+#include "scratch_folder.h"
+
 namespace tavrix {
 namespace {
 
 namespace fs = std::filesystem;
 
 // A fresh folder per test, removed afterwards.
-class DiagnosticsTest : public ::testing::Test {
+class DiagnosticsTest : public ::testing::Test, protected ScratchFolder {
  protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = fs::temp_directory_path() /
-              ("tavrix_diagnostics_" + std::to_string(::getpid()) + "_" + info->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
-  std::string path(const std::string& name) const { return (folder_ / name).string(); }
-
-  static std::string readText(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-  static void writeBytes(const std::string& file, const std::string& bytes) {
-    std::ofstream(file, std::ios::binary) << bytes;
-  }
-
-  fs::path folder_;
 };
 
 TEST(ErrorTable, EntriesByNumber) {
@@ -81,7 +63,7 @@ TEST_F(DiagnosticsTest, EchoWritesConsoleAndLogAndPrintOnlyTheConsole) {
   EXPECT_FALSE(diagnostics.logOpen());
 
   EXPECT_EQ(console.str(), "saving file : 100%s%d.wlt \nconsole only\n");
-  const std::string log = readText(path("log"));
+  const std::string log = read("log");
   EXPECT_NE(log.find("saving file : 100%s%d.wlt \n"), std::string::npos);
   EXPECT_EQ(log.find("console only"), std::string::npos);
   // The time stamp goes to the log only.
@@ -122,7 +104,7 @@ TEST_F(DiagnosticsTest, TwoRunsAppendEachBehindItsOwnTimeStamp) {
     diagnostics.closeLog();
   }
   // "\n------ " + 24 characters of local time + " ------\n", then the run's output.
-  const std::string log = readText(path("log"));
+  const std::string log = read("log");
   constexpr std::size_t stampSize = 8 + 24 + 8;
   const std::size_t second = stampSize + std::string_view("first run\n").size();
   ASSERT_EQ(log.size(), second + stampSize + std::string_view("second run\n").size()) << log;
@@ -142,7 +124,7 @@ TEST_F(DiagnosticsTest, RaiseErrorEchoesItsLineClosesTheLogAndStops) {
   EXPECT_THROW(diagnostics.raiseError(61), Stop);
   EXPECT_FALSE(diagnostics.logOpen());
   EXPECT_EQ(console.str(), "Error 61 : key too large\n");
-  const std::string log = readText(path("log"));
+  const std::string log = read("log");
   EXPECT_TRUE(log.ends_with("------\nError 61 : key too large\n")) << log;
 }
 
@@ -163,7 +145,7 @@ TEST_F(DiagnosticsTest, LastKeyLine) {
     diagnostics.openLog();
     EXPECT_THROW(diagnostics.raiseErrorAtKey(c.key, 42), Stop);
     EXPECT_EQ(console.str(), c.expected);
-    EXPECT_TRUE(readText(path("log")).ends_with(c.expected));
+    EXPECT_TRUE(read("log").ends_with(c.expected));
   }
 }
 
@@ -191,7 +173,7 @@ TEST_F(DiagnosticsTest, FailedLogWriteStopsWith34AndLeavesTheLogClosed) {
 
 TEST_F(DiagnosticsTest, ReadWholeFileGivesTheRawBytes) {
   const std::string bytes("start\r\nM1\r\nend\0\xff\xfe\x1a[A]\n", 20);
-  writeBytes(path("a.txt"), bytes);
+  write("a.txt", bytes);
   std::ostringstream console;
   Diagnostics diagnostics(console, path("log"));
   const std::vector<std::uint8_t> read = diagnostics.readWholeFile(path("a.txt"));
@@ -200,7 +182,7 @@ TEST_F(DiagnosticsTest, ReadWholeFileGivesTheRawBytes) {
 }
 
 TEST_F(DiagnosticsTest, ReadWholeFileFailures) {
-  writeBytes(path("empty.txt"), "");
+  write("empty.txt", "");
   fs::create_directories(path("folder.txt"));
   const struct {
     std::string file;

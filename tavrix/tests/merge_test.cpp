@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "scratch_folder.h"
+
 namespace tavrix {
 namespace {
 
@@ -25,26 +27,10 @@ std::string wide(std::string_view text) {
   return units;
 }
 
-class MergeTest : public ::testing::Test {
+class MergeTest : public ::testing::Test, protected ScratchFolder {
  protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = fs::temp_directory_path() /
-              ("tavrix_merge_" + std::to_string(::getpid()) + "_" + info->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
-  std::string path(const std::string& name) const { return (folder_ / name).string(); }
-  void writeInput(const std::string& name, const std::string& bytes) {
-    fs::create_directories(fs::path(path(name)).parent_path());
-    std::ofstream(path(name), std::ios::binary) << bytes;
-  }
-  std::string merged() const {
-    std::ifstream in(path("temptxt.txt"), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
+  void writeInput(const std::string& name, const std::string& bytes) { write(name, bytes); }
+  std::string merged() const { return read("temptxt.txt"); }
   // Merges the named inputs; answers the first path as the merge leaves it.
   std::string merge(std::vector<std::string> names, bool wideForm) {
     std::vector<std::string> paths;
@@ -54,7 +40,6 @@ class MergeTest : public ::testing::Test {
     return paths.front();
   }
 
-  fs::path folder_;
   std::ostringstream console_;
   Diagnostics diagnostics_{console_, path("log")};
   Blocks blocks_{diagnostics_};

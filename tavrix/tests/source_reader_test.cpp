@@ -15,6 +15,7 @@
 #include "blocks.h"
 #include "diagnostics.h"
 #include "run_options.h"
+#include "scratch_folder.h"
 #include "translation.h"
 
 namespace tavrix {
@@ -174,20 +175,14 @@ TEST(ReadSource8, OpenKeyNeverReachesPastTheBody) {
 class MetricsFile {
  public:
   explicit MetricsFile(const std::u16string& codes) {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = std::filesystem::temp_directory_path() /
-              ("tavrix-reader-" + std::to_string(getpid()) + "-" + test->name());
-    std::filesystem::create_directories(folder_);
-    path_ = (folder_ / "metrics.dat").string();
-    std::ofstream file(path_);
-    file << "METRICS1 font 5\n";
-    for (char16_t code : codes) file << unsigned(code) << " 0 0 0 0\n";
+    std::string text = "METRICS1 font 5\n";
+    for (char16_t code : codes) text += std::to_string(unsigned(code)) + " 0 0 0 0\n";
+    path_ = folder_.write("metrics.dat", text);
   }
-  ~MetricsFile() { std::filesystem::remove_all(folder_); }
   const std::string& path() const { return path_; }
 
  private:
-  std::filesystem::path folder_;
+  ScratchFolder folder_;
   std::string path_;
 };
 

@@ -14,6 +14,7 @@
 #include "blocks.h"
 #include "diagnostics.h"
 #include "run_options.h"
+#include "scratch_folder.h"
 
 namespace tavrix {
 namespace {
@@ -30,19 +31,12 @@ struct TranslatorRun {
 // A file in a folder of its own, removed with the test.
 class ScratchFile {
  public:
-  explicit ScratchFile(const std::string& contents) {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = std::filesystem::temp_directory_path() /
-              ("tavrix-translation-" + std::to_string(getpid()) + "-" + test->name());
-    std::filesystem::create_directories(folder_);
-    path_ = (folder_ / "metrics.dat").string();
-    std::ofstream(path_, std::ios::binary) << contents;
-  }
-  ~ScratchFile() { std::filesystem::remove_all(folder_); }
+  explicit ScratchFile(const std::string& contents)
+      : path_(folder_.write("metrics.dat", contents)) {}
   const std::string& path() const { return path_; }
 
  private:
-  std::filesystem::path folder_;
+  ScratchFolder folder_;
   std::string path_;
 };
 
