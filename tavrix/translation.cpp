@@ -1,9 +1,9 @@
 #include "translation.h"
 
-#include <fstream>
-#include <iterator>
 #include <new>
 #include <utility>
+
+#include "file_bytes.h"
 
 namespace tavrix {
 namespace {
@@ -95,12 +95,10 @@ void Translator::clearMetrics() {
 }
 
 void Translator::readMetrics(const std::string& path) {
-  std::ifstream file(path);
-  if (!file) diagnostics_.raiseError(73);
-  const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  file.close();
-
-  MetricsFile parsed = parseMetrics(text);
+  // Text and raw reads are the same here; a file that can't be read (a folder) is not opened.
+  const std::optional<std::string> text = readFileBytes(path);
+  if (!text) diagnostics_.raiseError(73);
+  MetricsFile parsed = parseMetrics(*text);
   switch (parsed.fault) {
     case MetricsFault::none:
       break;

@@ -1,7 +1,6 @@
 #include "font_decoder.h"
 
 #include <cstdint>
-#include <iterator>
 #include <span>
 #include <string>
 
@@ -74,7 +73,13 @@ FontDecoder FontDecoder::cyrillic() {
 }
 
 FontDecoder FontDecoder::japanese(std::istream& metrics) {
-  const std::string text{std::istreambuf_iterator<char>(metrics), std::istreambuf_iterator<char>()};
+  // istream::read turns a failed read into badbit, where a stream iterator would throw.
+  std::string text;
+  char chunk[4096];
+  while (metrics.read(chunk, sizeof chunk) || metrics.gcount() > 0) {
+    text.append(chunk, static_cast<std::size_t>(metrics.gcount()));
+  }
+  if (metrics.bad()) throw FormatError("metrics file: it can't be read");
   // Read exactly as the compiler reads it, so that the positions agree with its font codes.
   const tavrix::MetricsFile file = tavrix::parseMetrics(text);
   if (file.fault != tavrix::MetricsFault::none) {

@@ -36,14 +36,14 @@
 // Exit status: 0 when the file is sound (warnings go to standard error), 1 when it can't be read
 // or breaks its layout (the message says where), 2 for a wrong command line.
 #include <cstdint>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "file_bytes.h"
 #include "font_decoder.h"
 #include "key_names.h"
 #include "wlt_file.h"
@@ -61,12 +61,9 @@ int usage() {
 }
 
 std::optional<std::vector<std::uint8_t>> readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                  std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return bytes;
+  const std::optional<std::string> bytes = tavrix::readFileBytes(path);
+  if (!bytes) return std::nullopt;
+  return std::vector<std::uint8_t>(bytes->begin(), bytes->end());
 }
 
 }  // namespace
@@ -104,11 +101,12 @@ int main(int argc, char** argv) {
 
   wltdump::KeyNames names;
   if (keyFile) {
-    std::ifstream lines(*keyFile);
-    if (!lines) {
+    const std::optional<std::string> list = tavrix::readFileBytes(*keyFile);
+    if (!list) {
       std::cerr << "wltdump: can't read the key list " << *keyFile << "\n";
       return kExitBadFile;
     }
+    std::istringstream lines(*list);
     names.read(lines);
     options.keyNames = &names;
   }
@@ -117,11 +115,12 @@ int main(int argc, char** argv) {
   if (font)
     decoder = *font == "latin" ? wltdump::FontDecoder::latin() : wltdump::FontDecoder::cyrillic();
   if (metricsFile) {
-    std::ifstream metrics(*metricsFile);
-    if (!metrics) {
+    const std::optional<std::string> text = tavrix::readFileBytes(*metricsFile);
+    if (!text) {
       std::cerr << "wltdump: can't read the metrics file " << *metricsFile << "\n";
       return kExitBadFile;
     }
+    std::istringstream metrics(*text);
     try {
       decoder = wltdump::FontDecoder::japanese(metrics);
     } catch (const wltdump::FormatError& error) {
