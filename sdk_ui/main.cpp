@@ -132,9 +132,13 @@ sdkui::DisplayMetrics metricsOf(const sdkui_display& given) {
           display.inset_bottom, display.keyboard_inset, display.text_scale};
 }
 
+// The largest side of the window and of a picture of it; beyond it the drawing surfaces would take
+// more memory than any display has pixels for.
+constexpr long kMaxExtent = 16384;
+
 int windowExtent(double logical) {
   if (!std::isfinite(logical)) return 1;
-  return static_cast<int>(std::clamp(std::lround(logical), 1L, 100000L));
+  return static_cast<int>(std::clamp(std::lround(logical), 1L, kMaxExtent));
 }
 
 void resizeWindow(QQuickWindow& window, const sdkui::DisplayMetrics& metrics) {
@@ -179,7 +183,10 @@ void tearDown(sdkui_module& module) {
   // application object is still there, which the offscreen platform needs.
   module.app.reset();
   module.pendingReplies.clear();
-  module.postbox.reset();
+  // Calls not yet delivered are dropped. The postbox itself goes later: a host may stop the module
+  // from inside on_message, which runs inside the postbox's own event.
+  QCoreApplication::removePostedEvents(module.postbox.get());
+  module.postbox.release()->deleteLater();
   Channel::instance().setIncomingHandler(nullptr);
   Channel::instance().detach();
   module.window.reset();
@@ -351,6 +358,10 @@ SDKUI_API int sdkui_grab_png(sdkui_module* module, const char* path) {
   if (path == nullptr || *path == '\0') return SDKUI_E_ARGUMENT;
   return guarded(module, [&] {
     const double ratio = sdkui::Display::of(*module->engine)->metrics().pixelRatio;
+    const QSize logical = module->window->size();
+    if (ratio > 0 && std::max(logical.width(), logical.height()) * ratio > kMaxExtent) {
+      return SDKUI_E_ARGUMENT;
+    }
     const QImage frame = sdkui::grabFrame(*module->window, ratio, 5000);
     if (frame.isNull()) return SDKUI_E_STATE;
     return frame.save(QString::fromUtf8(path), "PNG") ? SDKUI_OK : SDKUI_E_WRITE;

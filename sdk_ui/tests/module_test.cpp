@@ -80,6 +80,21 @@ TEST(ModuleTest, AReplyIsAnsweredOnceAndMayComeLateOrNever) {
   ASSERT_TRUE(host.waitUntil([&] { return host.heldCount() == 1; }));
 }
 
+TEST(ModuleTest, AHostMayStopTheModuleFromInsideACall) {
+  TestHost host;
+  host.onCall([&](const RecordedCall& call) {
+    if (call.method == "requestinitialstate") sdkui_stop(host.module());
+  });
+  host.push("/loading");
+  host.push("/legal");  // its request is posted too, and dropped by the stop
+  for (int i = 0; i < 10; ++i) sdkui_process_events(host.module(), 5);  // a stopped module: no-ops
+  EXPECT_EQ(host.methods(), std::vector<std::string>{"requestinitialstate"});
+  EXPECT_TRUE(Host::callHandlers().empty());
+  // And it starts again.
+  TestHost again;
+  EXPECT_EQ(again.startStatus(), SDKUI_OK);
+}
+
 TEST(ModuleTest, RunHandlesEventsUntilQuit) {
   TestHost host;
   host.onCall([&](const RecordedCall& call) {
@@ -125,6 +140,8 @@ TEST(ModuleTest, PicturesAreTakenAtTheDisplaysPixelRatio) {
     EXPECT_EQ(picture.pixelColor(picture.width() - 1, picture.height() - 1), QColor(Qt::black));
   }
   EXPECT_EQ(host.grab(folder.filePath("missing/dir/x.png").toUtf8().constData()), SDKUI_E_WRITE);
+  host.setDisplay(200, 300, 100);
+  EXPECT_EQ(host.grab(folder.filePath("huge.png").toUtf8().constData()), SDKUI_E_ARGUMENT);
 }
 
 TEST(ModuleTest, AnOlderShorterDisplayStructKeepsTheDefaultsOfTheLaterFields) {

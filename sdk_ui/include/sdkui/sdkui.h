@@ -116,7 +116,11 @@ typedef void (*sdkui_reply_fn)(void* context, const uint8_t* envelope, size_t si
  */
 SDKUI_API int sdkui_start(const sdkui_host* host, const char* initial_route, sdkui_module** out);
 
-/* Removes every route (their screens drop their channel registrations) and releases the module. */
+/*
+ * Removes every route (their screens drop their channel registrations) and releases the module.
+ * It may be called from inside on_message (a host that closes the module on "dismiss"), but not
+ * from inside on_log.
+ */
 SDKUI_API void sdkui_stop(sdkui_module* module);
 
 /* Sets the display that the module draws for; the routes rebuild when it changes. */
@@ -170,7 +174,10 @@ SDKUI_API void sdkui_quit(sdkui_module* module);
 /* Handles events until the next frame has been drawn, or `max_ms` has passed (SDKUI_E_STATE). */
 SDKUI_API int sdkui_wait_frame(sdkui_module* module, int max_ms);
 
-/* Writes the frame as it now stands to a PNG file, at the display's pixel ratio. */
+/*
+ * Writes the frame as it now stands to a PNG file, at the display's pixel ratio. SDKUI_E_ARGUMENT
+ * when the picture would be more than 16384 pixels on a side.
+ */
 SDKUI_API int sdkui_grab_png(sdkui_module* module, const char* path);
 
 /*
