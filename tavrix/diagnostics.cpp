@@ -1,5 +1,7 @@
 #include "diagnostics.h"
 
+#include <sys/stat.h>
+
 #include <cstdarg>
 #include <ctime>
 #include <new>
@@ -218,6 +220,9 @@ void Diagnostics::stop() {
 
 std::vector<std::uint8_t> Diagnostics::readWholeFile(const std::string& path) {
   std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+  // A folder opens here but not on every system, and its "size" is no size: it can't be opened.
+  struct stat status {};
+  if (file && fstat(fileno(file.get()), &status) == 0 && S_ISDIR(status.st_mode)) file.reset();
   if (!file) {
     echo(format("attempting to open %s\n", path.c_str()));
     raiseError(1);

@@ -191,6 +191,10 @@ TEST_F(DiagnosticsTest, ReadWholeFileFailures) {
       {path("no%such.txt"),
        "attempting to open " + path("no%such.txt") + "\nError 1 : cannot open input file\n"},
       {path("empty.txt"), "Error 4 : read failure\n"},
+      // A folder opens on some systems, but its size is none: it counts as a file that can't be
+      // opened, as where opening it fails.
+      {path("folder.txt"),
+       "attempting to open " + path("folder.txt") + "\nError 1 : cannot open input file\n"},
   };
   for (const auto& c : cases) {
     std::ostringstream console;
@@ -198,11 +202,6 @@ TEST_F(DiagnosticsTest, ReadWholeFileFailures) {
     EXPECT_THROW(diagnostics.readWholeFile(c.file), Stop) << c.file;
     EXPECT_EQ(console.str(), c.expected);
   }
-  // A folder opens on some systems; its size or its read fails, with an error and no crash.
-  std::ostringstream console;
-  Diagnostics diagnostics(console, path("log"));
-  EXPECT_THROW(diagnostics.readWholeFile(path("folder.txt")), Stop);
-  EXPECT_TRUE(console.str().starts_with("Error ")) << console.str();
 }
 
 }  // namespace
