@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QVariant>
+
 #include "widgets/button_colors.h"
+#include "widgets/button_look.h"
 
 namespace sdkui {
 namespace {
@@ -60,6 +63,26 @@ TEST(ButtonMetrics, TinyDisplaysGetTheCompactBox) {
   EXPECT_EQ(buttonMetrics(true).padding, 5);
   EXPECT_EQ(buttonMetrics(false).height, 60);
   EXPECT_EQ(buttonMetrics(false).padding, 10);
+}
+
+// What the view binds to: the flags, the press and the display size together.
+TEST(ButtonLook, ThePressLowersOnlyTheFillAndATinyDisplayShrinksTheBox) {
+  ButtonLook look;
+  look.setProperty("primary", QVariant(true));
+  look.setProperty("disabled", QVariant(true));
+  EXPECT_EQ(look.fill().rgba(), 0xFF171717u);
+  look.setProperty("pressed", QVariant(true));
+  EXPECT_EQ(look.fill().rgba(), 0xE1171717u);
+  EXPECT_EQ(look.border().rgba(), 0xFF171717u);
+  EXPECT_EQ(look.text().rgba(), 0xFF7F7F7Fu);
+  look.setProperty("disabled", QVariant(false));
+  EXPECT_EQ(look.fill().rgba(), 0xE1FCAF17u);
+  EXPECT_EQ(look.text().rgba(), 0xFF000000u);  // the spinner of a loading primary button is black
+
+  EXPECT_EQ(look.height(), 60);
+  look.setProperty("tiny", QVariant(true));
+  EXPECT_EQ(look.height(), 50);
+  EXPECT_EQ(look.padding(), 5);
 }
 
 }  // namespace
