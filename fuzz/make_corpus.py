@@ -256,6 +256,10 @@ def main():
     }.items():
         write("command_line", "made_" + name, command_line_bytes(words))
 
+    # Compiled files: what the black-box cases expect the compiler to write.
+    for path in sorted((ROOT / "tavrix" / "tests" / "cases").glob("*/expected/*.wlt")):
+        write("wlt_file", path.parent.parent.name + "_" + path.name, path.read_bytes())
+
     for name, data in codec_seeds():
         write("method_codec", name, data)
     for name, data in dispatch_seeds():

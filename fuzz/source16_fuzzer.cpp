@@ -49,6 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     compile.read(fuzz::bytesOf(data, size));
     compile.sortAndWrite();
+    compile.checkOutput();
   } catch (const tavrix::Stop&) {
     // A stop is the compile's answer to bad input; it has printed its message.
   }

@@ -1,9 +1,14 @@
 #include "tavrix_compile.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
 
+#include "fuzz_support.h"
 #include "output_file.h"
 #include "side_reports.h"
+#include "wlt_file.h"
 
 namespace fuzz {
 
@@ -44,6 +49,26 @@ void TavrixCompile::sortAndWrite() {
   tavrix::writeLongestStrings(blocks_.longest(), diagnostics_);
   tavrix::writeOutputFile(options_.outputPath, options_, blocks_, report, diagnostics_);
   report.reportChunkSizes(blocks_.missions());
+}
+
+void TavrixCompile::checkOutput() {
+  const std::vector<std::uint8_t> bytes = diagnostics_.readWholeFile(options_.outputPath);
+  wltdump::WltFile file;
+  try {
+    file = wltdump::parseWlt(bytes);
+  } catch (const wltdump::FormatError& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+    fail("the compiler wrote a file that its reader refuses");
+  }
+  for (const std::string& warning : file.warnings) std::fprintf(stderr, "%s\n", warning.c_str());
+  check(file.warnings.empty(), "the compiled file breaks a convention of its layout");
+  check(file.unitBits == (options_.wideOutput ? 16u : 8u), "the compiled file has the wrong units");
+  const std::size_t missions = blocks_.missions().size();
+  check(file.blocks.size() == 1 + missions,
+        "the compiled file does not hold one block per mission");
+  std::size_t keys = 0;
+  for (const wltdump::Block& block : file.blocks) keys += block.keys.size();
+  check(keys == blocks_.allKeys().size(), "the compiled file does not hold every key once");
 }
 
 }  // namespace fuzz

@@ -34,6 +34,10 @@ class TavrixCompile {
   // usedCharsPath), longest texts, output file and block-size report. Throws tavrix::Stop.
   void sortAndWrite();
 
+  // Reads back the output file that sortAndWrite wrote and fails (a finding) unless the file's
+  // reader takes it whole, with its keys in order and one block per mission.
+  void checkOutput();
+
  private:
   std::ostream console_;  // no buffer: what the compile prints is dropped
   tavrix::Diagnostics diagnostics_;
