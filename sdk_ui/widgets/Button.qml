@@ -18,7 +18,7 @@ Item {
     signal tap
 
     AlignedColumn.fillWidth: true
-    implicitWidth: (loading ? spinner.implicitWidth : Math.max(titleText.implicitWidth, subtitleText.implicitWidth)) + 2 * look.padding
+    implicitWidth: 2 * look.padding + (loading ? spinner.implicitWidth : label.naturalWidth)
     implicitHeight: look.height
 
     Accessible.role: Accessible.Button
@@ -56,6 +56,8 @@ Item {
 
     Column {
         id: label
+
+        readonly property real naturalWidth: Math.max(titleText.implicitWidth, subtitleText.implicitWidth)
 
         anchors.centerIn: parent
         width: parent.width - 2 * look.padding
