@@ -148,13 +148,14 @@ TEST_F(Controls, AFingerHeldDownForLongStillTaps) {
 }
 
 TEST_F(Controls, APressThatTurnsIntoAScrollCancels) {
+  show(390, 200);  // shorter than the buttons, so that the column scrolls
   const QPointF at = bounds("OK").center();
   pointer(PointerPhase::kDown, at);
   ASSERT_TRUE(flag("okPressed"));
-  for (int step = 1; step <= 8; ++step) pointer(PointerPhase::kMove, at + QPointF(0, 12 * step));
+  for (int step = 1; step <= 8; ++step) pointer(PointerPhase::kMove, at - QPointF(0, 12 * step));
   EXPECT_FALSE(flag("okPressed"));
   EXPECT_TRUE(scene_->property("flickable").value<QObject*>()->property("dragging").toBool());
-  pointer(PointerPhase::kUp, at + QPointF(0, 96));
+  pointer(PointerPhase::kUp, at - QPointF(0, 96));
   EXPECT_FALSE(flag("okPressed"));
   EXPECT_TRUE(methodsAfterAFewFrames().empty());
 }
@@ -254,6 +255,16 @@ TEST_F(Controls, ScrollingDarkensTheCornerOverTheFirst200Pixels) {
   pointer(PointerPhase::kUp, from - QPointF(0, 120));
   // The scroll that started on a button sent nothing.
   EXPECT_TRUE(methodsAfterAFewFrames().empty());
+}
+
+TEST_F(Controls, ContentThatFitsTheScreenDoesNotScroll) {
+  QObject* flickable = scene_->property("flickable").value<QObject*>();
+  const QPointF from(195, 800);
+  pointer(PointerPhase::kDown, from);
+  for (int step = 1; step <= 10; ++step) pointer(PointerPhase::kMove, from - QPointF(0, 12 * step));
+  EXPECT_FALSE(flickable->property("dragging").toBool());
+  EXPECT_EQ(flickable->property("contentY").toDouble(), 0);
+  pointer(PointerPhase::kUp, from - QPointF(0, 120));
 }
 
 TEST_F(Controls, TurningTheDisplayPicksThePictureOfTheOtherOrientation) {

@@ -70,6 +70,8 @@ Item {
         contentWidth: width
         contentHeight: box.height
         flickableDirection: Flickable.VerticalFlick
+        // Content that fits the screen stays put.
+        interactive: contentHeight > height
 
         Item {
             id: box
