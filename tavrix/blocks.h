@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "diagnostics.h"
+#include "key_array.h"
 
 namespace tavrix {
 
@@ -26,53 +27,6 @@ inline constexpr std::size_t kMissionNameMax = 7;
 inline constexpr std::size_t kKeyMax = 15;
 inline constexpr std::size_t kLongestSlots = 10;
 inline constexpr std::size_t kLongestMax = 2047;
-
-// Hashes or names in the key blocks, and the order of a sort.
-enum class KeyLayout { hashes, names };
-
-struct KeyEntry {
-  std::uint32_t offset = 0;     // twice the index of the text's first unit in its DataArray
-  std::array<char, 16> name{};  // the key, then zero bytes; upper-cased before sorting
-  std::uint32_t hash = 0;       // keyHash of the key
-};
-
-class KeyArray {
- public:
-  explicit KeyArray(std::size_t capacity);
-  std::size_t capacity() const;
-  std::size_t size() const;
-  const std::vector<KeyEntry>& entries() const;
-
-  // How many entries hold exactly this name (byte for byte, as the names stand now).
-  std::size_t countOf(std::string_view name) const;
-  // Appends without any test; Blocks::addKey does the tests. Entries grow as keys arrive.
-  void append(const KeyEntry& entry);
-  // Gives the entries to a sort; the name counts are taken again from the names afterwards.
-  std::vector<KeyEntry>& entriesForSort();
-  void recountNames();
-  void clear();
-
- private:
-  // One slot per distinct name: where its first entry is and how many entries hold it. An open
-  // table at most half full, found by the name's keyHash, so the duplicate question costs no scan.
-  struct NameSlot {
-    std::uint32_t hash = 0;
-    std::uint32_t first = 0;
-    std::uint32_t count = 0;  // 0: empty slot
-  };
-  // The slot holding `name`, or the empty slot where it would go; the table is never full.
-  std::size_t findSlot(std::string_view name, std::uint32_t hash) const;
-  void addToIndex(std::size_t index);
-  void growIndex();
-
-  std::size_t capacity_;
-  std::vector<KeyEntry> entries_;
-  std::vector<NameSlot> nameSlots_;
-  std::size_t distinctNames_ = 0;
-};
-
-// The name field up to its first zero byte.
-std::string_view nameOf(const KeyEntry& entry);
 
 class DataArray {
  public:
@@ -119,13 +73,6 @@ class MissionList {
   // Answers "is this name listed already" without a scan; kept beside names_ in every change.
   std::unordered_map<std::string, std::size_t> firstIndex_;
 };
-
-// CRC-32/JAMCRC of the key with a to z upper-cased.
-std::uint32_t keyHash(std::string_view key);
-
-// The order of two entries: hashes as unsigned numbers, or names byte by byte. Negative, zero or
-// positive like strcmp; equal entries are the sort's business (errors 89 and 65).
-int compareKeys(const KeyEntry& a, const KeyEntry& b, KeyLayout layout);
 
 class Blocks {
  public:

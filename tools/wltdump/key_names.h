@@ -8,7 +8,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "blocks.h"
+#include "key_array.h"
 
 namespace wltdump {
 
