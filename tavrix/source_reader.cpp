@@ -13,38 +13,6 @@ constexpr std::size_t kOpenKeyShown = 80;
 
 bool isWhiteSpace(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
 
-// The character at `index` of the source for the list of mission text keys: a byte, or in a
-// 16-bit source the low byte of a unit. Answers none where no whole character is left.
-class ListCharacters {
- public:
-  ListCharacters(std::span<const std::uint8_t> source, bool wide)
-      : source_(source), step_(wide ? 2 : 1) {}
-
-  std::size_t step() const { return step_; }
-
-  std::optional<char> at(std::size_t position) const {
-    if (position >= source_.size() || source_.size() - position < step_) return std::nullopt;
-    return static_cast<char>(source_[position]);
-  }
-
-  // Whether the characters from `position` spell `word`.
-  bool spells(std::size_t position, std::string_view word) const {
-    for (char expected : word) {
-      const std::optional<char> c = at(position);
-      if (!c || *c != expected) return false;
-      position += step_;
-    }
-    return true;
-  }
-
- private:
-  std::span<const std::uint8_t> source_;
-  std::size_t step_;
-};
-
-// Where a body's list would begin: behind the byte-order mark of a 16-bit source.
-std::size_t listStart(bool wide) { return wide ? 2 : 0; }
-
 // An 8-bit body: characters are bytes, the key is the source text behind its "[".
 class Body8 {
  public:
@@ -145,58 +113,6 @@ class Body16 {
 enum class State { beforeFirstKey, inKey, afterKey, inText, afterSpace, inComment };
 
 }  // namespace
-
-std::size_t readMissionList(std::span<const std::uint8_t> source, bool wide,
-                            Diagnostics& diagnostics, Blocks& blocks) {
-  const ListCharacters list(source, wide);
-  const std::size_t step = list.step();
-  std::size_t position = listStart(wide);
-  if (!list.spells(position, "start")) return position;
-  position += 5 * step;
-
-  std::string name;
-  auto addPending = [&]() {
-    if (name.empty()) return;
-    blocks.addMissionName(name);
-    name.clear();
-  };
-  for (;; position += step) {
-    const std::optional<char> c = list.at(position);
-    if (!c) {
-      diagnostics.echo("**** Couldn't find an end for the list of mission text keys");
-      diagnostics.stop();
-    }
-    if (list.spells(position, "end")) {
-      addPending();
-      return position + 3 * step;
-    }
-    if (isWhiteSpace(static_cast<unsigned char>(*c))) {
-      addPending();
-      continue;
-    }
-    name.push_back(*c);
-    if (name.size() > kMissionNameMax) {
-      diagnostics.echo(format(
-          "**** One of the names in the list of mission text keys is longer than %zu characters",
-          kMissionNameMax + 1));
-      diagnostics.stop();
-    }
-  }
-}
-
-void checkSecondList(std::span<const std::uint8_t> source, std::size_t bodyStart, bool wide,
-                     Diagnostics& diagnostics) {
-  const ListCharacters list(source, wide);
-  std::size_t position = bodyStart;
-  for (std::optional<char> c = list.at(position); c && isWhiteSpace(static_cast<unsigned char>(*c));
-       c = list.at(position)) {
-    position += list.step();
-  }
-  if (list.spells(position, "start")) {
-    diagnostics.echo("There may be more than one table at the start of the .txt file");
-    diagnostics.stop();
-  }
-}
 
 bool trackTilde(TildeState& tilde, char16_t character) {
   if (character == u'~') {
