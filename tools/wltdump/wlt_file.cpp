@@ -1,8 +1,9 @@
 #include "wlt_file.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string_view>
+
+#include "diagnostics.h"
 
 namespace wltdump {
 namespace {
@@ -10,12 +11,6 @@ namespace {
 constexpr std::uint64_t kHeaderBytes = 4;
 constexpr std::uint64_t kTableEntryBytes = 12;
 constexpr std::uint64_t kBlockNameBytes = 8;
-
-std::string describe(const char* pattern, auto... values) {
-  char buffer[256];
-  std::snprintf(buffer, sizeof buffer, pattern, values...);
-  return buffer;
-}
 
 // Reads little-endian fields at absolute positions, refusing any that runs past the end.
 class ByteReader {
@@ -26,10 +21,10 @@ class ByteReader {
 
   void require(std::uint64_t position, std::uint64_t count, const std::string& what) const {
     if (position > size() || count > size() - position) {
-      throw FormatError(describe("%s at byte %llu needs %llu bytes, but the file ends at byte %llu",
-                                 what.c_str(), static_cast<unsigned long long>(position),
-                                 static_cast<unsigned long long>(count),
-                                 static_cast<unsigned long long>(size())));
+      throw FormatError(tavrix::format(
+          "%s at byte %llu needs %llu bytes, but the file ends at byte %llu", what.c_str(),
+          static_cast<unsigned long long>(position), static_cast<unsigned long long>(count),
+          static_cast<unsigned long long>(size())));
     }
   }
 
@@ -62,9 +57,9 @@ class ByteReader {
     require(position, tag.size(), what);
     for (std::size_t i = 0; i < tag.size(); ++i) {
       if (bytes_[position + i] != static_cast<std::uint8_t>(tag[i])) {
-        throw FormatError(describe("%s at byte %llu: expected \"%.*s\"", what.c_str(),
-                                   static_cast<unsigned long long>(position),
-                                   static_cast<int>(tag.size()), tag.data()));
+        throw FormatError(tavrix::format("%s at byte %llu: expected \"%.*s\"", what.c_str(),
+                                         static_cast<unsigned long long>(position),
+                                         static_cast<int>(tag.size()), tag.data()));
       }
     }
   }
@@ -80,7 +75,7 @@ std::string printable(std::string_view name) {
     if (c >= 0x20 && c < 0x7F) {
       text.push_back(static_cast<char>(c));
     } else {
-      text += describe("{%u}", c);
+      text += tavrix::format("{%u}", c);
     }
   }
   return text;
@@ -134,10 +129,11 @@ class Parser {
     } else if (keyWidth == 16) {
       file_.layout = KeyLayout::names;
     } else {
-      throw FormatError(describe("header: key width %u, expected 4 or 16", keyWidth));
+      throw FormatError(tavrix::format("header: key width %u, expected 4 or 16", keyWidth));
     }
     if (unitBits != 8 && unitBits != 16) {
-      throw FormatError(describe("header: %u bits per text unit, expected 8 or 16", unitBits));
+      throw FormatError(
+          tavrix::format("header: %u bits per text unit, expected 8 or 16", unitBits));
     }
     file_.unitBits = unitBits;
   }
@@ -146,8 +142,8 @@ class Parser {
     reader_.expectTag(4, "TABL", "block table");
     const std::uint32_t size = reader_.u32(8, "block table size");
     if (size == 0 || size % kTableEntryBytes != 0) {
-      throw FormatError(describe("block table size %u is not a positive multiple of %llu", size,
-                                 static_cast<unsigned long long>(kTableEntryBytes)));
+      throw FormatError(tavrix::format("block table size %u is not a positive multiple of %llu",
+                                       size, static_cast<unsigned long long>(kTableEntryBytes)));
     }
     tableEnd_ = 12 + static_cast<std::uint64_t>(size);
     reader_.require(12, size, "block table");
@@ -157,26 +153,26 @@ class Parser {
       entry.name = reader_.name(position, kBlockNameBytes, "block table entry");
       entry.offset = reader_.u32(position + kBlockNameBytes, "block table entry");
       if (entry.offset < tableEnd_) {
-        throw FormatError(describe(
+        throw FormatError(tavrix::format(
             "block table entry %s points to byte %u, inside the table, which ends at byte %llu",
             printable(entry.name).c_str(), entry.offset,
             static_cast<unsigned long long>(tableEnd_)));
       }
       if (entry.offset >= reader_.size()) {
         throw FormatError(
-            describe("block table entry %s points to byte %u, but the file ends at byte %llu",
-                     printable(entry.name).c_str(), entry.offset,
-                     static_cast<unsigned long long>(reader_.size())));
+            tavrix::format("block table entry %s points to byte %u, but the file ends at byte %llu",
+                           printable(entry.name).c_str(), entry.offset,
+                           static_cast<unsigned long long>(reader_.size())));
       }
       entries.push_back(std::move(entry));
     }
     if (entries.front().name != "MAIN") {
-      warn(describe("the first block table entry is %s, not MAIN",
-                    printable(entries.front().name).c_str()));
+      warn(tavrix::format("the first block table entry is %s, not MAIN",
+                          printable(entries.front().name).c_str()));
     }
     if (entries.front().offset != tableEnd_) {
-      warn(describe("the main block starts at byte %u, not right behind the table at %llu",
-                    entries.front().offset, static_cast<unsigned long long>(tableEnd_)));
+      warn(tavrix::format("the main block starts at byte %u, not right behind the table at %llu",
+                          entries.front().offset, static_cast<unsigned long long>(tableEnd_)));
     }
     file_.table = std::move(entries);
   }
@@ -186,16 +182,16 @@ class Parser {
     for (std::size_t i = 0; i < entries.size(); ++i) {
       const TableEntry& entry = entries[i];
       if (i > 0 && entry.offset % 4 != 0) {
-        warn(describe("block %s starts at byte %u, not at a multiple of 4",
-                      printable(entry.name).c_str(), entry.offset));
+        warn(tavrix::format("block %s starts at byte %u, not at a multiple of 4",
+                            printable(entry.name).c_str(), entry.offset));
       }
       std::uint64_t keyBlock = entry.offset;
       if (i > 0) {
         const std::string ownName =
             reader_.name(entry.offset, kBlockNameBytes, "name of block " + printable(entry.name));
         if (ownName != entry.name) {
-          warn(describe("block %s at byte %u names itself %s", printable(entry.name).c_str(),
-                        entry.offset, printable(ownName).c_str()));
+          warn(tavrix::format("block %s at byte %u names itself %s", printable(entry.name).c_str(),
+                              entry.offset, printable(ownName).c_str()));
         }
         keyBlock += kBlockNameBytes;
       }
@@ -214,10 +210,10 @@ class Parser {
     std::string previousName = "the block table";
     for (const Block* block : byOffset) {
       if (block->offset < previousEnd) {
-        throw FormatError(
-            describe("block %s at byte %llu overlaps %s, which ends at byte %llu",
-                     printable(block->name).c_str(), static_cast<unsigned long long>(block->offset),
-                     previousName.c_str(), static_cast<unsigned long long>(previousEnd)));
+        throw FormatError(tavrix::format(
+            "block %s at byte %llu overlaps %s, which ends at byte %llu",
+            printable(block->name).c_str(), static_cast<unsigned long long>(block->offset),
+            previousName.c_str(), static_cast<unsigned long long>(previousEnd)));
       }
       checkFill(previousEnd, block->offset, previousName);
       previousEnd = block->end;
@@ -228,13 +224,13 @@ class Parser {
 
   void checkFill(std::uint64_t from, std::uint64_t to, const std::string& behind) {
     if (to - from >= 4) {
-      warn(describe("%llu bytes of fill behind %s", static_cast<unsigned long long>(to - from),
-                    behind.c_str()));
+      warn(tavrix::format("%llu bytes of fill behind %s",
+                          static_cast<unsigned long long>(to - from), behind.c_str()));
     }
     for (std::uint64_t position = from; position < to; ++position) {
       if (reader_.u8(position) != 0) {
-        warn(describe("non-zero fill at byte %llu behind %s",
-                      static_cast<unsigned long long>(position), behind.c_str()));
+        warn(tavrix::format("non-zero fill at byte %llu behind %s",
+                            static_cast<unsigned long long>(position), behind.c_str()));
         return;
       }
     }
@@ -242,8 +238,8 @@ class Parser {
 
   void checkTail(std::uint64_t end, const std::string& last) {
     if (end < reader_.size()) {
-      warn(describe("%llu bytes behind %s, where the file should end",
-                    static_cast<unsigned long long>(reader_.size() - end), last.c_str()));
+      warn(tavrix::format("%llu bytes behind %s, where the file should end",
+                          static_cast<unsigned long long>(reader_.size() - end), last.c_str()));
     }
   }
 
@@ -258,9 +254,9 @@ class Parser {
     const std::uint32_t keyBytes = reader_.u32(keyBlock + 4, "key block size of " + label);
     const std::uint64_t entryBytes = file_.layout == KeyLayout::hashes ? 8 : 20;
     if (keyBytes % entryBytes != 0) {
-      throw FormatError(describe("key block of %s: size %u is not a multiple of %llu",
-                                 label.c_str(), keyBytes,
-                                 static_cast<unsigned long long>(entryBytes)));
+      throw FormatError(tavrix::format("key block of %s: size %u is not a multiple of %llu",
+                                       label.c_str(), keyBytes,
+                                       static_cast<unsigned long long>(entryBytes)));
     }
     const std::uint64_t keysStart = keyBlock + 8;
     reader_.require(keysStart, keyBytes, "key block of " + label);
@@ -272,8 +268,8 @@ class Parser {
     reader_.require(dataStart, block.dataBytes, "text block of " + label);
     const std::uint64_t unitBytes = file_.unitBits / 8;
     if (block.dataBytes % unitBytes != 0) {
-      throw FormatError(describe("text block of %s: size %u is odd for 2-byte units", label.c_str(),
-                                 block.dataBytes));
+      throw FormatError(tavrix::format("text block of %s: size %u is odd for 2-byte units",
+                                       label.c_str(), block.dataBytes));
     }
     block.end = dataStart + block.dataBytes;
 
@@ -296,24 +292,25 @@ class Parser {
         key.name = reader_.name(entry + 4, 16, "key entry");
       }
       const std::string which =
-          describe("key %llu of %s", static_cast<unsigned long long>(i), label.c_str());
+          tavrix::format("key %llu of %s", static_cast<unsigned long long>(i), label.c_str());
       if (key.textOffset >= block.dataBytes) {
-        throw FormatError(describe("%s points to byte %u of a text block of %u bytes",
-                                   which.c_str(), key.textOffset, block.dataBytes));
+        throw FormatError(tavrix::format("%s points to byte %u of a text block of %u bytes",
+                                         which.c_str(), key.textOffset, block.dataBytes));
       }
       if (key.textOffset % unitBytes != 0) {
-        throw FormatError(
-            describe("%s points to byte %u, inside a 2-byte unit", which.c_str(), key.textOffset));
+        throw FormatError(tavrix::format("%s points to byte %u, inside a 2-byte unit",
+                                         which.c_str(), key.textOffset));
       }
       key.textStart = key.textOffset / unitBytes;
       const std::size_t zero = zeros[key.textStart];
       if (zero == block.units.size()) {
-        throw FormatError(describe("%s: its text at byte %u has no closing zero unit",
-                                   which.c_str(), key.textOffset));
+        throw FormatError(tavrix::format("%s: its text at byte %u has no closing zero unit",
+                                         which.c_str(), key.textOffset));
       }
       key.textLength = zero - key.textStart;
       if (!block.keys.empty() && !keysAscending(block.keys.back(), key, file_.layout)) {
-        warn(describe("%s is not in ascending order behind the key before it", which.c_str()));
+        warn(
+            tavrix::format("%s is not in ascending order behind the key before it", which.c_str()));
       }
       block.keys.push_back(std::move(key));
     }

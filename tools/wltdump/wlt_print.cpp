@@ -1,15 +1,9 @@
 #include "wlt_print.h"
 
-#include <cstdio>
+#include "diagnostics.h"
 
 namespace wltdump {
 namespace {
-
-std::string line(const char* pattern, auto... values) {
-  char buffer[512];
-  std::snprintf(buffer, sizeof buffer, pattern, values...);
-  return buffer;
-}
 
 void appendUtf8(std::string& text, char32_t character) {
   if (character < 0x80) {
@@ -27,31 +21,33 @@ void appendUtf8(std::string& text, char32_t character) {
 std::string readableName(const std::string& name) {
   std::string text;
   for (unsigned char c : name) {
-    text +=
-        c >= 0x20 && c < 0x7F && c != '{' ? std::string(1, static_cast<char>(c)) : line("{%u}", c);
+    text += c >= 0x20 && c < 0x7F && c != '{' ? std::string(1, static_cast<char>(c))
+                                              : tavrix::format("{%u}", c);
   }
   return text;
 }
 
 std::string keyColumn(const WltFile& file, const Key& key, const KeyNames* names) {
-  if (file.layout == KeyLayout::names) return line("%-15s", readableName(key.name).c_str());
-  std::string column = line("0x%08X", key.hash);
+  if (file.layout == KeyLayout::names)
+    return tavrix::format("%-15s", readableName(key.name).c_str());
+  std::string column = tavrix::format("0x%08X", key.hash);
   if (names != nullptr) {
     const auto name = names->find(key.hash);
-    column += line(" %-15s", name ? std::string(*name).c_str() : "?");
+    column += tavrix::format(" %-15s", name ? std::string(*name).c_str() : "?");
   }
   return column;
 }
 
 void printBlock(const WltFile& file, const Block& block, const PrintOptions& options,
                 std::ostream& out) {
-  out << line("block %s at %llu: %zu keys, %u text bytes, ends at %llu\n",
-              readableName(block.name).c_str(), static_cast<unsigned long long>(block.offset),
-              block.keys.size(), block.dataBytes, static_cast<unsigned long long>(block.end));
+  out << tavrix::format("block %s at %llu: %zu keys, %u text bytes, ends at %llu\n",
+                        readableName(block.name).c_str(),
+                        static_cast<unsigned long long>(block.offset), block.keys.size(),
+                        block.dataBytes, static_cast<unsigned long long>(block.end));
   if (options.summary) return;
   for (const Key& key : block.keys) {
-    out << "  " << keyColumn(file, key, options.keyNames) << line(" %7u", key.textOffset) << " \""
-        << readableText(block, key, options.decoder) << "\"\n";
+    out << "  " << keyColumn(file, key, options.keyNames) << tavrix::format(" %7u", key.textOffset)
+        << " \"" << readableText(block, key, options.decoder) << "\"\n";
   }
 }
 
@@ -73,21 +69,21 @@ std::string readableText(const Block& block, const Key& key, const FontDecoder* 
                !stored) {
       appendUtf8(text, *character);
     } else {
-      text += line("{%u}", static_cast<unsigned>(unit));
+      text += tavrix::format("{%u}", static_cast<unsigned>(unit));
     }
   }
   return text;
 }
 
 void printWlt(const WltFile& file, const PrintOptions& options, std::ostream& out) {
-  out << line("file: %llu bytes, key width %d (%s), %u-bit units\n",
-              static_cast<unsigned long long>(file.fileSize),
-              file.layout == KeyLayout::hashes ? 4 : 16,
-              file.layout == KeyLayout::hashes ? "hashes" : "names", file.unitBits);
+  out << tavrix::format("file: %llu bytes, key width %d (%s), %u-bit units\n",
+                        static_cast<unsigned long long>(file.fileSize),
+                        file.layout == KeyLayout::hashes ? 4 : 16,
+                        file.layout == KeyLayout::hashes ? "hashes" : "names", file.unitBits);
   if (file.table) {
-    out << line("table: %zu entries\n", file.table->size());
+    out << tavrix::format("table: %zu entries\n", file.table->size());
     for (const TableEntry& entry : *file.table) {
-      out << line("  %-8s %u\n", readableName(entry.name).c_str(), entry.offset);
+      out << tavrix::format("  %-8s %u\n", readableName(entry.name).c_str(), entry.offset);
     }
   } else {
     out << "table: none\n";
@@ -102,8 +98,8 @@ void printWlt(const WltFile& file, const PrintOptions& options, std::ostream& ou
     keys += block.keys.size();
     textBytes += block.dataBytes;
   }
-  out << line("total: %zu blocks, %zu keys, %llu text bytes\n", blocks, keys,
-              static_cast<unsigned long long>(textBytes));
+  out << tavrix::format("total: %zu blocks, %zu keys, %llu text bytes\n", blocks, keys,
+                        static_cast<unsigned long long>(textBytes));
 }
 
 }  // namespace wltdump
