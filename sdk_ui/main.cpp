@@ -8,6 +8,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QThread>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -86,8 +87,19 @@ void writeLog(const sdkui_module& module, std::string_view line) {
 }
 
 void forwardQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (runningModule == nullptr) return;
-  writeLog(*runningModule, qFormatLogMessage(type, context, message).toStdString());
+  std::string line = qFormatLogMessage(type, context, message).toStdString();
+  QCoreApplication* application = QCoreApplication::instance();
+  if (application != nullptr && QThread::currentThread() != application->thread()) {
+    // Qt writes from its render and loader threads too; the host hears only on the UI thread.
+    QMetaObject::invokeMethod(
+        application,
+        [line = std::move(line)] {
+          if (runningModule != nullptr) writeLog(*runningModule, line);
+        },
+        Qt::QueuedConnection);
+    return;
+  }
+  if (runningModule != nullptr) writeLog(*runningModule, line);
 }
 
 // Exceptions never cross into the host: a failure inside is logged and reported as a state error.

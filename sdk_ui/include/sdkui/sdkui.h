@@ -171,7 +171,10 @@ SDKUI_API void sdkui_quit(sdkui_module* module);
 
 /* Automation, for previews and UI tests. */
 
-/* Handles events until the next frame has been drawn, or `max_ms` has passed (SDKUI_E_STATE). */
+/*
+ * Handles events until the next frame has been drawn, or `max_ms` has passed (SDKUI_E_STATE). The
+ * module asks for that frame, so one comes even when nothing on screen has changed.
+ */
 SDKUI_API int sdkui_wait_frame(sdkui_module* module, int max_ms);
 
 /*
