@@ -184,7 +184,8 @@ SDKUI_API int sdkui_wait_frame(sdkui_module* module, int max_ms);
 SDKUI_API int sdkui_grab_png(sdkui_module* module, const char* path);
 
 /*
- * Finds the first visible control or text whose accessible name is `name` and gives its bounds in
+ * Finds the topmost visible control or text whose accessible name is `name` (texts are named by
+ * their own words; anything drawn at an opacity above 0 counts as visible) and gives its bounds in
  * logical pixels (any of the out pointers may be null). SDKUI_E_NOT_FOUND when there is none, and
  * for an empty name.
  */
