@@ -14,7 +14,7 @@ class MetricsReader {
   std::optional<std::string_view> word() {
     if (file_.fault != MetricsFault::none) return std::nullopt;
     const std::optional<std::string_view> word = readWord(text_, position_);
-    // The original buffer held 29 characters; a longer word is refused rather than cut.
+    // A word holds at most 29 characters; a longer one is refused rather than cut short.
     if (word && word->size() > kMetricsWordMax) {
       fail(MetricsFault::wordTooLong, *word);
       return std::nullopt;
