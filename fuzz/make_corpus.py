@@ -260,6 +260,12 @@ def main():
     for path in sorted((ROOT / "tavrix" / "tests" / "cases").glob("*/expected/*.wlt")):
         write("wlt_file", path.parent.parent.name + "_" + path.name, path.read_bytes())
 
+    # Scenario files of the preview.
+    for path in sorted((ROOT / "examples" / "scenarios").glob("*.json")):
+        write("scenario", path.name, path.read_bytes())
+    write("scenario", "made_values", b'{"steps": [{"send": "X.setState", "args": {"a": [1, 2.5, '
+          b'true, null, "\\u00e9\\ud83d\\ude00", {"b": -9223372036854775808}]}}]}')
+
     for name, data in codec_seeds():
         write("method_codec", name, data)
     for name, data in dispatch_seeds():
