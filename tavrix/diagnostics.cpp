@@ -152,8 +152,6 @@ std::string_view errorText(int number) {
   return kErrorTable[number];
 }
 
-void Diagnostics::FileCloser::operator()(std::FILE* file) const { std::fclose(file); }
-
 Diagnostics::Diagnostics(std::ostream& console, std::string logPath)
     : console_(console), logPath_(std::move(logPath)) {}
 
@@ -219,7 +217,7 @@ void Diagnostics::stop() {
 }
 
 std::vector<std::uint8_t> Diagnostics::readWholeFile(const std::string& path) {
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+  CFile file(std::fopen(path.c_str(), "rb"));
   // A folder opens here but not on every system, and its "size" is no size: it can't be opened.
   struct stat status {};
   if (file && fstat(fileno(file.get()), &status) == 0 && S_ISDIR(status.st_mode)) file.reset();

@@ -5,13 +5,13 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
-#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "c_file.h"
 
 namespace tavrix {
 
@@ -55,15 +55,12 @@ class Diagnostics {
   std::vector<std::uint8_t> readWholeFile(const std::string& path);
 
  private:
-  struct FileCloser {
-    void operator()(std::FILE* file) const;
-  };
   // Writes to the log; on failure the log is closed and the run stops with 34 (33 when closing
   // fails too), the error line reaching the console only.
   void writeLog(std::string_view text);
   std::ostream& console_;
   std::string logPath_;
-  std::unique_ptr<std::FILE, FileCloser> log_;
+  CFile log_;
 };
 
 }  // namespace tavrix

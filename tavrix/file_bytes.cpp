@@ -1,19 +1,12 @@
 #include "file_bytes.h"
 
 #include <cstdio>
-#include <memory>
+
+#include "c_file.h"
 
 namespace tavrix {
-namespace {
-
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-}  // namespace
-
 std::optional<std::string> readFileBytes(const std::string& path) {
-  const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+  const CFile file(std::fopen(path.c_str(), "rb"));
   if (!file) return std::nullopt;
   std::string bytes;
   char chunk[1 << 16];

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "output_file.h"
 #include "source_reader.h"
+#include "text_file.h"
 
 namespace tavrix {
 namespace {

@@ -8,8 +8,6 @@ namespace tavrix {
 namespace {
 
 inline constexpr int kErrorCannotOpenOutput = 2;
-inline constexpr int kErrorClose = 3;
-inline constexpr int kErrorWrite = 5;
 inline constexpr int kErrorInvalidLength = 10;
 inline constexpr std::uint32_t kWarningSize = 16384;
 inline constexpr std::size_t kBlockNameWidth = 8;
@@ -186,20 +184,6 @@ class OutputWriter {
 };
 
 }  // namespace
-
-TextFile::TextFile(const std::string& path, const char* mode, Diagnostics& diagnostics)
-    : file_(std::fopen(path.c_str(), mode)), diagnostics_(diagnostics) {}
-
-void TextFile::write(std::string_view bytes) {
-  if (bytes.empty()) return;
-  if (std::fwrite(bytes.data(), 1, bytes.size(), file_.get()) != bytes.size()) {
-    diagnostics_.raiseError(kErrorWrite);
-  }
-}
-
-void TextFile::close() {
-  if (file_ && std::fclose(file_.release()) != 0) diagnostics_.raiseError(kErrorClose);
-}
 
 BlockSizeReport::BlockSizeReport(Diagnostics& diagnostics, const std::string& path)
     : diagnostics_(diagnostics), file_(path, "w", diagnostics) {

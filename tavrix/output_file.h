@@ -9,8 +9,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,28 +16,9 @@
 #include "blocks.h"
 #include "diagnostics.h"
 #include "run_options.h"
+#include "text_file.h"
 
 namespace tavrix {
-
-// A report or output file written through the C stream functions: opened by the constructor,
-// every write checked (error 5), closed by close() (error 3) or, when a stop unwinds, by the
-// destructor.
-class TextFile {
- public:
-  // `mode` is "w" for text reports, "wb" for files with explicit line ends. Check isOpen().
-  TextFile(const std::string& path, const char* mode, Diagnostics& diagnostics);
-
-  bool isOpen() const { return file_ != nullptr; }
-  void write(std::string_view bytes);
-  void close();
-
- private:
-  struct Closer {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-  };
-  std::unique_ptr<std::FILE, Closer> file_;
-  Diagnostics& diagnostics_;
-};
 
 // "block_sizes.txt": the size of every block as it is written, then the missions by size.
 class BlockSizeReport {

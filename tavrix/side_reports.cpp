@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "output_file.h"
+#include "text_file.h"
 
 namespace tavrix {
 
