@@ -60,10 +60,11 @@ int usage() {
   return kExitUsage;
 }
 
-std::optional<std::vector<std::uint8_t>> readFile(const std::string& path) {
-  const std::optional<std::string> bytes = tavrix::readFileBytes(path);
-  if (!bytes) return std::nullopt;
-  return std::vector<std::uint8_t>(bytes->begin(), bytes->end());
+// The file's bytes; none, after saying so, when it can't be read. `what` names it in the message.
+std::optional<std::string> readInput(const std::string& path, const char* what) {
+  std::optional<std::string> bytes = tavrix::readFileBytes(path);
+  if (!bytes) std::cerr << "wltdump: can't read " << what << path << "\n";
+  return bytes;
 }
 
 }  // namespace
@@ -101,11 +102,8 @@ int main(int argc, char** argv) {
 
   wltdump::KeyNames names;
   if (keyFile) {
-    const std::optional<std::string> list = tavrix::readFileBytes(*keyFile);
-    if (!list) {
-      std::cerr << "wltdump: can't read the key list " << *keyFile << "\n";
-      return kExitBadFile;
-    }
+    const std::optional<std::string> list = readInput(*keyFile, "the key list ");
+    if (!list) return kExitBadFile;
     std::istringstream lines(*list);
     names.read(lines);
     options.keyNames = &names;
@@ -115,11 +113,8 @@ int main(int argc, char** argv) {
   if (font)
     decoder = *font == "latin" ? wltdump::FontDecoder::latin() : wltdump::FontDecoder::cyrillic();
   if (metricsFile) {
-    const std::optional<std::string> text = tavrix::readFileBytes(*metricsFile);
-    if (!text) {
-      std::cerr << "wltdump: can't read the metrics file " << *metricsFile << "\n";
-      return kExitBadFile;
-    }
+    const std::optional<std::string> text = readInput(*metricsFile, "the metrics file ");
+    if (!text) return kExitBadFile;
     std::istringstream metrics(*text);
     try {
       decoder = wltdump::FontDecoder::japanese(metrics);
@@ -130,13 +125,11 @@ int main(int argc, char** argv) {
   }
   if (decoder) options.decoder = &*decoder;
 
-  const auto bytes = readFile(*path);
-  if (!bytes) {
-    std::cerr << "wltdump: can't read " << *path << "\n";
-    return kExitBadFile;
-  }
+  const std::optional<std::string> text = readInput(*path, "");
+  if (!text) return kExitBadFile;
+  const std::vector<std::uint8_t> bytes(text->begin(), text->end());
   try {
-    const wltdump::WltFile file = wltdump::parseWlt(*bytes);
+    const wltdump::WltFile file = wltdump::parseWlt(bytes);
     if (options.block) {
       bool found = false;
       for (const auto& block : file.blocks) found = found || block.name == *options.block;
