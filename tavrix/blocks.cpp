@@ -55,7 +55,7 @@ void MissionList::append(std::string_view name) {
   names_.emplace_back(name);
 }
 
-void MissionList::sortNames() {
+void MissionList::sortMissionNames() {
   // The exchange sort the merge has always used; at most 549 names, so its square is small.
   for (std::size_t i = 0; i < names_.size(); ++i) {
     for (std::size_t j = i + 1; j < names_.size(); ++j) {

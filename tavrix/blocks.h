@@ -64,7 +64,7 @@ class MissionList {
   const std::string& operator[](std::size_t index) const;
   std::optional<std::size_t> find(std::string_view name) const;  // exact, first match
   void clear();
-  void sortNames();  // the exchange sort of the merge: ascending byte order
+  void sortMissionNames();  // the exchange sort of the merge: ascending byte order
   // Appends without any test; Blocks::addMissionName does the tests.
   void append(std::string_view name);
 

@@ -95,7 +95,7 @@ void mergeSources(const std::string& outputPath, std::string& firstPath,
   }
 
   MissionList& missions = blocks.missions();
-  missions.sortNames();
+  missions.sortMissionNames();
 
   MergedText merged(wide);
   if (wide) merged.putUnit(0xFEFF);

@@ -345,7 +345,7 @@ TEST_F(BlocksTest, MissionNamesGetFreshBlocksWhenListedAgain) {
 TEST(MissionList, SortNamesInByteOrder) {
   MissionList list;
   for (const char* name : {"b", "a", "C", "aa", "\xC0", "B"}) list.append(name);
-  list.sortNames();
+  list.sortMissionNames();
   const std::vector<std::string> expected = {"B", "C", "a", "aa", "b", "\xC0"};
   for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(list[i], expected[i]);
   EXPECT_EQ(list.find("aa"), 3u);
