@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -58,6 +59,13 @@ TEST(FontDecoder, RefusesBrokenMetrics) {
           << text << ": " << error.what();
     }
   }
+}
+
+TEST(FontDecoder, RefusesMetricsThatCannotBeRead) {
+  // A folder opens as a stream here, but every read of it fails.
+  std::ifstream folder(::testing::TempDir());
+  if (!folder) GTEST_SKIP() << "a folder does not open as a stream here";
+  EXPECT_THROW(FontDecoder::japanese(folder), FormatError);
 }
 
 TEST(ReadableText, ShowsDecodedCharactersOutsideTokens) {
