@@ -24,7 +24,7 @@ MERGE_SEPARATOR = b"\n=====\n"
 
 def source_files():
     """Every text source, metrics file and merge input among the examples and the cases."""
-    folders = [ROOT / "examples" / "texts"]
+    folders = [ROOT / "examples" / "texts", ROOT / "tavrix" / "tests" / "data"]
     folders += sorted((ROOT / "tavrix" / "tests" / "cases").glob("*/input"))
     for folder in folders:
         if folder.is_dir():
