@@ -3,5 +3,5 @@ import SdkUi
 
 // The legacy upgrade request form; its view comes later.
 Item {
-    readonly property LegacyUpgradeRequestScreenState state: LegacyUpgradeRequestScreenState {}
+    readonly property LegacyUpgradeRequestScreenState screenState: LegacyUpgradeRequestScreenState {}
 }

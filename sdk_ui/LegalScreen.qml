@@ -3,5 +3,5 @@ import SdkUi
 
 // The legal agreement; its view comes later.
 Item {
-    readonly property LegalScreenState state: LegalScreenState {}
+    readonly property LegalScreenState screenState: LegalScreenState {}
 }

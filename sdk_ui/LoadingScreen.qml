@@ -4,9 +4,10 @@ import SdkUi
 // The loading screen: a white spinner and the host's status line, centred over the standard
 // background. It has no controls and sends nothing but its request for state.
 Item {
-    LoadingScreenState {
-        id: state
-    }
+    id: screen
+
+    // Named apart from Item's own "state" (the name of its current States entry).
+    readonly property LoadingScreenState screenState: LoadingScreenState {}
 
     ScreenBackground {
         anchors.fill: parent
@@ -28,7 +29,7 @@ Item {
 
         StyledText {
             textStyle: T.body
-            text: state.status
+            text: screen.screenState.status
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }

@@ -3,5 +3,5 @@ import SdkUi
 
 // A notice; its view comes later.
 Item {
-    readonly property NoticeScreenState state: NoticeScreenState {}
+    readonly property NoticeScreenState screenState: NoticeScreenState {}
 }

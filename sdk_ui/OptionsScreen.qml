@@ -3,5 +3,5 @@ import SdkUi
 
 // The options menu; its view comes later.
 Item {
-    readonly property OptionsScreenState state: OptionsScreenState {}
+    readonly property OptionsScreenState screenState: OptionsScreenState {}
 }

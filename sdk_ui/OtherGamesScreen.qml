@@ -3,5 +3,5 @@ import SdkUi
 
 // The row of other games; its view comes later.
 Item {
-    readonly property OtherGamesScreenState state: OtherGamesScreenState {}
+    readonly property OtherGamesScreenState screenState: OtherGamesScreenState {}
 }

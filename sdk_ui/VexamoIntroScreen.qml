@@ -3,5 +3,5 @@ import SdkUi
 
 // The introduction slides of the player-account service; its view comes later.
 Item {
-    readonly property VexamoIntroScreenState state: VexamoIntroScreenState {}
+    readonly property VexamoIntroScreenState screenState: VexamoIntroScreenState {}
 }

@@ -3,20 +3,62 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QQmlEngine>
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
 
 namespace sdkui {
 
-QUrl resolveAsset(const QString& hostFolder, const QString& assetPath,
+namespace {
+
+// The prefix of the module's asset paths; the host's folder takes its place.
+constexpr QStringView kAssetPrefix = u"assets/";
+
+// The highest ratio of a picture variant that is looked for, as Qt does.
+constexpr int kSharpestVariant = 9;
+
+bool climbsOut(const QString& path) {
+  return path.split(QLatin1Char('/')).contains(QStringLiteral(".."));
+}
+
+}  // namespace
+
+// The sharpest variant of `file` for `pixelRatio` ("close@3x.png", then "close@2x.png" at a ratio
+// of 2.5), as Qt picks one beside a picture, or `file` itself. A file named with its own ratio is
+// kept as it is; Qt then reads its ratio from the name.
+QString sharpestVariant(const QString& file, double pixelRatio,
+                        const std::function<bool(const QString& file)>& exists) {
+  if (!(pixelRatio > 1)) return file;
+  const QString name = QFileInfo(file).fileName();
+  static const QRegularExpression kRatioSuffix(QStringLiteral("@[0-9]x\\.[^.]*$"));
+  if (name.contains(kRatioSuffix)) return file;
+  const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+  const qsizetype at = dot < 0 ? file.size() : file.size() - name.size() + dot;
+  const int sharpest = static_cast<int>(std::min(std::ceil(pixelRatio), double{kSharpestVariant}));
+  for (int ratio = sharpest; ratio >= 2; --ratio) {
+    QString variant = file;
+    variant.insert(at, QStringLiteral("@%1x").arg(ratio));
+    if (exists(variant)) return variant;
+  }
+  return file;
+}
+
+QUrl resolveAsset(const QString& hostFolder, const QString& assetPath, double pixelRatio,
                   const std::function<bool(const QString& file)>& exists) {
   if (assetPath.isEmpty()) return {};
   if (QDir::isAbsolutePath(assetPath)) return QUrl::fromLocalFile(assetPath);
+  if (climbsOut(assetPath)) return {};
   const QString clean = QDir::cleanPath(assetPath);
-  if (clean == ".." || clean.startsWith("../")) return {};
   if (!hostFolder.isEmpty()) {
-    const QString file = QDir(hostFolder).filePath(clean);
-    if (exists(file)) return QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath());
+    const QString inFolder =
+        clean.startsWith(kAssetPrefix) ? clean.mid(kAssetPrefix.size()) : clean;
+    const QString file = QDir(hostFolder).filePath(inFolder);
+    if (exists(file)) {
+      return QUrl::fromLocalFile(
+          QFileInfo(sharpestVariant(file, pixelRatio, exists)).absoluteFilePath());
+    }
   }
-  return QUrl("qrc" + QString(kModuleAssetRoot) + clean);
+  return QUrl("qrc" + sharpestVariant(QString(kModuleAssetRoot) + clean, pixelRatio, exists));
 }
 
 Assets* Assets::of(QQmlEngine& engine) {
@@ -31,8 +73,8 @@ void Assets::setHostFolder(const QString& folder) {
   emit hostFolderChanged();
 }
 
-QUrl Assets::url(const QString& assetPath) const {
-  return resolveAsset(hostFolder_, assetPath,
+QUrl Assets::url(const QString& assetPath, const QString& hostFolder, double pixelRatio) const {
+  return resolveAsset(hostFolder, assetPath, pixelRatio,
                       [](const QString& file) { return QFileInfo(file).isFile(); });
 }
 

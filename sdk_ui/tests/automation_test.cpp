@@ -8,9 +8,9 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <chrono>
 #include <memory>
 
+#include "qml_scene.h"
 #include "test_host.h"
 
 namespace sdkui {
@@ -41,13 +41,8 @@ class AutomationTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_EQ(host_.startStatus(), SDKUI_OK);  // the application object
     QQmlComponent component(&engine_);
-    component.setData(kScene, QUrl(QStringLiteral("memory:/automation.qml")));
-    // The QtQuick import may load on another thread; wait for it, within bounds.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (component.isLoading() && std::chrono::steady_clock::now() < deadline) {
-      host_.processEvents(10);
-    }
-    scene_.reset(qobject_cast<QQuickItem*>(component.create()));
+    scene_ =
+        testing::createScene(component, kScene, QUrl(QStringLiteral("memory:/automation.qml")));
     ASSERT_NE(scene_, nullptr) << component.errorString().toStdString();
     window_.resize(300, 300);
     scene_->setParentItem(window_.contentItem());

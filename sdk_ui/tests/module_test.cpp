@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <cstddef>
@@ -159,18 +161,61 @@ TEST(ModuleTest, AnOlderShorterDisplayStructKeepsTheDefaultsOfTheLaterFields) {
   EXPECT_EQ(QImage(path).size(), QSize(320, 480));
 }
 
-TEST(AssetsTest, TheHostsFolderComesFirstThenTheModulesOwnPictures) {
-  const auto inHostFolder = [](const QString& file) { return file.endsWith("logo.png"); };
-  EXPECT_EQ(resolveAsset("/host/assets", "assets/images/logo.png", inHostFolder),
-            QUrl::fromLocalFile("/host/assets/assets/images/logo.png"));
-  EXPECT_EQ(resolveAsset("/host/assets", "assets/images/close.png", inHostFolder),
+TEST(AssetsTest, TheHostsFolderStandsForTheAssetsPrefix) {
+  // The host's folder holds images/close.png (replacing the module's) and no talvekbg.png.
+  QTemporaryDir folder;
+  ASSERT_TRUE(QDir(folder.path()).mkpath("images"));
+  const QString hostClose = folder.filePath("images/close.png");
+  QFile(hostClose).open(QIODevice::WriteOnly);
+  const auto isFile = [](const QString& file) { return QFileInfo(file).isFile(); };
+
+  EXPECT_EQ(resolveAsset(folder.path(), "assets/images/close.png", 1, isFile),
+            QUrl::fromLocalFile(hostClose));
+  EXPECT_EQ(resolveAsset(folder.path(), "assets/images/talvekbg.png", 1, isFile),
+            QUrl("qrc:/SdkUi/assets/images/talvekbg.png"));
+  EXPECT_EQ(resolveAsset("", "assets/images/close.png", 1, isFile),
             QUrl("qrc:/SdkUi/assets/images/close.png"));
-  EXPECT_EQ(resolveAsset("", "assets/images/logo.png", inHostFolder),
-            QUrl("qrc:/SdkUi/assets/images/logo.png"));
-  EXPECT_EQ(resolveAsset("/host", "/device/photo.jpg", inHostFolder),
+}
+
+TEST(AssetsTest, TheSharpestVariantForTheRatioIsTaken) {
+  // The module's close.png comes at 2x and 3x; its talvekbg.png at one ratio only.
+  const auto isFile = [](const QString& file) { return QFileInfo(file).isFile(); };
+  const struct {
+    const char* path;
+    double ratio;
+    const char* url;
+  } cases[] = {
+      {"assets/images/close.png", 1, "qrc:/SdkUi/assets/images/close.png"},
+      {"assets/images/close.png", 2, "qrc:/SdkUi/assets/images/close@2x.png"},
+      {"assets/images/close.png", 3, "qrc:/SdkUi/assets/images/close@3x.png"},
+      {"assets/images/close.png", 2.5, "qrc:/SdkUi/assets/images/close@3x.png"},
+      {"assets/images/close.png", 4, "qrc:/SdkUi/assets/images/close@3x.png"},
+      {"assets/images/close@2x.png", 3, "qrc:/SdkUi/assets/images/close@2x.png"},
+      {"assets/images/talvekbg.png", 3, "qrc:/SdkUi/assets/images/talvekbg.png"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(resolveAsset("", c.path, c.ratio, isFile), QUrl(c.url)) << c.path << " " << c.ratio;
+  }
+
+  // A host picture without sharper variants is still preferred over the module's sharp one.
+  QTemporaryDir folder;
+  ASSERT_TRUE(QDir(folder.path()).mkpath("images"));
+  QFile(folder.filePath("images/close.png")).open(QIODevice::WriteOnly);
+  EXPECT_EQ(resolveAsset(folder.path(), "assets/images/close.png", 3, isFile),
+            QUrl::fromLocalFile(folder.filePath("images/close.png")));
+  QFile(folder.filePath("images/close@2x.png")).open(QIODevice::WriteOnly);
+  EXPECT_EQ(resolveAsset(folder.path(), "assets/images/close.png", 3, isFile),
+            QUrl::fromLocalFile(folder.filePath("images/close@2x.png")));
+}
+
+TEST(AssetsTest, DevicePathsAreReadAsTheyAreAndClimbingOutIsRefused) {
+  const auto anything = [](const QString&) { return true; };
+  EXPECT_EQ(resolveAsset("/host", "/device/photo.jpg", 2, anything),
             QUrl::fromLocalFile("/device/photo.jpg"));
-  EXPECT_TRUE(resolveAsset("/host", "../etc/logo.png", inHostFolder).isEmpty());
-  EXPECT_TRUE(resolveAsset("/host", "", inHostFolder).isEmpty());
+  for (const char* path : {"../etc/logo.png", "assets/../../x.png", "assets/images/../../../x.png",
+                           "assets/images/..", ""}) {
+    EXPECT_TRUE(resolveAsset("/host", path, 1, anything).isEmpty()) << path;
+  }
 }
 
 TEST(AssetsTest, TheHostSetsAndClearsItsFolder) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "qml_scene.h"
 #include "test_host.h"
 #include "widgets/aligned_column.h"
 
@@ -32,8 +33,8 @@ struct ModuleTypes {
   ModuleTypes() {
     engine.addImportPath(QStringLiteral("qrc:/"));
     QQmlComponent imports(&engine);
-    imports.setData("import QtQuick\nimport SdkUi\nItem {}", QUrl());
-    EXPECT_TRUE(imports.isReady()) << imports.errorString().toStdString();
+    EXPECT_TRUE(testing::loadComponent(imports, "import QtQuick\nimport SdkUi\nItem {}"))
+        << imports.errorString().toStdString();
   }
 };
 

@@ -10,8 +10,11 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <memory>
+#include <utility>
 
 #include "automation.h"
+#include "display.h"
+#include "qml_scene.h"
 #include "test_host.h"
 
 namespace sdkui {
@@ -51,12 +54,9 @@ class Controls : public ::testing::Test {
   void SetUp() override { show(390, 844); }
 
   void show(int width, int height) {
-    engine_ = std::make_unique<QQmlEngine>();
-    engine_->addImportPath(QStringLiteral("qrc:/"));
+    engine_ = testing::moduleEngine();
     QQmlComponent component(engine_.get());
-    component.setData(kScene, QUrl());
-    ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
-    scene_.reset(qobject_cast<QQuickItem*>(component.create()));
+    scene_ = testing::createScene(component, kScene);
     ASSERT_NE(scene_, nullptr) << component.errorString().toStdString();
     window_ = std::make_unique<QQuickWindow>();
     window_->resize(width, height);
@@ -199,6 +199,27 @@ TEST_F(Controls, TheCrossOfAClosableBackgroundSendsDismiss) {
   EXPECT_TRUE(host_.calls().front().argument.isNull());
 }
 
+TEST_F(Controls, TheCrossIsDrawnFromThePictureForTheDisplaysRatio) {
+  const QQuickItem* cross = named(*window_->contentItem(), QStringLiteral("close"));
+  ASSERT_NE(cross, nullptr);
+  const auto* picture = cross->findChild<QQuickItem*>(QString(), Qt::FindChildrenRecursively);
+  for (const auto* item : cross->findChildren<QQuickItem*>()) {
+    if (item->inherits("QQuickImage")) picture = item;
+  }
+  ASSERT_TRUE(picture != nullptr && picture->inherits("QQuickImage"));
+  for (const auto& [ratio, file] : {std::pair{1.0, "close.png"}, std::pair{2.0, "close@2x.png"},
+                                    std::pair{3.0, "close@3x.png"}}) {
+    DisplayMetrics metrics;
+    metrics.pixelRatio = ratio;
+    Display::of(*engine_)->setMetrics(metrics);
+    waitForFrame(*window_, 1000);
+    EXPECT_TRUE(picture->property("source").toUrl().path().endsWith(QString("/") + file)) << file;
+    // The sharper picture keeps the cross's logical size.
+    EXPECT_EQ(picture->implicitWidth(), 24) << file;
+    EXPECT_EQ(bounds("close").size(), QSizeF(44, 44)) << file;
+  }
+}
+
 TEST_F(Controls, ButtonsAreSixtyHighAndFillTheColumn) {
   for (const char* name : {"OK", "Off", "Busy", "Two lines", "No subtitle"}) {
     const QRectF button = bounds(name);
@@ -283,11 +304,9 @@ TEST(ControlsOnATinyDisplay, ButtonsAreFiftyHighWithTheSmallerMargins) {
   ASSERT_EQ(host.push("/loading"), SDKUI_OK);
   ASSERT_TRUE(host.waitFrame());
 
-  QQmlEngine engine;
-  engine.addImportPath(QStringLiteral("qrc:/"));
-  QQmlComponent component(&engine);
-  component.setData(kScene, QUrl());
-  std::unique_ptr<QQuickItem> scene(qobject_cast<QQuickItem*>(component.create()));
+  const auto engine = testing::moduleEngine();
+  QQmlComponent component(engine.get());
+  const auto scene = testing::createScene(component, kScene);
   ASSERT_NE(scene, nullptr) << component.errorString().toStdString();
   QQuickWindow window;
   window.resize(320, 568);

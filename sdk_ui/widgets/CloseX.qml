@@ -15,6 +15,6 @@ Tappable {
 
         x: 10
         y: 10
-        source: Assets.url("assets/images/close.png")
+        source: Assets.url("assets/images/close.png", Assets.hostFolder, Display.pixelRatio)
     }
 }

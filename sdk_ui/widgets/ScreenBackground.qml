@@ -29,7 +29,8 @@ Item {
         id: picture
 
         anchors.fill: parent
-        source: Assets.url(look.orientImage(frame.width, frame.height, frame.backgroundImage))
+        source: Assets.url(look.orientImage(frame.width, frame.height, frame.backgroundImage),
+                            Assets.hostFolder, Display.pixelRatio)
         fillMode: Image.PreserveAspectCrop
         horizontalAlignment: Image.AlignHCenter
         verticalAlignment: Image.AlignTop

@@ -1,5 +1,4 @@
 import QtQuick
-import SdkUi
 
 // Makes its content tappable: the content dims while a finger is on it, and a completed tap
 // emits `tap`. A press that turns into a scroll of a surrounding Flickable, or a finger that
@@ -14,8 +13,11 @@ Item {
 
     signal tap
 
+    // qmllint disable type
+    // (Qt 6.4's qmllint has no type for the rect of childrenRect; the binding is sound.)
     implicitWidth: holder.childrenRect.width
     implicitHeight: holder.childrenRect.height
+    // qmllint enable type
 
     Accessible.role: Accessible.Button
     Accessible.name: text

@@ -70,8 +70,8 @@ typedef struct sdkui_reply sdkui_reply;
  * struct_size: sizeof(sdkui_host) as the host was compiled, so that the struct can grow.
  * context:     handed back unchanged to every callback.
  * on_message:  a method call of the module (an action name, "requestinitialstate", "dismiss") on
- *              `channel`, as `size` encoded bytes that stay valid only during the callback. The host
- *              answers it through `reply`, now or later.
+ *              `channel`, as `size` encoded bytes that stay valid only during the
+ *              callback. The host answers it through `reply`, now or later.
  * on_log:      one log line of the module, without a line end. May be null: lines then go to
  *              standard error.
  */
@@ -127,8 +127,11 @@ SDKUI_API void sdkui_stop(sdkui_module* module);
 SDKUI_API void sdkui_set_display(sdkui_module* module, const sdkui_display* display);
 
 /*
- * The host's own pictures: an asset path such as "assets/images/logo.png" is looked up first under
- * this folder, then among the module's own pictures. An empty path or null clears it.
+ * The host's own pictures. The folder stands for the "assets/" prefix of an asset path:
+ * "assets/images/logo.png" is looked up first as PATH/images/logo.png, then among the module's own
+ * pictures, so a host picture of the same name replaces the module's. Paths with a ".." segment
+ * are refused (the picture is not drawn). An absolute path names a device file and is read as it
+ * is. An empty path or null clears the folder.
  */
 SDKUI_API int sdkui_set_asset_folder(sdkui_module* module, const char* path);
 
