@@ -5,6 +5,8 @@
 #include <string_view>
 #include <unordered_set>
 
+#include "utf8.h"
+
 namespace preview {
 
 namespace {
@@ -295,34 +297,10 @@ class Reader {
     }
   }
 
-  // Copies one multi-byte UTF-8 sequence, refusing overlong forms, surrogates and values past
-  // U+10FFFF.
+  // Copies one multi-byte UTF-8 sequence.
   void copyUtf8Sequence(std::string& out) {
-    unsigned char lead = static_cast<unsigned char>(text_[pos_]);
-    int length;
-    uint32_t code;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-      length = 2;
-      code = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      length = 3;
-      code = lead & 0x0F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      length = 4;
-      code = lead & 0x07;
-    } else {
-      fail("the text is not valid UTF-8");
-    }
-    if (text_.size() - pos_ < static_cast<size_t>(length)) fail("the text is not valid UTF-8");
-    for (int i = 1; i < length; ++i) {
-      unsigned char next = static_cast<unsigned char>(text_[pos_ + i]);
-      if ((next & 0xC0) != 0x80) fail("the text is not valid UTF-8");
-      code = (code << 6) | (next & 0x3F);
-    }
-    bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
-    if (overlong || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) {
-      fail("the text is not valid UTF-8");
-    }
+    const size_t length = utf8SequenceLength(text_.substr(pos_));
+    if (length == 0) fail("the text is not valid UTF-8");
     out.append(text_.substr(pos_, length));
     pos_ += length;
   }
