@@ -89,6 +89,9 @@ Value Host::dispatch(const MethodCall& call) {
   } catch (const std::exception& e) {
     logLine(" Call Error: ", e.what());
     return {};
+  } catch (...) {
+    logLine(" Call Error: ", "the handler failed with an unknown error");
+    return {};
   }
 }
 

@@ -110,6 +110,9 @@ int guarded(sdkui_module* module, F body) {
   } catch (const std::exception& e) {
     if (module != nullptr) writeLog(*module, std::string(sdkui::kLogName) + ": " + e.what());
     return SDKUI_E_STATE;
+  } catch (...) {
+    if (module != nullptr) writeLog(*module, std::string(sdkui::kLogName) + ": unknown failure");
+    return SDKUI_E_STATE;
   }
 }
 

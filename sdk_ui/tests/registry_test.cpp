@@ -5,6 +5,7 @@
 #include <QRectF>
 #include <QVariantList>
 #include <memory>
+#include <stdexcept>
 
 #include "host.h"
 #include "test_host.h"
@@ -96,6 +97,18 @@ TEST_F(RegistryTest, SetCallHandlerReplacesTheHandlerAndOwner) {
   EXPECT_EQ(Host::callHandlers().count("Other"), 1u);
   Host::removeCallHandlers("Other", "2");
   EXPECT_EQ(Host::callHandlers().count("Other"), 0u);
+}
+
+TEST_F(RegistryTest, AHandlerThatThrowsAnythingIsLoggedAndAnsweredWithNull) {
+  host.clearLog();
+  Host::setCallHandler("Other", "1", [](const MethodCall&) -> Value { throw 7; });
+  EXPECT_EQ(Host::dispatch({"Other.setState", Value()}), Value());
+  Host::setCallHandler("Other", "1",
+                       [](const MethodCall&) -> Value { throw std::runtime_error("broken"); });
+  EXPECT_EQ(Host::dispatch({"Other.setState", Value()}), Value());
+  Host::removeCallHandlers("Other", "1");
+  EXPECT_EQ(host.countLog("sdkui Call Error: "), 2);
+  EXPECT_EQ(host.countLog("sdkui Call Error: broken"), 1);
 }
 
 TEST_F(RegistryTest, FailedActionsLogOnceAndCompleteWithNull) {
