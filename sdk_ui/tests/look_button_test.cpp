@@ -65,6 +65,13 @@ TEST(ButtonMetrics, TinyDisplaysGetTheCompactBox) {
   EXPECT_EQ(buttonMetrics(false).padding, 10);
 }
 
+TEST(ButtonTaps, ALoadingButtonIgnoresPressesAndADisabledOneOnlyShowsThem) {
+  EXPECT_EQ(buttonTaps(false, false), (ButtonTaps{.detects = true, .acts = true}));
+  EXPECT_EQ(buttonTaps(false, true), (ButtonTaps{.detects = true, .acts = false}));
+  EXPECT_EQ(buttonTaps(true, false), (ButtonTaps{.detects = false, .acts = false}));
+  EXPECT_EQ(buttonTaps(true, true), (ButtonTaps{.detects = false, .acts = false}));
+}
+
 // What the view binds to: the flags, the press and the display size together.
 TEST(ButtonLook, ThePressLowersOnlyTheFillAndATinyDisplayShrinksTheBox) {
   ButtonLook look;
@@ -83,6 +90,16 @@ TEST(ButtonLook, ThePressLowersOnlyTheFillAndATinyDisplayShrinksTheBox) {
   look.setProperty("tiny", QVariant(true));
   EXPECT_EQ(look.height(), 50);
   EXPECT_EQ(look.padding(), 5);
+
+  EXPECT_TRUE(look.actsOnTap());
+  look.setProperty("loading", QVariant(true));
+  EXPECT_FALSE(look.detectsTaps());
+  EXPECT_FALSE(look.actsOnTap());
+  EXPECT_EQ(look.titleStyle()->pixelSize(), 12);
+  EXPECT_EQ(look.titleStyle()->weight(), 800);
+  EXPECT_DOUBLE_EQ(look.titleStyle()->lineHeight(), 12 * 1.432);
+  EXPECT_EQ(look.subtitleStyle()->pixelSize(), 14);
+  EXPECT_EQ(look.subtitleStyle()->weight(), 400);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ Item {
 
     Accessible.role: Accessible.Button
     Accessible.name: title
-    Accessible.onPressAction: if (!button.loading && !button.disabled)
+    Accessible.onPressAction: if (look.actsOnTap)
         button.tap()
 
     ButtonLook {
@@ -33,15 +33,16 @@ Item {
         error: button.error
         issue: button.issue
         disabled: button.disabled
+        loading: button.loading
         pressed: detector.pressed
         tiny: C.tiny
     }
 
     Rectangle {
         anchors.fill: parent
-        radius: 5
+        radius: look.cornerRadius
         color: look.fill
-        border.width: 1
+        border.width: look.borderWidth
         border.color: look.border
     }
 
@@ -50,7 +51,7 @@ Item {
 
         anchors.centerIn: parent
         visible: button.loading
-        radius: 10
+        radius: look.spinnerRadius
         color: look.text
     }
 
@@ -71,10 +72,10 @@ Item {
             text: button.title
             color: look.text
             elide: Text.ElideRight
-            font.pixelSize: 12
-            font.weight: 800
+            font.pixelSize: look.titleStyle.pixelSize
+            font.weight: look.titleStyle.weight
             lineHeightMode: Text.FixedHeight
-            lineHeight: 12 * 1.432
+            lineHeight: look.titleStyle.lineHeight
         }
 
         Text {
@@ -86,8 +87,8 @@ Item {
             text: button.subtitle
             color: look.text
             elide: Text.ElideRight
-            font.pixelSize: 14
-            font.weight: 400
+            font.pixelSize: look.subtitleStyle.pixelSize
+            font.weight: look.subtitleStyle.weight
         }
     }
 
@@ -95,11 +96,11 @@ Item {
     TapHandler {
         id: detector
 
-        enabled: !button.loading
+        enabled: look.detectsTaps
         gesturePolicy: TapHandler.DragThreshold
         // A finger held down for long still taps when it is lifted.
         longPressThreshold: 100000
-        onTapped: if (!button.disabled)
+        onTapped: if (look.actsOnTap)
             button.tap()
     }
 }

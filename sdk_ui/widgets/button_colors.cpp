@@ -32,4 +32,8 @@ ButtonMetrics buttonMetrics(bool tiny) {
   return tiny ? ButtonMetrics{50, 5} : ButtonMetrics{60, 10};
 }
 
+ButtonTaps buttonTaps(bool loading, bool disabled) {
+  return {.detects = !loading, .acts = !loading && !disabled};
+}
+
 }  // namespace sdkui

@@ -1,4 +1,4 @@
-// The colours and sizes of a Button, decided from its style flags.
+// The colours, sizes and tap rules of a Button, decided from its style flags.
 #ifndef SDK_UI_WIDGETS_BUTTON_COLORS_H
 #define SDK_UI_WIDGETS_BUTTON_COLORS_H
 
@@ -37,6 +37,22 @@ struct ButtonMetrics {
 };
 
 ButtonMetrics buttonMetrics(bool tiny);
+
+// The box's fixed parts: its corners, its border and the spinner that replaces the label.
+inline constexpr double kButtonCornerRadius = 5;
+inline constexpr double kButtonBorderWidth = 1;
+inline constexpr double kButtonSpinnerRadius = 10;
+
+// What a press does. A loading button has no tap detector: no press feedback and no tap. A
+// disabled one shows the press, but its tap has no effect.
+struct ButtonTaps {
+  bool detects;  // a press is followed, and dims the fill
+  bool acts;     // a completed tap runs the button's action
+
+  friend bool operator==(const ButtonTaps&, const ButtonTaps&) = default;
+};
+
+ButtonTaps buttonTaps(bool loading, bool disabled);
 
 }  // namespace sdkui
 

@@ -8,6 +8,7 @@
 #include <QObject>
 
 #include "button_colors.h"
+#include "text_styles.h"
 
 namespace sdkui {
 
@@ -18,6 +19,7 @@ class ButtonLook : public QObject {
   Q_PROPERTY(bool error MEMBER error_ NOTIFY changed)
   Q_PROPERTY(bool issue MEMBER issue_ NOTIFY changed)
   Q_PROPERTY(bool disabled MEMBER disabled_ NOTIFY changed)
+  Q_PROPERTY(bool loading MEMBER loading_ NOTIFY changed)
   Q_PROPERTY(bool pressed MEMBER pressed_ NOTIFY changed)
   Q_PROPERTY(bool tiny MEMBER tiny_ NOTIFY changed)
   Q_PROPERTY(QColor fill READ fill NOTIFY changed)
@@ -25,6 +27,15 @@ class ButtonLook : public QObject {
   Q_PROPERTY(QColor text READ text NOTIFY changed)
   Q_PROPERTY(double height READ height NOTIFY changed)
   Q_PROPERTY(double padding READ padding NOTIFY changed)
+  Q_PROPERTY(bool detectsTaps READ detectsTaps NOTIFY changed)
+  Q_PROPERTY(bool actsOnTap READ actsOnTap NOTIFY changed)
+  Q_PROPERTY(double cornerRadius READ cornerRadius CONSTANT)
+  Q_PROPERTY(double borderWidth READ borderWidth CONSTANT)
+  Q_PROPERTY(double spinnerRadius READ spinnerRadius CONSTANT)
+  // The title's style (size 12, extra bold, lines 1.432 times the size) and the subtitle's
+  // (size 14, regular); their colour is the button's text colour, not the style's.
+  Q_PROPERTY(sdkui::TextStyle* titleStyle READ titleStyle CONSTANT)
+  Q_PROPERTY(sdkui::TextStyle* subtitleStyle READ subtitleStyle CONSTANT)
 
  public:
   using QObject::QObject;
@@ -34,6 +45,13 @@ class ButtonLook : public QObject {
   QColor text() const;
   double height() const { return buttonMetrics(tiny_).height; }
   double padding() const { return buttonMetrics(tiny_).padding; }
+  bool detectsTaps() const { return buttonTaps(loading_, disabled_).detects; }
+  bool actsOnTap() const { return buttonTaps(loading_, disabled_).acts; }
+  static double cornerRadius() { return kButtonCornerRadius; }
+  static double borderWidth() { return kButtonBorderWidth; }
+  static double spinnerRadius() { return kButtonSpinnerRadius; }
+  TextStyle* titleStyle() { return &titleStyle_; }
+  TextStyle* subtitleStyle() { return &subtitleStyle_; }
 
  signals:
   void changed();
@@ -45,8 +63,11 @@ class ButtonLook : public QObject {
   bool error_ = false;
   bool issue_ = false;
   bool disabled_ = false;
+  bool loading_ = false;
   bool pressed_ = false;
   bool tiny_ = false;
+  TextStyle titleStyle_{TextStyle::kDefaultColor, 12, 800, 1.432};
+  TextStyle subtitleStyle_{TextStyle::kDefaultColor, 14, 400, 0};
 };
 
 }  // namespace sdkui
