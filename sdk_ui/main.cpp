@@ -164,9 +164,8 @@ void resizeWindow(QQuickWindow& window, const sdkui::DisplayMetrics& metrics) {
 }
 
 void showDisplay(sdkui_module& module, const sdkui::DisplayMetrics& metrics) {
-  sdkui::Display::of(*module.engine)->setMetrics(metrics);
+  module.app->setDisplay(metrics);
   resizeWindow(*module.window, metrics);
-  module.app->displayChanged();
 }
 
 void build(sdkui_module& module, const char* initialRoute) {

@@ -57,7 +57,10 @@ bool MyWidgetsApp::pop() {
   return true;
 }
 
-void MyWidgetsApp::displayChanged() { setTinyFromDisplay(); }
+void MyWidgetsApp::setDisplay(const DisplayMetrics& metrics) {
+  C::setTiny(isTinyDisplay(metrics.width, metrics.height), &engine_);
+  Display::of(engine_)->setMetrics(metrics);
+}
 
 std::unique_ptr<QQuickItem> MyWidgetsApp::generate(std::string_view routeName, bool instant) {
   const std::string_view screenType = screenForRoute(routeName);

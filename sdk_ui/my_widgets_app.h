@@ -16,6 +16,8 @@ class QQuickItem;
 
 namespace sdkui {
 
+struct DisplayMetrics;
+
 class MyWidgetsApp : public QObject {
   Q_OBJECT
 
@@ -31,8 +33,9 @@ class MyWidgetsApp : public QObject {
   // Starts the exit fade of the top route; false when only one route is left.
   bool pop();
 
-  // The display changed: the routes lay themselves out anew, with C.tiny set first.
-  void displayChanged();
+  // A new display: C.tiny is set for it first, then the views hear of it and the routes lay
+  // themselves out anew, so no screen reads the flag of the display before.
+  void setDisplay(const DisplayMetrics& metrics);
 
   size_t routeCount() const { return routes_.size(); }
 

@@ -3,10 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QQmlEngine>
+#include <QQuickItem>
 #include <cmath>
+#include <vector>
 
 #include "c.h"
+#include "display.h"
 #include "host.h"
+#include "my_widgets_app.h"
 #include "test_host.h"
 
 namespace sdkui::testing {
@@ -133,6 +138,22 @@ TEST(TinyTest, EveryRouteBuildAndDisplayChangeSetsTheFlag) {
   C::setTiny(false, nullptr);
   host.push("/legal");
   EXPECT_TRUE(C::tiny());
+}
+
+TEST(TinyTest, TheFlagIsSetBeforeTheViewsHearOfANewDisplay) {
+  TestHost host;  // the application object
+  QQmlEngine engine;
+  engine.addImportPath(QStringLiteral("qrc:/"));
+  QQuickItem root;
+  MyWidgetsApp app(engine, root, "debug");
+  std::vector<bool> seen;
+  QObject::connect(Display::of(engine), &Display::changed, [&] { seen.push_back(C::tiny()); });
+  DisplayMetrics metrics;
+  for (const double width : {374.0, 375.0, 300.0}) {
+    metrics.width = width;
+    app.setDisplay(metrics);
+  }
+  EXPECT_EQ(seen, (std::vector<bool>{true, false, true}));
 }
 
 }  // namespace
