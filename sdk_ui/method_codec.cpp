@@ -34,6 +34,9 @@ template <typename... F>
 struct Overloaded : F... {
   using F::operator()...;
 };
+// Spelled out for compilers without C++20's deduction for aggregates (clang 14).
+template <typename... F>
+Overloaded(F...) -> Overloaded<F...>;
 
 // ---- Writing ----------------------------------------------------------------------------------
 

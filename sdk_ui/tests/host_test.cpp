@@ -9,7 +9,6 @@ namespace sdkui::testing {
 namespace {
 
 constexpr const char* kCallError = "sdkui Call Error: ";
-constexpr const char* kInvokeError = "sdkui error: ";
 
 // A host with a loading screen on top, its state request already answered.
 class LoadingScreenTest : public ::testing::Test {
