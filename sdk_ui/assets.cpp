@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "module_singleton.h"
+
 namespace sdkui {
 
 namespace {
@@ -61,9 +63,7 @@ QUrl resolveAsset(const QString& hostFolder, const QString& assetPath, double pi
   return QUrl("qrc" + sharpestVariant(QString(kModuleAssetRoot) + clean, pixelRatio, exists));
 }
 
-Assets* Assets::of(QQmlEngine& engine) {
-  return engine.singletonInstance<Assets*>(qmlTypeId("SdkUi", 1, 0, "Assets"));
-}
+Assets* Assets::of(QQmlEngine& engine) { return moduleSingleton<Assets>(engine, "Assets"); }
 
 Assets* Assets::create(QQmlEngine*, QJSEngine*) { return new Assets; }
 

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "module_singleton.h"
+
 namespace sdkui {
 
 bool isTinyDisplay(double width, double height) {
@@ -20,7 +22,7 @@ void C::setTiny(bool tiny, QQmlEngine* engine) {
   const bool changed = tinyFlag() != tiny;
   tinyFlag() = tiny;
   if (!changed || engine == nullptr) return;
-  if (auto* views = engine->singletonInstance<C*>(qmlTypeId("SdkUi", 1, 0, "C"))) {
+  if (auto* views = moduleSingleton<C>(*engine, "C")) {
     emit views->tinyChanged();
   }
 }

@@ -2,11 +2,11 @@
 
 #include <QQmlEngine>
 
+#include "module_singleton.h"
+
 namespace sdkui {
 
-Display* Display::of(QQmlEngine& engine) {
-  return engine.singletonInstance<Display*>(qmlTypeId("SdkUi", 1, 0, "Display"));
-}
+Display* Display::of(QQmlEngine& engine) { return moduleSingleton<Display>(engine, "Display"); }
 
 Display* Display::create(QQmlEngine*, QJSEngine*) { return new Display; }
 
