@@ -222,9 +222,19 @@ const std::array<ActionKind, 16>& actionKinds() {
   return kinds;
 }
 
-constexpr const char* kActionList =
-    "push, pop, send, frame, wait, shot, tap, tapAt, drag, type, display, expect, expectNone, "
-    "see, notSee or quit";
+// "push, pop, ... or quit", for the messages that list what a step may hold.
+const std::string& actionList() {
+  static const std::string list = [] {
+    std::string text;
+    const auto& kinds = actionKinds();
+    for (size_t i = 0; i < kinds.size(); ++i) {
+      if (i > 0) text += i + 1 == kinds.size() ? " or " : ", ";
+      text += kinds[i].key;
+    }
+    return text;
+  }();
+  return list;
+}
 
 Step readStep(const JsonValue& value, std::string where) {
   if (!value.isObject())
@@ -241,14 +251,14 @@ Step readStep(const JsonValue& value, std::string where) {
     for (const ActionKind& candidate : actionKinds()) {
       if (candidate.key == key) kind = &candidate;
     }
-    if (!kind) fail(where, "unknown key " + inQuotes(key) + " (expected " + kActionList + ")");
+    if (!kind) fail(where, "unknown key " + inQuotes(key) + " (expected " + actionList() + ")");
     if (found) {
       fail(where, "one step holds two actions, " + inQuotes(found->key) + " and " + inQuotes(key));
     }
     found = kind;
     argument = &member;
   }
-  if (!found) fail(where, std::string("the step has no action (expected ") + kActionList + ")");
+  if (!found) fail(where, "the step has no action (expected " + actionList() + ")");
   Action action = found->read(*argument, where);
   if (args) {
     auto* send = std::get_if<step::Send>(&action);
