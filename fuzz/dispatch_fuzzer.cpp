@@ -3,11 +3,12 @@
 // call, and the reply must always be a well-formed envelope: a success of null for every call
 // that reads as a method call, a success of null or an error envelope for bytes that do not.
 //
-// Input: one byte picks the shape, the rest is its material.
+// Input: one byte picks the shape of a call, the rest is its material.
 //   0: "LoadingScreen.setState" with the state map {"status": V}
 //   1: "LoadingScreen.setState" with the value V as its argument (any value, any map)
 //   2: a method name (the material up to its first zero byte) with the value V behind it
-//   3: the material sent as it stands
+//   3: the material as it stands
+// Then the whole input goes as it stands too, as bytes a confused host might send.
 // V is the rest read as an encoded value; when it does not read as one, it is that text (or,
 // when that is not UTF-8, the bytes as a byte list).
 #include <sdkui/sdkui.h>
@@ -124,6 +125,25 @@ sdkui::Bytes callOf(std::uint8_t shape, std::span<const std::uint8_t> material) 
   }
 }
 
+// Sends `call` and checks its reply: success with null for whatever reads as a method call, an
+// error envelope (or success with null) for bytes that do not.
+void sendAndCheck(const sdkui::Bytes& call) {
+  Reply reply;
+  const int status = sdkui_send(module(), SDKUI_CHANNEL, call.data(), call.size(), onReply, &reply);
+  fuzz::check(status == SDKUI_OK, "sdkui_send refused a call");
+  fuzz::check(reply.arrived, "a call got no reply");
+  const sdkui::Decoded<sdkui::Envelope> envelope = sdkui::decodeEnvelope(reply.bytes);
+  fuzz::check(envelope.ok(), "the reply is not a well-formed envelope");
+  const bool nullSuccess =
+      envelope->kind == sdkui::Envelope::Kind::kSuccess && envelope->result.isNull();
+  if (sdkui::decodeMethodCall(call)) {
+    fuzz::check(nullSuccess, "a method call was not answered with success, null");
+  } else {
+    fuzz::check(envelope->kind == sdkui::Envelope::Kind::kError || nullSuccess,
+                "malformed bytes were answered with something other than an error or null");
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -133,24 +153,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  const sdkui::Bytes call = callOf(data[0], fuzz::bytesOf(data + 1, size - 1));
-
-  Reply reply;
-  const int status = sdkui_send(module(), SDKUI_CHANNEL, call.data(), call.size(), onReply, &reply);
-  fuzz::check(status == SDKUI_OK, "sdkui_send refused a call");
-  fuzz::check(reply.arrived, "a call got no reply");
-  const sdkui::Decoded<sdkui::Envelope> envelope = sdkui::decodeEnvelope(reply.bytes);
-  fuzz::check(envelope.ok(), "the reply is not a well-formed envelope");
-
-  if (sdkui::decodeMethodCall(call)) {
-    fuzz::check(envelope->kind == sdkui::Envelope::Kind::kSuccess && envelope->result.isNull(),
-                "a method call was not answered with success, null");
-  } else {
-    fuzz::check(
-        envelope->kind == sdkui::Envelope::Kind::kError ||
-            (envelope->kind == sdkui::Envelope::Kind::kSuccess && envelope->result.isNull()),
-        "malformed bytes were answered with something other than an error or null");
-  }
+  sendAndCheck(callOf(data[0], fuzz::bytesOf(data + 1, size - 1)));
+  sendAndCheck(sdkui::Bytes(data, data + size));
   // Lets the screen take the new status and draw it, as the next frame would.
   sdkui_process_events(module(), 0);
   return 0;
