@@ -30,10 +30,10 @@ TEST(ScenarioTest, ReadsEveryKindOfStep) {
     "on": { "next": [ { "push": "/options" } ], "dismiss": [ { "quit": true } ] },
     "unhandled": [ "morereceiptinfo" ]
   })",
-                                    "/work/examples/scenarios");
+                                    "/game/examples/scenarios");
 
   EXPECT_EQ(scenario.display, (Display{390, 844, 2, 0, 47, 0, 34, 0, 1.5}));
-  EXPECT_EQ(scenario.assets, std::filesystem::path("/work/examples/assets"));
+  EXPECT_EQ(scenario.assets, std::filesystem::path("/game/examples/assets"));
   ASSERT_EQ(scenario.steps.size(), 17u);
   EXPECT_EQ(scenario.steps[0].where, "step 1");
   EXPECT_EQ(std::get<step::Push>(scenario.steps[0].action).route, "/notice");
