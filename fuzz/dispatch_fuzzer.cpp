@@ -27,7 +27,7 @@
 #include <string_view>
 
 #include "fuzz_support.h"
-#include "method_codec.h"
+#include "bridge/method_codec.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "aligned_column.h"
+#include "widgets/aligned_column.h"
 
 #include <QtQml/qqml.h>
 

@@ -1,4 +1,4 @@
-#include "button_colors.h"
+#include "widgets/button_colors.h"
 
 namespace sdkui {
 

@@ -1,4 +1,4 @@
-#include "button_look.h"
+#include "widgets/button_look.h"
 
 namespace sdkui {
 

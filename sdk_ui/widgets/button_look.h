@@ -7,8 +7,8 @@
 #include <QColor>
 #include <QObject>
 
-#include "button_colors.h"
-#include "text_styles.h"
+#include "widgets/button_colors.h"
+#include "widgets/text_styles.h"
 
 namespace sdkui {
 

@@ -1,6 +1,6 @@
-#include "host_calls.h"
+#include "widgets/host_calls.h"
 
-#include "host.h"
+#include "bridge/host.h"
 
 namespace sdkui {
 

@@ -6,7 +6,7 @@
 
 #include <QObject>
 
-#include "safe_margins.h"
+#include "widgets/safe_margins.h"
 
 namespace sdkui {
 

@@ -1,4 +1,4 @@
-#include "safe_margins.h"
+#include "widgets/safe_margins.h"
 
 #include <cmath>
 

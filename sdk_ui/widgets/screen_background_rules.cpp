@@ -1,4 +1,4 @@
-#include "screen_background_rules.h"
+#include "widgets/screen_background_rules.h"
 
 #include <algorithm>
 #include <cmath>

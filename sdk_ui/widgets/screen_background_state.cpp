@@ -1,6 +1,6 @@
-#include "screen_background_state.h"
+#include "widgets/screen_background_state.h"
 
-#include "screen_background_rules.h"
+#include "widgets/screen_background_rules.h"
 
 namespace sdkui {
 

@@ -1,4 +1,4 @@
-#include "spinner_ring.h"
+#include "widgets/spinner_ring.h"
 
 #include <QConicalGradient>
 #include <QPainter>

@@ -9,7 +9,7 @@
 #include <QColor>
 #include <QObject>
 
-#include "button_colors.h"
+#include "widgets/button_colors.h"
 
 namespace sdkui {
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "method_codec.h"
+#include "bridge/method_codec.h"
 
 namespace preview {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "method_codec.h"
+#include "bridge/method_codec.h"
 #include "module.h"
 
 namespace preview {

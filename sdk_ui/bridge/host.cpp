@@ -1,0 +1,188 @@
+#include "bridge/host.h"
+
+#include <exception>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "bridge/channel.h"
+#include "bridge/variant_value.h"
+
+namespace sdkui {
+namespace {
+
+constexpr std::string_view kSetState = "setState";
+
+void logLine(std::string_view words, std::string_view text) {
+  std::string line(kLogName);
+  line += words;
+  line += text;
+  Channel::instance().log(line);
+}
+
+// A failure of "requestinitialstate" or "dismiss" is nobody's to handle; it is reported as an
+// uncaught failure would be, and nothing else happens.
+Channel::Completion uncaughtFailureLogger(std::string method) {
+  return [method = std::move(method)](const Envelope& reply) {
+    if (reply.kind == Envelope::Kind::kSuccess) return;
+    logLine(": uncaught failure of ", method + ": " + describeFailure(reply));
+  };
+}
+
+std::vector<std::string_view> splitAtDots(std::string_view name) {
+  std::vector<std::string_view> parts;
+  size_t start = 0;
+  while (true) {
+    const size_t dot = name.find('.', start);
+    if (dot == std::string_view::npos) {
+      parts.push_back(name.substr(start));
+      return parts;
+    }
+    parts.push_back(name.substr(start, dot - start));
+    start = dot + 1;
+  }
+}
+
+}  // namespace
+
+// ---- Host -------------------------------------------------------------------------------------
+
+std::map<std::string, CallHandlers, std::less<>>& Host::callHandlers() {
+  static std::map<std::string, CallHandlers, std::less<>> registry;
+  return registry;
+}
+
+void Host::init() { Channel::instance().setIncomingHandler(&Host::dispatch); }
+
+void Host::setCallHandler(std::string_view typeName, std::string_view ownerId,
+                          CallHandler handler) {
+  auto& registry = callHandlers();
+  auto entry = registry.find(typeName);
+  if (entry == registry.end())
+    entry = registry.emplace(std::string(typeName), CallHandlers{}).first;
+  entry->second.ownerId = std::string(ownerId);
+  entry->second.handlers.insert_or_assign(std::string(kSetState), std::move(handler));
+}
+
+void Host::removeCallHandlers(std::string_view typeName, std::string_view ownerId) {
+  auto& registry = callHandlers();
+  auto entry = registry.find(typeName);
+  if (entry != registry.end() && entry->second.ownerId == ownerId) registry.erase(entry);
+}
+
+void Host::dismiss() {
+  Channel::instance().send("dismiss", Value(), uncaughtFailureLogger("dismiss"));
+}
+
+Value Host::dispatch(const MethodCall& call) {
+  try {
+    const auto parts = splitAtDots(call.method);
+    if (parts.size() != 2) return {};
+    auto& registry = callHandlers();
+    auto entry = registry.find(parts[0]);
+    if (entry == registry.end()) return {};
+    auto handler = entry->second.handlers.find(parts[1]);
+    if (handler == entry->second.handlers.end()) return {};
+    // A copy, so that a handler that changes the registry does not pull itself from under its feet.
+    const CallHandler run = handler->second;
+    return run(call);
+  } catch (const std::exception& e) {
+    logLine(" Call Error: ", e.what());
+    return {};
+  } catch (...) {
+    logLine(" Call Error: ", "the handler failed with an unknown error");
+    return {};
+  }
+}
+
+// ---- StateMap ---------------------------------------------------------------------------------
+
+StateMap::StateMap(const Value& argument) : map_(argument) {
+  if (!argument.is<ValueMap>()) {
+    throw StateError("the state is " + std::string(argument.kindName()) + ", not a map");
+  }
+}
+
+const Value* StateMap::present(std::string_view key) const {
+  const Value* value = map_.find(key);
+  return (value == nullptr || value->isNull()) ? nullptr : value;
+}
+
+void StateMap::wrongType(std::string_view key, const Value& value, std::string_view wanted) const {
+  throw StateError("\"" + std::string(key) + "\" holds " + std::string(value.kindName()) +
+                   ", not " + std::string(wanted));
+}
+
+void StateMap::copyText(std::string_view key, QString& field) const {
+  const Value* value = present(key);
+  if (value == nullptr) return;
+  const auto* text = value->as<std::string>();
+  if (text == nullptr) wrongType(key, *value, "a text");
+  field = QString::fromStdString(*text);
+}
+
+void StateMap::copyFlag(std::string_view key, bool& field) const {
+  const Value* value = present(key);
+  if (value == nullptr) return;
+  const auto* flag = value->as<bool>();
+  if (flag == nullptr) wrongType(key, *value, "a truth value");
+  field = *flag;
+}
+
+// ---- HostState --------------------------------------------------------------------------------
+
+int64_t& HostState::counter() {
+  static int64_t value = 0;
+  return value;
+}
+
+HostState::HostState(std::string typeName, QObject* parent)
+    : QObject(parent), typeName_(std::move(typeName)) {
+  initState();
+}
+
+HostState::~HostState() { Host::removeCallHandlers(typeName_, ownerId()); }
+
+std::string HostState::ownerId() const { return std::to_string(instanceId_); }
+
+void HostState::initState() {
+  instanceId_ = ++counter();
+  Channel::instance().send("requestinitialstate", Value(typeName_),
+                           uncaughtFailureLogger("requestinitialstate"));
+  Host::setCallHandler(typeName_, ownerId(),
+                       // The entry is removed with this state while the state owns it, and an
+                       // entry it no longer owns holds another state's handler: `this` is alive
+                       // whenever the handler runs.
+                       [this](const MethodCall& call) { return receiveState(call); });
+}
+
+Value HostState::receiveState(const MethodCall& call) {
+  hostStateChange(StateMap(call.argument));
+  emit stateChanged();
+  return {};
+}
+
+void HostState::invoke(std::string_view method, const Value& argument,
+                       std::function<void(const Value&)> done) {
+  Channel::instance().send(method, argument, [done = std::move(done)](const Envelope& reply) {
+    if (reply.kind == Envelope::Kind::kSuccess) {
+      if (done) done(reply.result);
+      return;
+    }
+    logLine(" error: ", describeFailure(reply));
+    if (done) done(Value());
+  });
+}
+
+void HostState::invoke(const QString& method, const QVariant& argument) {
+  auto value = valueFromVariant(argument);
+  if (!value) {
+    logLine(" error: ", "an argument of type " +
+                            std::string(argument.typeName() ? argument.typeName() : "unknown") +
+                            " cannot be sent");
+    return;
+  }
+  invoke(method.toStdString(), *value);
+}
+
+}  // namespace sdkui

@@ -1,0 +1,119 @@
+// The binding of screens to the host: the registry of "setState" handlers (`Host`,
+// `CallHandlers`), its dispatch of incoming calls, and `HostState`, the base of every screen's
+// state object.
+#ifndef SDK_UI_BRIDGE_HOST_H
+#define SDK_UI_BRIDGE_HOST_H
+
+#include <QtQml/qqmlregistration.h>
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "bridge/method_codec.h"
+
+namespace sdkui {
+
+// A handler of one incoming method; it may throw, which the dispatch logs.
+using CallHandler = std::function<Value(const MethodCall& call)>;
+
+// The registry entry of one screen type.
+struct CallHandlers {
+  std::string ownerId;  // instanceId of the state that registered last, in decimal
+  std::map<std::string, CallHandler, std::less<>> handlers;
+};
+
+class Host {
+ public:
+  Host() = delete;
+
+  // Screen type name -> entry; process-wide, looked up exactly and case-sensitively.
+  static std::map<std::string, CallHandlers, std::less<>>& callHandlers();
+
+  // Installs dispatch as the channel's handler of incoming calls, replacing any earlier one.
+  static void init();
+  static void setCallHandler(std::string_view typeName, std::string_view ownerId,
+                             CallHandler handler);
+  // Removes the entry of `typeName`, but only while `ownerId` still owns it.
+  static void removeCallHandlers(std::string_view typeName, std::string_view ownerId);
+  // Sends "dismiss"; its reply is ignored and a failure only logged.
+  static void dismiss();
+
+  // The handler that init installs: "Type.method" goes to the handler of that type. Never throws;
+  // every outcome is null.
+  static Value dispatch(const MethodCall& call);
+};
+
+// A state map that a screen cannot take: a value that is not a map, or a key of the wrong type.
+class StateError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Read access to the state map of a setState call, for hostStateChange. Each copy leaves the field
+// as it is when the key is absent or null, and throws StateError when it holds another type.
+class StateMap {
+ public:
+  explicit StateMap(const Value& argument);  // throws StateError when it is not a map
+
+  void copyText(std::string_view key, QString& field) const;
+  void copyFlag(std::string_view key, bool& field) const;
+
+ private:
+  const Value* present(std::string_view key) const;
+  [[noreturn]] void wrongType(std::string_view key, const Value& value,
+                              std::string_view wanted) const;
+
+  const Value& map_;
+};
+
+// The base of every screen's state object. Creating one asks the host for the screen's state and
+// registers for "TypeName.setState"; destroying one drops the registration if it still owns it.
+class HostState : public QObject {
+  Q_OBJECT
+  QML_ANONYMOUS
+
+ public:
+  ~HostState() override;
+
+  // The process-wide counter behind instanceId; incremented before each use.
+  static int64_t& counter();
+
+  int64_t instanceId() const { return instanceId_; }
+  const std::string& typeName() const { return typeName_; }
+
+  // Sends an action to the host without waiting. A failure writes one " error: " log line;
+  // `done` (if any) gets the reply's value, or null when the call failed.
+  void invoke(std::string_view method, const Value& argument = {},
+              std::function<void(const Value&)> done = {});
+  // For the views: the argument is null, a text, or a list of texts and truth values.
+  Q_INVOKABLE void invoke(const QString& method, const QVariant& argument = {});
+
+ signals:
+  // The fields changed: one signal per successful state copy, which redraws the screen.
+  void stateChanged();
+
+ protected:
+  HostState(std::string typeName, QObject* parent);
+
+  // Copies the keys the screen knows, in the screen's fixed order. Throwing stops the copy.
+  virtual void hostStateChange(const StateMap& map) = 0;
+
+ private:
+  void initState();
+  Value receiveState(const MethodCall& call);
+  std::string ownerId() const;
+
+  std::string typeName_;
+  int64_t instanceId_ = 0;
+};
+
+}  // namespace sdkui
+
+#endif  // SDK_UI_BRIDGE_HOST_H

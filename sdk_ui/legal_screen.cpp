@@ -1,9 +1,0 @@
-#include "legal_screen.h"
-
-namespace sdkui {
-
-LegalScreenState::LegalScreenState(QObject* parent) : HostState("LegalScreen", parent) {}
-
-void LegalScreenState::hostStateChange(const StateMap&) {}
-
-}  // namespace sdkui

@@ -1,9 +1,0 @@
-#include "notice_screen.h"
-
-namespace sdkui {
-
-NoticeScreenState::NoticeScreenState(QObject* parent) : HostState("NoticeScreen", parent) {}
-
-void NoticeScreenState::hostStateChange(const StateMap&) {}
-
-}  // namespace sdkui

@@ -1,0 +1,175 @@
+#include "shell/automation.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QPointingDevice>
+#include <QQuickItem>
+#include <QQuickItemGrabResult>
+#include <QQuickWindow>
+#include <QTimer>
+#include <cmath>
+
+namespace sdkui {
+namespace {
+
+// Opacity as drawn: the item's own times that of every item around it.
+double drawnOpacity(const QQuickItem& item) {
+  double opacity = 1;
+  for (const QQuickItem* i = &item; i != nullptr; i = i->parentItem()) opacity *= i->opacity();
+  return opacity;
+}
+
+// Depth first, the topmost item first: later children are drawn over earlier ones.
+const QQuickItem* findTopmost(const QQuickItem& item, const QString& name) {
+  if (!item.isVisible() || item.opacity() <= 0) return nullptr;
+  if (accessibleName(item) == name && drawnOpacity(item) > 0) return &item;
+  const QList<QQuickItem*> children = item.childItems();
+  for (auto it = children.rbegin(); it != children.rend(); ++it) {
+    if (const QQuickItem* found = findTopmost(**it, name)) return found;
+  }
+  return nullptr;
+}
+
+// Lays out what is waiting for it, parents before children, so that bounds are those of the next
+// frame even when asked before it is drawn.
+void polishTree(QQuickItem& item) {
+  item.ensurePolished();
+  for (QQuickItem* child : item.childItems()) polishTree(*child);
+}
+
+// Milliseconds for event timestamps, which tap handling reads to tell taps from long presses.
+ulong eventTime() {
+  static QElapsedTimer clock;
+  if (!clock.isValid()) clock.start();
+  return static_cast<ulong>(clock.elapsed());
+}
+
+void sendMouse(QQuickWindow& window, QEvent::Type type, QPointF position, Qt::MouseButton button,
+               Qt::MouseButtons buttons) {
+  const QPointF global = window.mapToGlobal(position);
+  QMouseEvent event(type, position, position, global, button, buttons, Qt::NoModifier);
+  event.setTimestamp(eventTime());
+  QCoreApplication::sendEvent(&window, &event);
+}
+
+}  // namespace
+
+QString accessibleName(const QQuickItem& item) {
+  // Accessible.name lives on the item's attached object, which is a child of the item.
+  for (const QObject* child : item.children()) {
+    if (qstrcmp(child->metaObject()->className(), "QQuickAccessibleAttached") == 0) {
+      const QString name = child->property("name").toString();
+      if (!name.isEmpty()) return name;
+    }
+  }
+  if (item.inherits("QQuickText")) return item.property("text").toString();
+  return {};
+}
+
+std::optional<QRectF> findByAccessibleName(QQuickWindow& window, const QString& name) {
+  if (name.isEmpty()) return std::nullopt;  // every unnamed item would match
+  polishTree(*window.contentItem());
+  const QQuickItem* found = findTopmost(*window.contentItem(), name);
+  if (found == nullptr) return std::nullopt;
+  return found->mapRectToScene(QRectF(0, 0, found->width(), found->height()));
+}
+
+void deliverPointer(QQuickWindow& window, PointerPhase phase, QPointF position) {
+  switch (phase) {
+    case PointerPhase::kDown:
+      sendMouse(window, QEvent::MouseButtonPress, position, Qt::LeftButton, Qt::LeftButton);
+      break;
+    case PointerPhase::kMove:
+      sendMouse(window, QEvent::MouseMove, position, Qt::NoButton, Qt::LeftButton);
+      break;
+    case PointerPhase::kUp:
+      sendMouse(window, QEvent::MouseButtonRelease, position, Qt::LeftButton, Qt::NoButton);
+      break;
+    case PointerPhase::kCancel: {
+      const QPointF away(-100000, -100000);
+      sendMouse(window, QEvent::MouseMove, away, Qt::NoButton, Qt::LeftButton);
+      sendMouse(window, QEvent::MouseButtonRelease, away, Qt::LeftButton, Qt::NoButton);
+      break;
+    }
+  }
+}
+
+void deliverText(QQuickWindow& window, const QString& text) {
+  auto commit = [&](const QString& chunk) {
+    if (chunk.isEmpty()) return;
+    if (QObject* focus = window.focusObject()) {
+      QInputMethodEvent event;
+      event.setCommitString(chunk);
+      QCoreApplication::sendEvent(focus, &event);
+    }
+  };
+  QString chunk;
+  for (QChar c : text) {
+    if (c != u'\b') {
+      chunk += c;
+      continue;
+    }
+    commit(chunk);
+    chunk.clear();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Backspace, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &press);
+    QCoreApplication::sendEvent(&window, &release);
+  }
+  commit(chunk);
+}
+
+bool waitForFrame(QQuickWindow& window, int maxMs) {
+  QEventLoop loop;
+  bool drawn = false;
+  // Queued: with a threaded render loop the signal comes from the render thread.
+  auto connection = QObject::connect(
+      &window, &QQuickWindow::frameSwapped, &loop,
+      [&] {
+        drawn = true;
+        loop.quit();
+      },
+      Qt::QueuedConnection);
+  QTimer::singleShot(std::max(0, maxMs), &loop, &QEventLoop::quit);
+  window.update();
+  loop.exec();
+  QObject::disconnect(connection);
+  return drawn;
+}
+
+QImage grabFrame(QQuickWindow& window, double pixelRatio, int maxMs) {
+  if (!(pixelRatio > 0) || std::fabs(pixelRatio - window.devicePixelRatio()) < 1e-9) {
+    return window.grabWindow();
+  }
+  QQuickItem* content = window.contentItem();
+  const QSize target(static_cast<int>(std::lround(content->width() * pixelRatio)),
+                     static_cast<int>(std::lround(content->height() * pixelRatio)));
+  if (target.isEmpty()) return {};
+  QSharedPointer<QQuickItemGrabResult> result = content->grabToImage(target);
+  if (!result) return {};
+  QEventLoop loop;
+  bool ready = false;
+  QObject::connect(result.data(), &QQuickItemGrabResult::ready, &loop, [&] {
+    ready = true;
+    loop.quit();
+  });
+  QTimer::singleShot(std::max(0, maxMs), &loop, &QEventLoop::quit);
+  loop.exec();
+  if (!ready) return {};
+  // The grab holds the items only; the window's colour lies beneath them on screen.
+  QImage frame(target, QImage::Format_ARGB32_Premultiplied);
+  frame.fill(window.color());
+  QPainter painter(&frame);
+  painter.drawImage(QPoint(0, 0), result->image());
+  painter.end();
+  frame.setDevicePixelRatio(pixelRatio);
+  return frame;
+}
+
+}  // namespace sdkui

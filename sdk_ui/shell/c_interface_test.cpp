@@ -1,0 +1,230 @@
+// The C interface's own rules: one module at a time, replies answered once, arguments checked,
+// pictures of the frame, finding controls and the host's asset folder.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QTemporaryDir>
+#include <cstddef>
+
+#include "assets/asset_lookup.h"
+#include "bridge/host.h"
+#include "testing/test_host.h"
+
+namespace sdkui::testing {
+namespace {
+
+TEST(ModuleTest, OneModuleRunsAtATimeAndAStoppedOneRefusesCalls) {
+  sdkui_module* stale = nullptr;
+  {
+    TestHost host;
+    ASSERT_EQ(host.startStatus(), SDKUI_OK);
+    TestHost second;
+    EXPECT_EQ(second.startStatus(), SDKUI_E_STATE);
+    EXPECT_EQ(second.module(), nullptr);
+    stale = host.module();
+  }
+  EXPECT_EQ(sdkui_push_route(stale, "/loading"), SDKUI_E_NOT_STARTED);
+  EXPECT_EQ(sdkui_pop_route(nullptr), SDKUI_E_NOT_STARTED);
+  EXPECT_EQ(sdkui_wait_frame(stale, 10), SDKUI_E_NOT_STARTED);
+  sdkui_stop(stale);  // a second stop does nothing
+  // And the module starts again in the same process.
+  TestHost again;
+  EXPECT_EQ(again.startStatus(), SDKUI_OK);
+  EXPECT_TRUE(again.waitUntil([&] { return again.sees("unknown route"); }));
+}
+
+TEST(ModuleTest, StartRefusesMissingArguments) {
+  sdkui_module* module = nullptr;
+  sdkui_host host{};
+  EXPECT_EQ(sdkui_start(nullptr, nullptr, &module), SDKUI_E_ARGUMENT);
+  EXPECT_EQ(sdkui_start(&host, nullptr, &module), SDKUI_E_ARGUMENT);  // struct_size 0
+  host.struct_size = sizeof host;
+  EXPECT_EQ(sdkui_start(&host, nullptr, nullptr), SDKUI_E_ARGUMENT);
+}
+
+TEST(ModuleTest, ArgumentsAreChecked) {
+  TestHost host;
+  EXPECT_EQ(sdkui_send(host.module(), nullptr, nullptr, 0, nullptr, nullptr), SDKUI_E_ARGUMENT);
+  EXPECT_EQ(sdkui_send(host.module(), SDKUI_CHANNEL, nullptr, 3, nullptr, nullptr),
+            SDKUI_E_ARGUMENT);
+  EXPECT_EQ(host.pointer(7, 1, 1), SDKUI_E_ARGUMENT);
+  EXPECT_EQ(host.pointer(SDKUI_POINTER_DOWN, NAN, 1), SDKUI_E_ARGUMENT);
+  EXPECT_EQ(host.type(nullptr), SDKUI_E_ARGUMENT);
+  EXPECT_EQ(host.grab(nullptr), SDKUI_E_ARGUMENT);
+  EXPECT_EQ(sdkui_find(host.module(), nullptr, nullptr, nullptr, nullptr, nullptr),
+            SDKUI_E_ARGUMENT);
+  EXPECT_EQ(sdkui_reply_send(nullptr, nullptr, 0), SDKUI_E_ARGUMENT);
+  // A null route name is the empty name.
+  EXPECT_EQ(host.push(nullptr), SDKUI_OK);
+}
+
+TEST(ModuleTest, AReplyIsAnsweredOnceAndMayComeLateOrNever) {
+  TestHost host;
+  host.holdAll(true);
+  host.push("/loading");
+  host.push("/legal");
+  ASSERT_TRUE(host.waitUntil([&] { return host.heldCount() == 2; }));
+  // The legal screen goes before its request is answered; the late answer is harmless.
+  ASSERT_EQ(host.pop(), SDKUI_OK);
+  ASSERT_TRUE(host.waitUntil([&] { return Host::callHandlers().count("LegalScreen") == 0; }));
+  const std::vector<sdkui_reply*> held = host.takeHeldReplies();
+  ASSERT_EQ(held.size(), 2u);
+  const Bytes ok = encodeSuccess({});
+  EXPECT_EQ(sdkui_reply_send(held[1], ok.data(), ok.size()), SDKUI_OK);
+  EXPECT_EQ(sdkui_reply_send(held[1], ok.data(), ok.size()), SDKUI_E_STATE);
+  EXPECT_EQ(sdkui_reply_send(held[0], nullptr, 0), SDKUI_OK);
+  EXPECT_EQ(host.countLog("uncaught failure of requestinitialstate"), 1);
+  // One more that is never answered: stopping the module releases it.
+  host.push("/notice");
+  ASSERT_TRUE(host.waitUntil([&] { return host.heldCount() == 1; }));
+}
+
+TEST(ModuleTest, AHostMayStopTheModuleFromInsideACall) {
+  TestHost host;
+  host.onCall([&](const RecordedCall& call) {
+    if (call.method == "requestinitialstate") sdkui_stop(host.module());
+  });
+  host.push("/loading");
+  host.push("/legal");  // its request is posted too, and dropped by the stop
+  for (int i = 0; i < 10; ++i) sdkui_process_events(host.module(), 5);  // a stopped module: no-ops
+  EXPECT_EQ(host.methods(), std::vector<std::string>{"requestinitialstate"});
+  EXPECT_TRUE(Host::callHandlers().empty());
+  // And it starts again.
+  TestHost again;
+  EXPECT_EQ(again.startStatus(), SDKUI_OK);
+}
+
+TEST(ModuleTest, RunHandlesEventsUntilQuit) {
+  TestHost host;
+  host.onCall([&](const RecordedCall& call) {
+    if (call.method == "requestinitialstate") sdkui_quit(host.module());
+  });
+  host.push("/loading");
+  sdkui_run(host.module());  // returns once the request has arrived
+  EXPECT_EQ(host.methods(), std::vector<std::string>{"requestinitialstate"});
+}
+
+TEST(ModuleTest, FindGivesLogicalBoundsOfTheTopmostVisibleControl) {
+  TestHost host;
+  ASSERT_TRUE(host.waitUntil([&] { return host.sees("unknown route"); }));
+  const auto bounds = host.find("unknown route");
+  ASSERT_TRUE(bounds);
+  EXPECT_GE(bounds->x, 0);
+  EXPECT_GE(bounds->y, 0);
+  EXPECT_GT(bounds->width, 10);
+  EXPECT_LT(bounds->x + bounds->width, 391);
+  EXPECT_EQ(sdkui_find(host.module(), "unknown route", nullptr, nullptr, nullptr, nullptr),
+            SDKUI_OK);
+  EXPECT_FALSE(host.find("unknown"));
+  EXPECT_FALSE(host.find(""));
+  // Once the loading screen has covered it, the text underneath is no longer visible.
+  host.push("/loading");
+  EXPECT_TRUE(host.waitUntil([&] { return !host.sees("unknown route"); }));
+  EXPECT_TRUE(host.sees("loading..."));
+}
+
+TEST(ModuleTest, PicturesAreTakenAtTheDisplaysPixelRatio) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  TestHost host;
+  for (double ratio : {1.0, 2.0}) {
+    host.setDisplay(200, 300, ratio);
+    ASSERT_TRUE(host.waitFrame());
+    const QString path = folder.filePath(QStringLiteral("frame-%1.png").arg(ratio));
+    ASSERT_EQ(host.grab(path.toUtf8().constData()), SDKUI_OK);
+    const QImage picture(path);
+    EXPECT_EQ(picture.width(), static_cast<int>(200 * ratio));
+    EXPECT_EQ(picture.height(), static_cast<int>(300 * ratio));
+    // The corner far from the text shows the black of the screen.
+    EXPECT_EQ(picture.pixelColor(picture.width() - 1, picture.height() - 1), QColor(Qt::black));
+  }
+  EXPECT_EQ(host.grab(folder.filePath("missing/dir/x.png").toUtf8().constData()), SDKUI_E_WRITE);
+  host.setDisplay(200, 300, 100);
+  EXPECT_EQ(host.grab(folder.filePath("huge.png").toUtf8().constData()), SDKUI_E_ARGUMENT);
+}
+
+TEST(ModuleTest, AnOlderShorterDisplayStructKeepsTheDefaultsOfTheLaterFields) {
+  TestHost host;
+  sdkui_display display{};
+  display.struct_size = offsetof(sdkui_display, pixel_ratio);
+  display.width = 320;
+  display.height = 480;
+  display.pixel_ratio = 99;  // beyond the given size: not read
+  host.setDisplay(display);
+  ASSERT_TRUE(host.waitFrame());
+  QTemporaryDir folder;
+  const QString path = folder.filePath("old.png");
+  ASSERT_EQ(host.grab(path.toUtf8().constData()), SDKUI_OK);
+  EXPECT_EQ(QImage(path).size(), QSize(320, 480));
+}
+
+TEST(AssetsTest, TheHostsFolderStandsForTheAssetsPrefix) {
+  // The host's folder holds images/close.png (replacing the module's) and no talvekbg.png.
+  QTemporaryDir folder;
+  ASSERT_TRUE(QDir(folder.path()).mkpath("images"));
+  const QString hostClose = folder.filePath("images/close.png");
+  QFile(hostClose).open(QIODevice::WriteOnly);
+  const auto isFile = [](const QString& file) { return QFileInfo(file).isFile(); };
+
+  EXPECT_EQ(resolveAsset(folder.path(), "assets/images/close.png", 1, isFile),
+            QUrl::fromLocalFile(hostClose));
+  EXPECT_EQ(resolveAsset(folder.path(), "assets/images/talvekbg.png", 1, isFile),
+            QUrl("qrc:/SdkUi/assets/images/talvekbg.png"));
+  EXPECT_EQ(resolveAsset("", "assets/images/close.png", 1, isFile),
+            QUrl("qrc:/SdkUi/assets/images/close.png"));
+}
+
+TEST(AssetsTest, TheSharpestVariantForTheRatioIsTaken) {
+  // The module's close.png comes at 2x and 3x; its talvekbg.png at one ratio only.
+  const auto isFile = [](const QString& file) { return QFileInfo(file).isFile(); };
+  const struct {
+    const char* path;
+    double ratio;
+    const char* url;
+  } cases[] = {
+      {"assets/images/close.png", 1, "qrc:/SdkUi/assets/images/close.png"},
+      {"assets/images/close.png", 2, "qrc:/SdkUi/assets/images/close@2x.png"},
+      {"assets/images/close.png", 3, "qrc:/SdkUi/assets/images/close@3x.png"},
+      {"assets/images/close.png", 2.5, "qrc:/SdkUi/assets/images/close@3x.png"},
+      {"assets/images/close.png", 4, "qrc:/SdkUi/assets/images/close@3x.png"},
+      {"assets/images/close@2x.png", 3, "qrc:/SdkUi/assets/images/close@2x.png"},
+      {"assets/images/talvekbg.png", 3, "qrc:/SdkUi/assets/images/talvekbg.png"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(resolveAsset("", c.path, c.ratio, isFile), QUrl(c.url)) << c.path << " " << c.ratio;
+  }
+
+  // A host picture without sharper variants is still preferred over the module's sharp one.
+  QTemporaryDir folder;
+  ASSERT_TRUE(QDir(folder.path()).mkpath("images"));
+  QFile(folder.filePath("images/close.png")).open(QIODevice::WriteOnly);
+  EXPECT_EQ(resolveAsset(folder.path(), "assets/images/close.png", 3, isFile),
+            QUrl::fromLocalFile(folder.filePath("images/close.png")));
+  QFile(folder.filePath("images/close@2x.png")).open(QIODevice::WriteOnly);
+  EXPECT_EQ(resolveAsset(folder.path(), "assets/images/close.png", 3, isFile),
+            QUrl::fromLocalFile(folder.filePath("images/close@2x.png")));
+}
+
+TEST(AssetsTest, DevicePathsAreReadAsTheyAreAndClimbingOutIsRefused) {
+  const auto anything = [](const QString&) { return true; };
+  EXPECT_EQ(resolveAsset("/host", "/device/photo.jpg", 2, anything),
+            QUrl::fromLocalFile("/device/photo.jpg"));
+  for (const char* path : {"../etc/logo.png", "assets/../../x.png", "assets/images/../../../x.png",
+                           "assets/images/..", ""}) {
+    EXPECT_TRUE(resolveAsset("/host", path, 1, anything).isEmpty()) << path;
+  }
+}
+
+TEST(AssetsTest, TheHostSetsAndClearsItsFolder) {
+  TestHost host;
+  EXPECT_EQ(host.setAssetFolder("/some/folder"), SDKUI_OK);
+  EXPECT_EQ(host.setAssetFolder(nullptr), SDKUI_OK);
+  EXPECT_EQ(host.setAssetFolder(""), SDKUI_OK);
+  EXPECT_EQ(sdkui_set_asset_folder(nullptr, "x"), SDKUI_E_NOT_STARTED);
+}
+
+}  // namespace
+}  // namespace sdkui::testing

@@ -1,0 +1,70 @@
+// The display the host draws the module on, for the views: logical size, pixel ratio, safe-area
+// insets, keyboard inset and text scale.
+#ifndef SDK_UI_SHELL_DISPLAY_METRICS_H
+#define SDK_UI_SHELL_DISPLAY_METRICS_H
+
+#include <QtQml/qqmlregistration.h>
+
+#include <QObject>
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace sdkui {
+
+struct DisplayMetrics {
+  double width = 390;
+  double height = 844;
+  double pixelRatio = 1;
+  double insetLeft = 0;
+  double insetTop = 0;
+  double insetRight = 0;
+  double insetBottom = 0;
+  double keyboardInset = 0;
+  double textScale = 1;
+  bool operator==(const DisplayMetrics&) const = default;
+};
+
+class Display : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_SINGLETON
+  Q_PROPERTY(double width READ width NOTIFY changed)
+  Q_PROPERTY(double height READ height NOTIFY changed)
+  Q_PROPERTY(double pixelRatio READ pixelRatio NOTIFY changed)
+  Q_PROPERTY(double insetLeft READ insetLeft NOTIFY changed)
+  Q_PROPERTY(double insetTop READ insetTop NOTIFY changed)
+  Q_PROPERTY(double insetRight READ insetRight NOTIFY changed)
+  Q_PROPERTY(double insetBottom READ insetBottom NOTIFY changed)
+  Q_PROPERTY(double keyboardInset READ keyboardInset NOTIFY changed)
+  Q_PROPERTY(double textScale READ textScale NOTIFY changed)
+
+ public:
+  // The views' instance of `engine`.
+  static Display* of(QQmlEngine& engine);
+  static Display* create(QQmlEngine* qml, QJSEngine* js);
+
+  const DisplayMetrics& metrics() const { return metrics_; }
+  void setMetrics(const DisplayMetrics& metrics);
+
+  double width() const { return metrics_.width; }
+  double height() const { return metrics_.height; }
+  double pixelRatio() const { return metrics_.pixelRatio; }
+  double insetLeft() const { return metrics_.insetLeft; }
+  double insetTop() const { return metrics_.insetTop; }
+  double insetRight() const { return metrics_.insetRight; }
+  double insetBottom() const { return metrics_.insetBottom; }
+  double keyboardInset() const { return metrics_.keyboardInset; }
+  double textScale() const { return metrics_.textScale; }
+
+ signals:
+  void changed();
+
+ private:
+  using QObject::QObject;
+  DisplayMetrics metrics_;
+};
+
+}  // namespace sdkui
+
+#endif  // SDK_UI_SHELL_DISPLAY_METRICS_H

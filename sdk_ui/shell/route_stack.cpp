@@ -1,0 +1,100 @@
+#include "shell/route_stack.h"
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <algorithm>
+
+#include "shell/tiny_flag.h"
+#include "bridge/channel.h"
+#include "shell/display_metrics.h"
+#include "bridge/host.h"
+#include "shell/route_table.h"
+
+namespace sdkui {
+namespace {
+
+const QUrl kRouteUrl(QStringLiteral("qrc:/SdkUi/Route.qml"));
+const QUrl kUnknownRouteUrl(QStringLiteral("qrc:/SdkUi/UnknownRoute.qml"));
+
+QUrl screenUrl(std::string_view screenType) {
+  return QUrl(
+      QStringLiteral("qrc:/SdkUi/%1.qml")
+          .arg(QString::fromUtf8(screenType.data(), static_cast<qsizetype>(screenType.size()))));
+}
+
+}  // namespace
+
+MyWidgetsApp::MyWidgetsApp(QQmlEngine& engine, QQuickItem& root, std::string initialRoute)
+    : engine_(engine),
+      root_(root),
+      initialRoute_(std::move(initialRoute)),
+      routeComponent_(&engine, kRouteUrl, QQmlComponent::PreferSynchronous) {}
+
+MyWidgetsApp::~MyWidgetsApp() {
+  // Top first, so that a newer screen of a type lets go of its registration before an older one.
+  leaving_.clear();
+  while (!routes_.empty()) routes_.pop_back();
+}
+
+void MyWidgetsApp::build() {
+  Host::init();
+  push(initialRoute_);
+}
+
+void MyWidgetsApp::push(std::string_view routeName) {
+  std::unique_ptr<QQuickItem> route = generate(routeName, /*instant=*/routes_.empty());
+  if (!route) return;
+  if (!routes_.empty()) routes_.back()->setProperty("above", QVariant::fromValue(route.get()));
+  routes_.push_back(std::move(route));
+}
+
+bool MyWidgetsApp::pop() {
+  if (routes_.size() <= 1) return false;
+  std::unique_ptr<QQuickItem> top = std::move(routes_.back());
+  routes_.pop_back();
+  QMetaObject::invokeMethod(top.get(), "pop");
+  leaving_.push_back(std::move(top));
+  return true;
+}
+
+void MyWidgetsApp::setDisplay(const DisplayMetrics& metrics) {
+  C::setTiny(isTinyDisplay(metrics.width, metrics.height), &engine_);
+  Display::of(engine_)->setMetrics(metrics);
+}
+
+std::unique_ptr<QQuickItem> MyWidgetsApp::generate(std::string_view routeName, bool instant) {
+  const std::string_view screenType = screenForRoute(routeName);
+  return screen(screenType.empty() ? kUnknownRouteUrl : screenUrl(screenType), instant);
+}
+
+std::unique_ptr<QQuickItem> MyWidgetsApp::screen(const QUrl& content, bool instant) {
+  setTinyFromDisplay();
+  if (routeComponent_.isError()) {
+    Channel::instance().log(std::string(kLogName) + ": " +
+                            routeComponent_.errorString().trimmed().toStdString());
+    return nullptr;
+  }
+  std::unique_ptr<QObject> object(routeComponent_.beginCreate(engine_.rootContext()));
+  if (qobject_cast<QQuickItem*>(object.get()) == nullptr) return nullptr;
+  std::unique_ptr<QQuickItem> route(static_cast<QQuickItem*>(object.release()));
+  route->setParentItem(&root_);
+  route->setProperty("content", content);
+  route->setProperty("instant", instant);
+  routeComponent_.completeCreate();
+  QObject::connect(route.get(), SIGNAL(exitFinished()), this, SLOT(dropLeftRoutes()),
+                   Qt::QueuedConnection);
+  return route;
+}
+
+void MyWidgetsApp::setTinyFromDisplay() {
+  const DisplayMetrics& display = Display::of(engine_)->metrics();
+  C::setTiny(isTinyDisplay(display.width, display.height), &engine_);
+}
+
+void MyWidgetsApp::dropLeftRoutes() {
+  std::erase_if(leaving_, [](const std::unique_ptr<QQuickItem>& route) {
+    return !route->property("leaving").toBool();
+  });
+}
+
+}  // namespace sdkui

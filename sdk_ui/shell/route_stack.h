@@ -1,0 +1,60 @@
+// `MyWidgetsApp`: the root of the module. It owns the stack of routes that the host pushes and
+// pops, turns route names into screens (`generate`) and wraps each screen in its route (`screen`).
+#ifndef SDK_UI_SHELL_ROUTE_STACK_H
+#define SDK_UI_SHELL_ROUTE_STACK_H
+
+#include <QObject>
+#include <QQmlComponent>
+#include <QUrl>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QQmlEngine;
+class QQuickItem;
+
+namespace sdkui {
+
+struct DisplayMetrics;
+
+class MyWidgetsApp : public QObject {
+  Q_OBJECT
+
+ public:
+  // Routes are placed inside `root`, which must outlive this object.
+  MyWidgetsApp(QQmlEngine& engine, QQuickItem& root, std::string initialRoute);
+  ~MyWidgetsApp() override;  // removes every route, top first
+
+  // Installs the channel's handler and shows the initial route.
+  void build();
+
+  void push(std::string_view routeName);
+  // Starts the exit fade of the top route; false when only one route is left.
+  bool pop();
+
+  // A new display: C.tiny is set for it first, then the views hear of it and the routes lay
+  // themselves out anew, so no screen reads the flag of the display before.
+  void setDisplay(const DisplayMetrics& metrics);
+
+  size_t routeCount() const { return routes_.size(); }
+
+ private:
+  // `instant`: shown without the entrance fade, as the first route is.
+  std::unique_ptr<QQuickItem> generate(std::string_view routeName, bool instant);
+  std::unique_ptr<QQuickItem> screen(const QUrl& content, bool instant);
+  void setTinyFromDisplay();
+  // Destroys the popped routes whose exit fade has finished.
+  Q_SLOT void dropLeftRoutes();
+
+  QQmlEngine& engine_;
+  QQuickItem& root_;
+  std::string initialRoute_;
+  QQmlComponent routeComponent_;
+  std::vector<std::unique_ptr<QQuickItem>> routes_;   // bottom to top
+  std::vector<std::unique_ptr<QQuickItem>> leaving_;  // popped, still fading out
+};
+
+}  // namespace sdkui
+
+#endif  // SDK_UI_SHELL_ROUTE_STACK_H

@@ -1,0 +1,160 @@
+// Route names, the initial route, the route stack and C.tiny, through the C interface.
+#include "shell/route_table.h"
+
+#include <gtest/gtest.h>
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <cmath>
+#include <vector>
+
+#include "shell/tiny_flag.h"
+#include "shell/display_metrics.h"
+#include "bridge/host.h"
+#include "shell/route_stack.h"
+#include "testing/test_host.h"
+
+namespace sdkui::testing {
+namespace {
+
+TEST(RoutesTest, EveryRouteOfTheTableAsksForItsOwnScreensState) {
+  const std::pair<const char*, const char*> table[] = {
+      {"/othergames", "OtherGamesScreen"},
+      {"/legacyupgraderequest", "LegacyUpgradeRequestScreen"},
+      {"/options", "OptionsScreen"},
+      {"/loading", "LoadingScreen"},
+      {"/vexamointro", "VexamoIntroScreen"},
+      {"/notice", "NoticeScreen"},
+      {"/legal", "LegalScreen"},
+  };
+  TestHost host;
+  for (const auto& [route, screen] : table) {
+    SCOPED_TRACE(route);
+    ASSERT_EQ(host.push(route), SDKUI_OK);
+    ASSERT_TRUE(host.waitForCall("requestinitialstate"));
+    const auto calls = host.takeCalls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].channel, SDKUI_CHANNEL);
+    EXPECT_EQ(calls[0].argument, Value(screen));
+    EXPECT_EQ(Host::callHandlers().count(screen), 1u);
+  }
+}
+
+TEST(RoutesTest, NamesOutsideTheTableShowUnknownRouteAndAskForNothing) {
+  const char* const names[] = {"/Loading",  "/LOADING", "/loading/", "loading", "//loading",
+                               " /loading", "debug",    "",          "/"};
+  for (const char* name : names) {
+    SCOPED_TRACE(std::string("\"") + name + "\"");
+    EXPECT_TRUE(screenForRoute(name).empty());
+    TestHost::Options options;
+    options.initialRoute = name;
+    TestHost host(options);
+    ASSERT_EQ(host.startStatus(), SDKUI_OK);
+    EXPECT_TRUE(host.waitUntil([&] { return host.sees("unknown route"); }));
+    host.processEvents();
+    EXPECT_TRUE(host.calls().empty());
+    EXPECT_TRUE(Host::callHandlers().empty());
+  }
+}
+
+TEST(RoutesTest, AModuleStartedWithoutARouteShowsUnknownRoute) {
+  TestHost host;
+  EXPECT_TRUE(host.waitUntil([&] { return host.sees("unknown route"); }));
+  host.processEvents();
+  EXPECT_TRUE(host.calls().empty());
+}
+
+TEST(RoutesTest, TheLastRouteIsNeverPoppedAndCoveredRoutesStayRegistered) {
+  TestHost host;
+  EXPECT_EQ(host.pop(), SDKUI_E_NOT_FOUND);
+  host.push("/loading");
+  host.push("/notice");
+  ASSERT_TRUE(host.waitUntil([&] { return host.calls().size() == 2; }));
+  // The loading screen underneath still takes its state while the notice covers it.
+  EXPECT_EQ(Host::callHandlers().count("LoadingScreen"), 1u);
+  host.sendState("LoadingScreen", {{"status", "underneath"}});
+  ASSERT_EQ(host.pop(), SDKUI_OK);
+  EXPECT_TRUE(host.waitUntil([&] { return host.sees("underneath"); }));
+  EXPECT_TRUE(host.waitUntil([&] { return Host::callHandlers().count("NoticeScreen") == 0; }));
+  ASSERT_EQ(host.pop(), SDKUI_OK);
+  EXPECT_EQ(host.pop(), SDKUI_E_NOT_FOUND);
+  EXPECT_TRUE(host.waitUntil([&] { return host.sees("unknown route"); }));
+}
+
+TEST(RoutesTest, APushCrossFadesTheNewScreenInOverTheOldAndAPopDoesTheReverse) {
+  TestHost host;
+  host.push("/loading");
+  host.sendState("LoadingScreen", {{"status", "underneath"}});
+  ASSERT_TRUE(
+      host.waitUntil([&] { return host.sees("underneath") && !host.sees("unknown route"); }));
+  host.push("/loading");
+  // Both are drawn while the new one fades in; then only the new one is.
+  EXPECT_TRUE(host.waitUntil([&] { return host.sees("underneath") && host.sees("loading..."); }));
+  EXPECT_TRUE(host.waitUntil([&] { return !host.sees("underneath"); }));
+  EXPECT_TRUE(host.sees("loading..."));
+  host.pop();
+  EXPECT_TRUE(host.waitUntil([&] { return host.sees("underneath") && host.sees("loading..."); }));
+  EXPECT_TRUE(host.waitUntil([&] { return !host.sees("loading..."); }));
+  EXPECT_TRUE(host.sees("underneath"));
+}
+
+TEST(RoutesTest, StoppingRemovesEveryRegistration) {
+  {
+    TestHost host;
+    host.push("/loading");
+    host.push("/legal");
+    EXPECT_EQ(Host::callHandlers().size(), 2u);
+  }
+  EXPECT_TRUE(Host::callHandlers().empty());
+}
+
+TEST(TinyTest, ShortestSideUnder375IsTiny) {
+  struct Case {
+    double width, height;
+    bool tiny;
+  };
+  const Case cases[] = {
+      {374, 800, true},   {375, 800, false}, {800, 374, true},  {800, 375, false},
+      {374.9, 375, true}, {NAN, 300, false}, {300, NAN, false}, {0, 0, true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(isTinyDisplay(c.width, c.height), c.tiny) << c.width;
+}
+
+TEST(TinyTest, EveryRouteBuildAndDisplayChangeSetsTheFlag) {
+  TestHost host;
+  host.setDisplay(374, 700);
+  host.push("/loading");
+  EXPECT_TRUE(C::tiny());
+  host.setDisplay(375, 700);
+  EXPECT_FALSE(C::tiny());
+  host.setDisplay(700, 374);
+  EXPECT_TRUE(C::tiny());
+  // A route build takes the flag from the display, whatever it held before.
+  host.setDisplay(375, 375);
+  C::setTiny(true, nullptr);
+  host.push("/notice");
+  EXPECT_FALSE(C::tiny());
+  host.setDisplay(374, 375);
+  C::setTiny(false, nullptr);
+  host.push("/legal");
+  EXPECT_TRUE(C::tiny());
+}
+
+TEST(TinyTest, TheFlagIsSetBeforeTheViewsHearOfANewDisplay) {
+  TestHost host;  // the application object
+  QQmlEngine engine;
+  engine.addImportPath(QStringLiteral("qrc:/"));
+  QQuickItem root;
+  MyWidgetsApp app(engine, root, "debug");
+  std::vector<bool> seen;
+  QObject::connect(Display::of(engine), &Display::changed, [&] { seen.push_back(C::tiny()); });
+  DisplayMetrics metrics;
+  for (const double width : {374.0, 375.0, 300.0}) {
+    metrics.width = width;
+    app.setDisplay(metrics);
+  }
+  EXPECT_EQ(seen, (std::vector<bool>{true, false, true}));
+}
+
+}  // namespace
+}  // namespace sdkui::testing
