@@ -1,0 +1,65 @@
+import QtQuick
+import SdkUi
+
+// One wrapping paragraph of spans in a text style, its link spans in the link colour (underlined
+// when asked). A tap on a tappable span emits `spanTapped` with its index; each tappable link is
+// announced to screen readers as a link of its own.
+Text {
+    id: paragraph
+
+    // A list of {text, link, tappable} maps, as the screens' states give them.
+    property var spans: []
+    property TextStyle textStyle: T.plain
+    property color linkColor: textStyle.color
+    property bool linkUnderline: false
+
+    signal spanTapped(int index)
+
+    text: look.styledText
+    textFormat: Text.StyledText
+    color: textStyle.color
+    font.pixelSize: textStyle.pixelSize
+    font.weight: textStyle.weight
+    lineHeightMode: textStyle.lineHeight > 0 ? Text.FixedHeight : Text.ProportionalHeight
+    lineHeight: textStyle.lineHeight > 0 ? textStyle.lineHeight : 1
+    wrapMode: Text.Wrap
+    Accessible.role: Accessible.StaticText
+    Accessible.name: look.plainText
+
+    RunsTextLook {
+        id: look
+
+        spans: paragraph.spans
+        textStyle: paragraph.textStyle
+        linkColor: paragraph.linkColor
+        linkUnderline: paragraph.linkUnderline
+        width: paragraph.width
+        onSpanTapped: index => paragraph.spanTapped(index)
+    }
+
+    TapHandler {
+        gesturePolicy: TapHandler.DragThreshold
+        longPressThreshold: 100000
+        onTapped: eventPoint => look.tapAt(eventPoint.position)
+    }
+
+    Repeater {
+        model: look.links
+
+        Item {
+            required property var modelData
+
+            x: modelData.x
+            y: modelData.y
+            width: modelData.width
+            height: modelData.height
+            Accessible.role: Accessible.Link
+            Accessible.name: modelData.name
+            // qmllint disable unqualified
+            // (Qt 6.4's qmllint does not see the document's ids from a delegate's attached
+            // handler; the lookup is sound.)
+            Accessible.onPressAction: paragraph.spanTapped(modelData.span)
+            // qmllint enable unqualified
+        }
+    }
+}
