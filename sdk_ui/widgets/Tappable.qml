@@ -1,4 +1,5 @@
 import QtQuick
+import SdkUi
 
 // Makes its content tappable: the content dims while a finger is on it, and a completed tap
 // emits `tap`. A press that turns into a scroll of a surrounding Flickable, or a finger that
@@ -27,7 +28,7 @@ Item {
         id: holder
 
         anchors.fill: parent
-        opacity: detector.pressed ? 0.8 : 1
+        opacity: detector.pressed ? Look.pressedOpacity : 1
     }
 
     TapHandler {

@@ -190,7 +190,7 @@ TEST_F(Controls, ALoadingButtonHasNoPressAndNoTap) {
 }
 
 TEST_F(Controls, TheCrossOfAClosableBackgroundSendsDismiss) {
-  const QRectF cross = bounds("close");
+  const QRectF cross = bounds("Close");
   // 24 x 24 picture with a margin of 10, inside the minimum margins at the top right.
   EXPECT_EQ(cross, QRectF(390 - 24 - 44, 15, 44, 44));
   pointer(PointerPhase::kDown, cross.center());
@@ -200,7 +200,7 @@ TEST_F(Controls, TheCrossOfAClosableBackgroundSendsDismiss) {
 }
 
 TEST_F(Controls, TheCrossIsDrawnFromThePictureForTheDisplaysRatio) {
-  const QQuickItem* cross = named(*window_->contentItem(), QStringLiteral("close"));
+  const QQuickItem* cross = named(*window_->contentItem(), QStringLiteral("Close"));
   ASSERT_NE(cross, nullptr);
   const auto* picture = cross->findChild<QQuickItem*>(QString(), Qt::FindChildrenRecursively);
   for (const auto* item : cross->findChildren<QQuickItem*>()) {
@@ -216,7 +216,7 @@ TEST_F(Controls, TheCrossIsDrawnFromThePictureForTheDisplaysRatio) {
     EXPECT_TRUE(picture->property("source").toUrl().path().endsWith(QString("/") + file)) << file;
     // The sharper picture keeps the cross's logical size.
     EXPECT_EQ(picture->implicitWidth(), 24) << file;
-    EXPECT_EQ(bounds("close").size(), QSizeF(44, 44)) << file;
+    EXPECT_EQ(bounds("Close").size(), QSizeF(44, 44)) << file;
   }
 }
 
@@ -232,7 +232,7 @@ TEST_F(Controls, ButtonsAreSixtyHighAndFillTheColumn) {
 }
 
 TEST_F(Controls, ButtonsAndTappablesAreAnnouncedAsButtonsByTheirText) {
-  for (const char* name : {"OK", "Off", "Busy", "More", "close"}) {
+  for (const char* name : {"OK", "Off", "Busy", "More", "Close"}) {
     const QQuickItem* item = named(*scene_, QString::fromUtf8(name));
     ASSERT_NE(item, nullptr) << name;
     EXPECT_EQ(role(*item), QAccessible::Button) << name;
@@ -320,7 +320,7 @@ TEST(ControlsOnATinyDisplay, ButtonsAreFiftyHighWithTheSmallerMargins) {
   EXPECT_EQ(ok->height(), 50);
   EXPECT_EQ(ok->left(), 5);
   EXPECT_EQ(ok->width(), 320 - 10);
-  const auto cross = findByAccessibleName(window, QStringLiteral("close"));
+  const auto cross = findByAccessibleName(window, QStringLiteral("Close"));
   ASSERT_TRUE(cross.has_value());
   EXPECT_EQ(cross->topLeft(), QPointF(320 - 5 - 44, 5));
 }

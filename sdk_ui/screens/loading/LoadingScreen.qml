@@ -17,14 +17,14 @@ Item {
         crossAlignment: AlignedColumn.CrossAlignment.Center
 
         ActivitySpinner {
-            radius: 20
+            radius: Look.screenSpinnerRadius
             color: "white"
         }
 
         // The gap between the spinner and the status.
         Item {
             width: 1
-            height: 30
+            height: Look.spinnerTextGap
         }
 
         StyledText {
