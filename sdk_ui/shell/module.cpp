@@ -1,0 +1,245 @@
+#include "shell/module.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QThread>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+
+#include "assets/asset_lookup.h"
+#include "shell/automation.h"
+#include "shell/display_metrics.h"
+#include "shell/route_stack.h"
+
+// Generated with the module's QML types; the types are registered on first import, but the module
+// looks up its singletons before any view imports it.
+void qml_register_types_SdkUi();
+
+namespace sdkui {
+namespace {
+
+// The application object the module makes when the process has none. It is made once and
+// deliberately never destroyed: Qt's animation timers do not survive a second application object
+// in one process (a host may start the module again), and destroying it among the static
+// destructors at exit crashes inside Qt. Its arguments live beside it, since it keeps references
+// to them.
+struct OwnApplication {
+  int argc = 1;
+  std::array<char, 6> programName{'s', 'd', 'k', 'u', 'i', '\0'};
+  std::array<char*, 2> argv{programName.data(), nullptr};
+  QGuiApplication application{argc, argv.data()};
+};
+
+void ensureApplication() {
+  if (QCoreApplication::instance() != nullptr) return;
+  static OwnApplication* const own = new OwnApplication;  // never deleted, see above
+  (void)own;
+}
+
+// The module that is running. The C interface allows one at a time; the host's replies and Qt's
+// messages carry no module and reach it through this.
+Module* current = nullptr;
+
+void forwardQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  std::string line = qFormatLogMessage(type, context, message).toStdString();
+  QCoreApplication* application = QCoreApplication::instance();
+  if (application != nullptr && QThread::currentThread() != application->thread()) {
+    // Qt writes from its render and loader threads too; the host hears only on the UI thread.
+    QMetaObject::invokeMethod(
+        application,
+        [line = std::move(line)] {
+          if (current != nullptr) current->log(line);
+        },
+        Qt::QueuedConnection);
+    return;
+  }
+  if (current != nullptr) current->log(line);
+}
+
+// The largest side of the window and of a picture of it; beyond it the drawing surfaces would take
+// more memory than any display has pixels for.
+constexpr long kMaxExtent = 16384;
+
+int windowExtent(double logical) {
+  if (!std::isfinite(logical)) return 1;
+  return static_cast<int>(std::clamp(std::lround(logical), 1L, kMaxExtent));
+}
+
+void resizeWindow(QQuickWindow& window, const DisplayMetrics& metrics) {
+  const QSize size(windowExtent(metrics.width), windowExtent(metrics.height));
+  window.resize(size);
+  // The platform tells the window its new size later; the views are laid out for it now.
+  window.contentItem()->setSize(size);
+}
+
+}  // namespace
+
+Module::Module(const sdkui_host& host, std::string_view initialRoute) : host_(host) {
+  if (current != nullptr) throw std::logic_error("a module is already running");
+  if (QCoreApplication::instance() != nullptr &&
+      qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
+    throw std::runtime_error("the process has an application object without a GUI");
+  }
+  current = this;
+  previousMessageHandler_ = qInstallMessageHandler(forwardQtMessage);
+  try {
+    build(initialRoute);
+  } catch (...) {
+    tearDown();
+    throw;
+  }
+}
+
+Module::~Module() { tearDown(); }
+
+Module* Module::running() { return current; }
+
+void Module::build(std::string_view initialRoute) {
+  ensureApplication();
+  static const bool typesRegistered = (qml_register_types_SdkUi(), true);
+  (void)typesRegistered;
+  postbox_ = std::make_unique<QObject>();
+  Channel::instance().attach(
+      [this](Bytes call, Channel::ReplyBytes onReply) {
+        deliverToHost(std::move(call), std::move(onReply));
+      },
+      [this](std::string_view line) { log(line); });
+
+  engine_ = std::make_unique<QQmlEngine>();
+  engine_->addImportPath(QStringLiteral("qrc:/"));
+  window_ = std::make_unique<QQuickWindow>();
+  window_->setColor(Qt::black);
+  window_->setTitle(QStringLiteral("sdkui"));
+  resizeWindow(*window_, Display::of(*engine_)->metrics());
+  app_ = std::make_unique<MyWidgetsApp>(*engine_, *window_->contentItem(),
+                                        std::string(initialRoute));
+  app_->build();
+  window_->show();
+}
+
+void Module::tearDown() {
+  // Routes first, so that their states drop their registrations; the window now, while the
+  // application object is still there, which the offscreen platform needs.
+  app_.reset();
+  pendingReplies_.clear();
+  // Calls not yet delivered are dropped. The postbox itself goes later: a host may stop the module
+  // from inside on_message, which runs inside the postbox's own event.
+  if (postbox_) {
+    QCoreApplication::removePostedEvents(postbox_.get());
+    postbox_.release()->deleteLater();
+  }
+  Channel::instance().setIncomingHandler(nullptr);
+  Channel::instance().detach();
+  window_.reset();
+  engine_.reset();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  if (current == this) {
+    qInstallMessageHandler(previousMessageHandler_);
+    current = nullptr;
+  }
+}
+
+void Module::log(std::string_view line) const {
+  const std::string text(line);
+  if (host_.on_log != nullptr) {
+    host_.on_log(host_.context, text.c_str());
+  } else {
+    std::fprintf(stderr, "%s\n", text.c_str());
+  }
+}
+
+void Module::deliverToHost(Bytes call, Channel::ReplyBytes onReply) {
+  QMetaObject::invokeMethod(
+      postbox_.get(),
+      [this, call = std::move(call), onReply = std::move(onReply)]() mutable {
+        if (host_.on_message == nullptr) {
+          onReply({});
+          return;
+        }
+        auto reply = std::make_unique<sdkui_reply>();
+        reply->complete = std::move(onReply);
+        sdkui_reply* handle = reply.get();
+        pendingReplies_.emplace(handle, std::move(reply));
+        host_.on_message(host_.context, SDKUI_CHANNEL, call.data(), call.size(), handle);
+      },
+      Qt::QueuedConnection);
+}
+
+void Module::setDisplay(const DisplayMetrics& metrics) {
+  app_->setDisplay(metrics);
+  resizeWindow(*window_, metrics);
+}
+
+void Module::setAssetFolder(const QString& folder) { Assets::of(*engine_)->setHostFolder(folder); }
+
+void Module::pushRoute(std::string_view name) { app_->push(name); }
+
+bool Module::popRoute() { return app_->pop(); }
+
+Bytes Module::receive(std::span<const uint8_t> call) { return Channel::instance().receive(call); }
+
+bool Module::answer(sdkui_reply* reply, std::span<const uint8_t> envelope) {
+  auto pending = pendingReplies_.find(reply);
+  if (pending == pendingReplies_.end()) return false;
+  std::unique_ptr<sdkui_reply> owned = std::move(pending->second);
+  pendingReplies_.erase(pending);
+  owned->complete(envelope);
+  return true;
+}
+
+void Module::pointer(int phase, int id, double x, double y) {
+  if (pointerDown_ && *pointerDown_ != id) return;
+  if (phase == SDKUI_POINTER_DOWN) {
+    pointerDown_ = id;
+  } else if (phase != SDKUI_POINTER_MOVE) {
+    if (!pointerDown_) return;  // nothing is down to lift or cancel
+    pointerDown_.reset();
+  }
+  deliverPointer(*window_, static_cast<PointerPhase>(phase), {x, y});
+}
+
+void Module::textInput(const QString& text) { deliverText(*window_, text); }
+
+void Module::processEvents(int maxMs) {
+  QCoreApplication::processEvents(QEventLoop::AllEvents, std::max(0, maxMs));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void Module::run() {
+  if (runLoop_) return;
+  QEventLoop loop;
+  runLoop_ = &loop;
+  loop.exec();
+}
+
+void Module::quit() {
+  if (runLoop_) runLoop_->quit();
+}
+
+bool Module::waitFrame(int maxMs) { return waitForFrame(*window_, maxMs); }
+
+int Module::grabPng(const QString& path) {
+  const double ratio = Display::of(*engine_)->metrics().pixelRatio;
+  const QSize logical = window_->size();
+  if (ratio > 0 && std::max(logical.width(), logical.height()) * ratio > kMaxExtent) {
+    return SDKUI_E_ARGUMENT;
+  }
+  const QImage frame = grabFrame(*window_, ratio, 5000);
+  if (frame.isNull()) return SDKUI_E_STATE;
+  return frame.save(path, "PNG") ? SDKUI_OK : SDKUI_E_WRITE;
+}
+
+std::optional<Module::Bounds> Module::find(const QString& name) {
+  const auto bounds = findByAccessibleName(*window_, name);
+  if (!bounds) return std::nullopt;
+  return Bounds{bounds->x(), bounds->y(), bounds->width(), bounds->height()};
+}
+
+}  // namespace sdkui

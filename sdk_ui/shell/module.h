@@ -1,0 +1,100 @@
+// One running module: the toolkit's engine and window, the route stack, the channel's host side
+// and the replies the host still owes. Making one builds it all and shows the initial route;
+// destroying one removes every route and releases it all. The C interface is a thin layer over it.
+#ifndef SDK_UI_SHELL_MODULE_H
+#define SDK_UI_SHELL_MODULE_H
+
+#include <sdkui/sdkui.h>
+
+#include <QPointer>
+#include <QString>
+#include <QtGlobal>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "bridge/channel.h"
+
+class QEventLoop;
+class QObject;
+class QQmlEngine;
+class QQuickWindow;
+
+// One call of the module that the host has still to answer.
+struct sdkui_reply {
+  sdkui::Channel::ReplyBytes complete;
+};
+
+namespace sdkui {
+
+class MyWidgetsApp;
+struct DisplayMetrics;
+
+class Module {
+ public:
+  // Builds the module for `host` and shows `initialRoute`. Throws when it cannot be built (the
+  // process has an application object without a GUI, the views do not load).
+  Module(const sdkui_host& host, std::string_view initialRoute);
+  ~Module();
+  Module(const Module&) = delete;
+  Module& operator=(const Module&) = delete;
+
+  // The module that is running, if any: one runs at a time, and the host's replies and Qt's
+  // messages, which name no module, reach it through this.
+  static Module* running();
+
+  void log(std::string_view line) const;
+
+  void setDisplay(const DisplayMetrics& metrics);
+  void setAssetFolder(const QString& folder);
+  void pushRoute(std::string_view name);
+  bool popRoute();
+
+  // A call of the host on the channel; the encoded reply, empty for none.
+  Bytes receive(std::span<const uint8_t> call);
+  // The host's answer to one of the module's calls. False when `reply` is not pending.
+  bool answer(sdkui_reply* reply, std::span<const uint8_t> envelope);
+
+  // The views follow one finger, as a mouse: another finger's events while one is down are
+  // ignored, and a lift or cancel without a finger down does nothing.
+  void pointer(int phase, int id, double x, double y);
+  void textInput(const QString& text);
+
+  void processEvents(int maxMs);
+  void run();
+  void quit();
+
+  bool waitFrame(int maxMs);
+  // SDKUI_OK, or the code of what went wrong.
+  int grabPng(const QString& path);
+  struct Bounds {
+    double x, y, width, height;
+  };
+  std::optional<Bounds> find(const QString& name);
+
+ private:
+  void build(std::string_view initialRoute);
+  // Undoes what build did, in the order the toolkit needs; safe on a module built halfway.
+  void tearDown();
+  void deliverToHost(Bytes call, Channel::ReplyBytes onReply);
+
+  sdkui_host host_{};
+  std::unique_ptr<QQmlEngine> engine_;
+  std::unique_ptr<QQuickWindow> window_;
+  std::unique_ptr<MyWidgetsApp> app_;
+  // Calls to the host are posted here, so that they reach it from the event loop and are dropped
+  // with the module.
+  std::unique_ptr<QObject> postbox_;
+  std::unordered_map<const sdkui_reply*, std::unique_ptr<sdkui_reply>> pendingReplies_;
+  QPointer<QEventLoop> runLoop_;
+  std::optional<int> pointerDown_;
+  QtMessageHandler previousMessageHandler_ = nullptr;
+};
+
+}  // namespace sdkui
+
+#endif  // SDK_UI_SHELL_MODULE_H
