@@ -37,8 +37,6 @@ class MyWidgetsApp : public QObject {
   // themselves out anew, so no screen reads the flag of the display before.
   void setDisplay(const DisplayMetrics& metrics);
 
-  size_t routeCount() const { return routes_.size(); }
-
  private:
   // `instant`: shown without the entrance fade, as the first route is.
   std::unique_ptr<QQuickItem> generate(std::string_view routeName, bool instant);

@@ -6,6 +6,8 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <cmath>
+#include <set>
+#include <string_view>
 #include <vector>
 
 #include "shell/tiny_flag.h"
@@ -17,27 +19,27 @@
 namespace sdkui::testing {
 namespace {
 
-TEST(RoutesTest, EveryRouteOfTheTableAsksForItsOwnScreensState) {
-  const std::pair<const char*, const char*> table[] = {
-      {"/othergames", "OtherGamesScreen"},
-      {"/legacyupgraderequest", "LegacyUpgradeRequestScreen"},
-      {"/options", "OptionsScreen"},
-      {"/loading", "LoadingScreen"},
-      {"/vexamointro", "VexamoIntroScreen"},
-      {"/notice", "NoticeScreen"},
-      {"/legal", "LegalScreen"},
-  };
+TEST(RoutesTest, EveryRouteOfTheTableShowsItsOwnScreenWhichAsksForItsState) {
   TestHost host;
-  for (const auto& [route, screen] : table) {
-    SCOPED_TRACE(route);
-    ASSERT_EQ(host.push(route), SDKUI_OK);
+  std::set<std::string_view> names;
+  std::set<std::string_view> screens;
+  for (const RouteEntry& route : routeTable()) {
+    SCOPED_TRACE(std::string(route.name));
+    names.insert(route.name);
+    screens.insert(route.screenType);
+    ASSERT_EQ(host.push(std::string(route.name).c_str()), SDKUI_OK);
     ASSERT_TRUE(host.waitForCall("requestinitialstate"));
     const auto calls = host.takeCalls();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].channel, SDKUI_CHANNEL);
-    EXPECT_EQ(calls[0].argument, Value(screen));
-    EXPECT_EQ(Host::callHandlers().count(screen), 1u);
+    EXPECT_EQ(calls[0].argument, Value(std::string(route.screenType)));
+    EXPECT_EQ(Host::callHandlers().count(route.screenType), 1u);
+    // The screen covers the unknown route underneath once it has faded in.
+    EXPECT_TRUE(host.waitUntil([&] { return !host.sees("unknown route"); }));
   }
+  // One route per screen: no name or screen twice.
+  EXPECT_EQ(names.size(), routeTable().size());
+  EXPECT_EQ(screens.size(), routeTable().size());
 }
 
 TEST(RoutesTest, NamesOutsideTheTableShowUnknownRouteAndAskForNothing) {

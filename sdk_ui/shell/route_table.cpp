@@ -1,12 +1,11 @@
 #include "shell/route_table.h"
 
 #include <array>
-#include <utility>
 
 namespace sdkui {
 
-std::string_view screenForRoute(std::string_view routeName) {
-  static constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kTable{{
+std::span<const RouteEntry> routeTable() {
+  static constexpr std::array<RouteEntry, 7> kTable{{
       {"/othergames", "OtherGamesScreen"},
       {"/legacyupgraderequest", "LegacyUpgradeRequestScreen"},
       {"/options", "OptionsScreen"},
@@ -15,8 +14,12 @@ std::string_view screenForRoute(std::string_view routeName) {
       {"/notice", "NoticeScreen"},
       {"/legal", "LegalScreen"},
   }};
-  for (const auto& [name, screen] : kTable) {
-    if (name == routeName) return screen;
+  return kTable;
+}
+
+std::string_view screenForRoute(std::string_view routeName) {
+  for (const RouteEntry& route : routeTable()) {
+    if (route.name == routeName) return route.screenType;
   }
   return {};
 }
