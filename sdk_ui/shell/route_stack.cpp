@@ -8,6 +8,7 @@
 #include "bridge/channel.h"
 #include "shell/display_metrics.h"
 #include "bridge/host.h"
+#include "shell/route_item.h"
 #include "shell/route_table.h"
 
 namespace sdkui {
@@ -42,17 +43,18 @@ void MyWidgetsApp::build() {
 }
 
 void MyWidgetsApp::push(std::string_view routeName) {
-  std::unique_ptr<QQuickItem> route = generate(routeName, /*instant=*/routes_.empty());
+  std::unique_ptr<RouteItem> route = generate(routeName);
   if (!route) return;
-  if (!routes_.empty()) routes_.back()->setProperty("above", QVariant::fromValue(route.get()));
+  route->enter(/*instant=*/routes_.empty());
+  if (!routes_.empty()) routes_.back()->setAbove(route.get());
   routes_.push_back(std::move(route));
 }
 
 bool MyWidgetsApp::pop() {
   if (routes_.size() <= 1) return false;
-  std::unique_ptr<QQuickItem> top = std::move(routes_.back());
+  std::unique_ptr<RouteItem> top = std::move(routes_.back());
   routes_.pop_back();
-  QMetaObject::invokeMethod(top.get(), "pop");
+  top->pop();
   leaving_.push_back(std::move(top));
   return true;
 }
@@ -62,12 +64,12 @@ void MyWidgetsApp::setDisplay(const DisplayMetrics& metrics) {
   Display::of(engine_)->setMetrics(metrics);
 }
 
-std::unique_ptr<QQuickItem> MyWidgetsApp::generate(std::string_view routeName, bool instant) {
+std::unique_ptr<RouteItem> MyWidgetsApp::generate(std::string_view routeName) {
   const std::string_view screenType = screenForRoute(routeName);
-  return screen(screenType.empty() ? kUnknownRouteUrl : screenUrl(screenType), instant);
+  return screen(screenType.empty() ? kUnknownRouteUrl : screenUrl(screenType));
 }
 
-std::unique_ptr<QQuickItem> MyWidgetsApp::screen(const QUrl& content, bool instant) {
+std::unique_ptr<RouteItem> MyWidgetsApp::screen(const QUrl& content) {
   setTinyFromDisplay();
   if (routeComponent_.isError()) {
     Channel::instance().log(std::string(kLogName) + ": " +
@@ -75,14 +77,13 @@ std::unique_ptr<QQuickItem> MyWidgetsApp::screen(const QUrl& content, bool insta
     return nullptr;
   }
   std::unique_ptr<QObject> object(routeComponent_.beginCreate(engine_.rootContext()));
-  if (qobject_cast<QQuickItem*>(object.get()) == nullptr) return nullptr;
-  std::unique_ptr<QQuickItem> route(static_cast<QQuickItem*>(object.release()));
+  if (qobject_cast<RouteItem*>(object.get()) == nullptr) return nullptr;
+  std::unique_ptr<RouteItem> route(static_cast<RouteItem*>(object.release()));
   route->setParentItem(&root_);
-  route->setProperty("content", content);
-  route->setProperty("instant", instant);
+  route->setContent(content);
   routeComponent_.completeCreate();
-  QObject::connect(route.get(), SIGNAL(exitFinished()), this, SLOT(dropLeftRoutes()),
-                   Qt::QueuedConnection);
+  connect(route.get(), &RouteItem::exitFinished, this, &MyWidgetsApp::dropLeftRoutes,
+          Qt::QueuedConnection);
   return route;
 }
 
@@ -92,9 +93,8 @@ void MyWidgetsApp::setTinyFromDisplay() {
 }
 
 void MyWidgetsApp::dropLeftRoutes() {
-  std::erase_if(leaving_, [](const std::unique_ptr<QQuickItem>& route) {
-    return !route->property("leaving").toBool();
-  });
+  std::erase_if(leaving_,
+                [](const std::unique_ptr<RouteItem>& route) { return !route->leaving(); });
 }
 
 }  // namespace sdkui

@@ -17,6 +17,7 @@ class QQuickItem;
 namespace sdkui {
 
 struct DisplayMetrics;
+class RouteItem;
 
 class MyWidgetsApp : public QObject {
   Q_OBJECT
@@ -38,19 +39,18 @@ class MyWidgetsApp : public QObject {
   void setDisplay(const DisplayMetrics& metrics);
 
  private:
-  // `instant`: shown without the entrance fade, as the first route is.
-  std::unique_ptr<QQuickItem> generate(std::string_view routeName, bool instant);
-  std::unique_ptr<QQuickItem> screen(const QUrl& content, bool instant);
+  std::unique_ptr<RouteItem> generate(std::string_view routeName);
+  std::unique_ptr<RouteItem> screen(const QUrl& content);
   void setTinyFromDisplay();
   // Destroys the popped routes whose exit fade has finished.
-  Q_SLOT void dropLeftRoutes();
+  void dropLeftRoutes();
 
   QQmlEngine& engine_;
   QQuickItem& root_;
   std::string initialRoute_;
   QQmlComponent routeComponent_;
-  std::vector<std::unique_ptr<QQuickItem>> routes_;   // bottom to top
-  std::vector<std::unique_ptr<QQuickItem>> leaving_;  // popped, still fading out
+  std::vector<std::unique_ptr<RouteItem>> routes_;   // bottom to top
+  std::vector<std::unique_ptr<RouteItem>> leaving_;  // popped, still fading out
 };
 
 }  // namespace sdkui

@@ -1,0 +1,57 @@
+#include "shell/route_item.h"
+
+namespace sdkui {
+
+RouteItem::RouteItem(QQuickItem* parent) : QQuickItem(parent), fade_(this, "entrance") {
+  fade_.setDuration(kRouteFadeMs);
+  connect(&fade_, &QPropertyAnimation::finished, this, [this] {
+    if (!leaving_) return;
+    leaving_ = false;
+    emit exitFinished();
+  });
+}
+
+void RouteItem::setContent(const QUrl& content) {
+  if (content == content_) return;
+  content_ = content;
+  emit contentChanged();
+}
+
+void RouteItem::setEntrance(double entrance) {
+  if (entrance == entrance_) return;
+  entrance_ = entrance;
+  emit entranceChanged();
+}
+
+void RouteItem::setAbove(RouteItem* above) {
+  disconnect(aboveEntrance_);
+  above_ = above;
+  if (above != nullptr) {
+    aboveEntrance_ =
+        connect(above, &RouteItem::entranceChanged, this, &RouteItem::coverageChanged);
+  }
+  emit coverageChanged();
+}
+
+void RouteItem::enter(bool instant) {
+  if (instant) {
+    fade_.stop();
+    setEntrance(1);
+    return;
+  }
+  fadeTo(1);
+}
+
+void RouteItem::pop() {
+  leaving_ = true;
+  fadeTo(0);
+}
+
+void RouteItem::fadeTo(double end) {
+  fade_.stop();
+  fade_.setStartValue(entrance_);
+  fade_.setEndValue(end);
+  fade_.start();
+}
+
+}  // namespace sdkui
