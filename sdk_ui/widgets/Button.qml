@@ -3,7 +3,7 @@ import SdkUi
 
 // The module's push button: a rounded box with a title, an optional subtitle, five style flags
 // and press feedback on the fill. It takes the full width its column offers.
-Item {
+Tappable {
     id: button
 
     property string title
@@ -13,18 +13,15 @@ Item {
     property bool issue: false
     property bool loading: false
     property bool disabled: false
-    readonly property bool pressed: detector.pressed
 
-    signal tap
-
+    text: title
+    detects: look.detectsTaps
+    acts: look.actsOnTap
+    // The press shows on the fill, not as a dimmed content.
+    pressedOpacity: 1
     AlignedColumn.fillWidth: true
     implicitWidth: 2 * look.padding + (loading ? spinner.implicitWidth : label.naturalWidth)
     implicitHeight: look.height
-
-    Accessible.role: Accessible.Button
-    Accessible.name: title
-    Accessible.onPressAction: if (look.actsOnTap)
-        button.tap()
 
     ButtonLook {
         id: look
@@ -34,73 +31,61 @@ Item {
         issue: button.issue
         disabled: button.disabled
         loading: button.loading
-        pressed: detector.pressed
+        pressed: button.pressed
         tiny: C.tiny
     }
 
     Rectangle {
-        anchors.fill: parent
+        width: button.width
+        height: button.height
         radius: look.cornerRadius
         color: look.fill
         border.width: look.borderWidth
         border.color: look.border
-    }
 
-    ActivitySpinner {
-        id: spinner
+        ActivitySpinner {
+            id: spinner
 
-        anchors.centerIn: parent
-        visible: button.loading
-        radius: look.spinnerRadius
-        color: look.text
-    }
-
-    Column {
-        id: label
-
-        readonly property real naturalWidth: Math.max(titleText.implicitWidth, subtitleText.implicitWidth)
-
-        anchors.centerIn: parent
-        width: parent.width - 2 * look.padding
-        visible: !button.loading
-
-        Text {
-            id: titleText
-
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            text: button.title
+            anchors.centerIn: parent
+            visible: button.loading
+            radius: look.spinnerRadius
             color: look.text
-            elide: Text.ElideRight
-            font.pixelSize: look.titleStyle.pixelSize
-            font.weight: look.titleStyle.weight
-            lineHeightMode: Text.FixedHeight
-            lineHeight: look.titleStyle.lineHeight
         }
 
-        Text {
-            id: subtitleText
+        Column {
+            id: label
 
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            visible: button.subtitle !== ""
-            text: button.subtitle
-            color: look.text
-            elide: Text.ElideRight
-            font.pixelSize: look.subtitleStyle.pixelSize
-            font.weight: look.subtitleStyle.weight
+            readonly property real naturalWidth: Math.max(titleText.implicitWidth, subtitleText.implicitWidth)
+
+            anchors.centerIn: parent
+            width: parent.width - 2 * look.padding
+            visible: !button.loading
+
+            StyledText {
+                id: titleText
+
+                width: parent.width
+                textStyle: look.titleStyle
+                color: look.text
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.NoWrap
+                elide: Text.ElideRight
+                text: button.title
+                Accessible.ignored: true
+            }
+
+            StyledText {
+                id: subtitleText
+
+                width: parent.width
+                textStyle: look.subtitleStyle
+                color: look.text
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.NoWrap
+                elide: Text.ElideRight
+                visible: button.subtitle !== ""
+                text: button.subtitle
+            }
         }
-    }
-
-    // A loading button has no tap detector: no press feedback and no tap.
-    TapHandler {
-        id: detector
-
-        enabled: look.detectsTaps
-        gesturePolicy: TapHandler.DragThreshold
-        // A finger held down for long still taps when it is lifted.
-        longPressThreshold: 100000
-        onTapped: if (look.actsOnTap)
-            button.tap()
     }
 }

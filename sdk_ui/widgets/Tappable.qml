@@ -1,14 +1,19 @@
 import QtQuick
 import SdkUi
 
-// Makes its content tappable: the content dims while a finger is on it, and a completed tap
-// emits `tap`. A press that turns into a scroll of a surrounding Flickable, or a finger that
-// moves off, cancels the tap.
+// Makes its content tappable, with the press feedback of every control of the module: a finger
+// down on it marks it pressed, and a completed tap emits `tap`. A press that turns into a scroll
+// of a surrounding Flickable, or a finger that moves off, cancels the tap. The content dims while
+// pressed unless the control shows its press in its own way (a Button lowers its fill).
 Item {
     id: tappable
 
     // What a screen reader announces; empty when the content has no text of its own.
     property string text: ""
+    // Whether presses are followed at all, and whether a completed tap emits `tap`.
+    property bool detects: true
+    property bool acts: true
+    property real pressedOpacity: Look.pressedOpacity
     readonly property alias pressed: detector.pressed
     default property alias content: holder.data
 
@@ -22,21 +27,24 @@ Item {
 
     Accessible.role: Accessible.Button
     Accessible.name: text
-    Accessible.onPressAction: tappable.tap()
+    Accessible.onPressAction: if (tappable.acts)
+        tappable.tap()
 
     Item {
         id: holder
 
         anchors.fill: parent
-        opacity: detector.pressed ? Look.pressedOpacity : 1
+        opacity: detector.pressed ? tappable.pressedOpacity : 1
     }
 
     TapHandler {
         id: detector
 
+        enabled: tappable.detects
         gesturePolicy: TapHandler.DragThreshold
         // A finger held down for long still taps when it is lifted.
         longPressThreshold: 100000
-        onTapped: tappable.tap()
+        onTapped: if (tappable.acts)
+            tappable.tap()
     }
 }

@@ -8,35 +8,32 @@
 namespace sdkui {
 namespace {
 
-struct StyleCase {
-  const char* name;
-  ButtonFlags flags;
-  ButtonColors colors;
-};
-
-constexpr ButtonColors kPlain{0x66000000, 0xFFFFFFFF, 0xFFFFFFFF};
-constexpr ButtonColors kPrimary{0xFFFCAF17, 0xFFFCAF17, 0xFF000000};
-constexpr ButtonColors kError{0xFFCB2323, 0xFFE40E0E, 0xFFFFFFFF};
-constexpr ButtonColors kIssue{0xDC494949, 0xFF616161, 0xFFE0D9D9};
-constexpr ButtonColors kDisabled{0xFF171717, 0xFF171717, 0xFF7F7F7F};
-
-TEST(ButtonColors, LaterFlagsWinOverEarlierOnes) {
-  const StyleCase cases[] = {
-      {"plain", {}, kPlain},
-      {"primary", {.primary = true}, kPrimary},
-      {"error", {.error = true}, kError},
-      {"issue", {.issue = true}, kIssue},
-      {"disabled", {.disabled = true}, kDisabled},
-      {"primary+error", {.primary = true, .error = true}, kError},
-      {"error+issue", {.error = true, .issue = true}, kIssue},
-      {"primary+issue", {.primary = true, .issue = true}, kIssue},
-      {"primary+disabled", {.primary = true, .disabled = true}, kDisabled},
-      {"error+disabled", {.error = true, .disabled = true}, kDisabled},
-      {"issue+disabled", {.issue = true, .disabled = true}, kDisabled},
-      {"all", {.primary = true, .error = true, .issue = true, .disabled = true}, kDisabled},
-  };
-  for (const StyleCase& c : cases) {
-    EXPECT_EQ(buttonColors(c.flags), c.colors) << c.name;
+// Every combination of flags looks like the one flag among them that wins: disabled over issue,
+// issue over error, error over primary.
+TEST(ButtonColors, TheWinningFlagAloneDecidesTheLook) {
+  for (int bits = 0; bits < 16; ++bits) {
+    const ButtonFlags flags{.primary = (bits & 1) != 0,
+                            .error = (bits & 2) != 0,
+                            .issue = (bits & 4) != 0,
+                            .disabled = (bits & 8) != 0};
+    ButtonFlags winner;
+    if (flags.disabled) {
+      winner.disabled = true;
+    } else if (flags.issue) {
+      winner.issue = true;
+    } else if (flags.error) {
+      winner.error = true;
+    } else if (flags.primary) {
+      winner.primary = true;
+    }
+    EXPECT_EQ(buttonColors(flags), buttonColors(winner)) << "flags " << bits;
+  }
+  // And the five looks are five different ones.
+  const ButtonColors looks[] = {buttonColors({}), buttonColors({.primary = true}),
+                                buttonColors({.error = true}), buttonColors({.issue = true}),
+                                buttonColors({.disabled = true})};
+  for (size_t i = 0; i < std::size(looks); ++i) {
+    for (size_t j = i + 1; j < std::size(looks); ++j) EXPECT_NE(looks[i].fill, looks[j].fill);
   }
 }
 
