@@ -24,8 +24,8 @@ struct ButtonColors {
   friend bool operator==(const ButtonColors&, const ButtonColors&) = default;
 };
 
-// The flags are tested in the order primary, error, issue, disabled; a later flag that is set
-// wins over the earlier ones. No flag gives the plain look.
+// Of the flags that are set, disabled wins over issue, issue over error and error over primary.
+// No flag gives the plain look.
 ButtonColors buttonColors(const ButtonFlags& flags);
 
 // The fill while a finger is down: alpha lowered by 30, never below 0; red, green and blue kept.
