@@ -12,6 +12,7 @@
 // V is the rest read as an encoded value; when it does not read as one, it is that text (or,
 // when that is not UTF-8, the bytes as a byte list).
 #include <sdkui/sdkui.h>
+#include <sdkui/sdkui_automation.h>
 
 #include <QGuiApplication>
 #include <algorithm>
@@ -27,7 +28,7 @@
 #include <string_view>
 
 #include "fuzz_support.h"
-#include "bridge/method_codec.h"
+#include <sdkui/method_codec.h>
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "fuzz_support.h"
-#include "bridge/method_codec.h"
+#include <sdkui/method_codec.h>
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "fuzz_support.h"
 #include "json_reader.h"
-#include "bridge/method_codec.h"
+#include <sdkui/method_codec.h>
 #include "scenario.h"
 #include "value_json.h"
 

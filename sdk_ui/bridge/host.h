@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include "bridge/method_codec.h"
+#include <sdkui/method_codec.h>
 
 namespace sdkui {
 

@@ -1,4 +1,4 @@
-#include "bridge/method_codec.h"
+#include <sdkui/method_codec.h>
 
 #include <bit>
 #include <cstdio>

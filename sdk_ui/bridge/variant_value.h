@@ -5,7 +5,7 @@
 #include <QVariant>
 #include <optional>
 
-#include "bridge/method_codec.h"
+#include <sdkui/method_codec.h>
 
 namespace sdkui {
 

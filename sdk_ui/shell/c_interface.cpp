@@ -2,6 +2,7 @@
 // checks that its module is the running one and its arguments, and keeps exceptions from crossing
 // into the host: a failure inside is logged and reported as SDKUI_E_STATE.
 #include <sdkui/sdkui.h>
+#include <sdkui/sdkui_automation.h>
 
 #include <algorithm>
 #include <cmath>
@@ -38,10 +39,11 @@ int guarded(const Module& module, Body body) {
   return SDKUI_E_STATE;
 }
 
-// Runs `body` on `module` when it is the running module; SDKUI_E_NOT_STARTED otherwise.
+// Runs `body` on `module` when it is the running module and this is its thread.
 template <typename Body>
 int onRunning(sdkui_module* module, Body body) {
   if (module == nullptr || module != Module::running()) return SDKUI_E_NOT_STARTED;
+  if (!module->onUiThread()) return SDKUI_E_THREAD;
   return guarded(*module, [&] { return body(*module); });
 }
 
@@ -87,14 +89,16 @@ SDKUI_API int sdkui_start(const sdkui_host* host, const char* initial_route, sdk
   return SDKUI_E_STATE;
 }
 
-SDKUI_API void sdkui_stop(sdkui_module* module) {
-  if (module == nullptr || module != Module::running()) return;
+SDKUI_API int sdkui_stop(sdkui_module* module) {
+  if (module == nullptr || module != Module::running()) return SDKUI_E_NOT_STARTED;
+  if (!module->onUiThread()) return SDKUI_E_THREAD;
   std::unique_ptr<sdkui_module> owned(module);
+  return SDKUI_OK;
 }
 
-SDKUI_API void sdkui_set_display(sdkui_module* module, const sdkui_display* display) {
-  if (display == nullptr || display->struct_size == 0) return;
-  onRunning(module, [&](Module& m) {
+SDKUI_API int sdkui_set_display(sdkui_module* module, const sdkui_display* display) {
+  return onRunning(module, [&](Module& m) {
+    if (display == nullptr || display->struct_size == 0) return SDKUI_E_ARGUMENT;
     m.setDisplay(metricsOf(*display));
     return SDKUI_OK;
   });
@@ -137,9 +141,10 @@ SDKUI_API int sdkui_reply_send(sdkui_reply* reply, const uint8_t* envelope, size
   if (reply == nullptr || (envelope == nullptr && size != 0)) return SDKUI_E_ARGUMENT;
   Module* module = Module::running();
   if (module == nullptr) return SDKUI_E_NOT_STARTED;
+  if (!module->onUiThread()) return SDKUI_E_THREAD;
   return guarded(*module, [&] {
     return module->answer(reply, {envelope, envelope == nullptr ? 0 : size}) ? SDKUI_OK
-                                                                              : SDKUI_E_STATE;
+                                                                             : SDKUI_E_STATE;
   });
 }
 
@@ -162,22 +167,22 @@ SDKUI_API int sdkui_text_input(sdkui_module* module, const char* utf8) {
   });
 }
 
-SDKUI_API void sdkui_process_events(sdkui_module* module, int max_ms) {
-  onRunning(module, [&](Module& m) {
+SDKUI_API int sdkui_process_events(sdkui_module* module, int max_ms) {
+  return onRunning(module, [&](Module& m) {
     m.processEvents(max_ms);
     return SDKUI_OK;
   });
 }
 
-SDKUI_API void sdkui_run(sdkui_module* module) {
-  onRunning(module, [](Module& m) {
+SDKUI_API int sdkui_run(sdkui_module* module) {
+  return onRunning(module, [](Module& m) {
     m.run();
     return SDKUI_OK;
   });
 }
 
-SDKUI_API void sdkui_quit(sdkui_module* module) {
-  onRunning(module, [](Module& m) {
+SDKUI_API int sdkui_quit(sdkui_module* module) {
+  return onRunning(module, [](Module& m) {
     m.quit();
     return SDKUI_OK;
   });
@@ -207,6 +212,29 @@ SDKUI_API int sdkui_find(sdkui_module* module, const char* name, double* x, doub
     if (h != nullptr) *h = bounds->height;
     return SDKUI_OK;
   });
+}
+
+SDKUI_API const char* sdkui_version(void) { return SDKUI_LIBRARY_VERSION; }
+
+SDKUI_API const char* sdkui_status_text(int status) {
+  switch (status) {
+    case SDKUI_OK:
+      return "ok";
+    case SDKUI_E_ARGUMENT:
+      return "a null or malformed argument";
+    case SDKUI_E_NOT_STARTED:
+      return "the module is not running";
+    case SDKUI_E_NOT_FOUND:
+      return "not found";
+    case SDKUI_E_WRITE:
+      return "a file could not be written";
+    case SDKUI_E_STATE:
+      return "not allowed now";
+    case SDKUI_E_THREAD:
+      return "called from another thread than the UI thread";
+    default:
+      return "unknown status";
+  }
 }
 
 }  // extern "C"

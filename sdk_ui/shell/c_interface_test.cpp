@@ -7,7 +7,13 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QtGlobal>
+#include <algorithm>
 #include <cstddef>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "assets/asset_lookup.h"
 #include "bridge/host.h"
@@ -224,6 +230,100 @@ TEST(AssetsTest, TheHostSetsAndClearsItsFolder) {
   EXPECT_EQ(host.setAssetFolder(nullptr), SDKUI_OK);
   EXPECT_EQ(host.setAssetFolder(""), SDKUI_OK);
   EXPECT_EQ(sdkui_set_asset_folder(nullptr, "x"), SDKUI_E_NOT_STARTED);
+}
+
+TEST(ModuleTest, EveryFunctionReportsAStatus) {
+  TestHost host;
+  EXPECT_EQ(sdkui_set_display(host.module(), nullptr), SDKUI_E_ARGUMENT);
+  sdkui_display empty{};
+  EXPECT_EQ(sdkui_set_display(host.module(), &empty), SDKUI_E_ARGUMENT);
+  sdkui_display display{sizeof display, 320, 568, 2, 0, 0, 0, 0, 0, 1};
+  EXPECT_EQ(sdkui_set_display(host.module(), &display), SDKUI_OK);
+  EXPECT_EQ(sdkui_process_events(host.module(), 0), SDKUI_OK);
+  EXPECT_EQ(sdkui_quit(host.module()), SDKUI_OK);
+  sdkui_module* stale = host.module();
+  EXPECT_EQ(sdkui_stop(stale), SDKUI_OK);
+  for (int status : {sdkui_stop(stale), sdkui_set_display(stale, &display),
+                     sdkui_process_events(stale, 0), sdkui_run(stale), sdkui_quit(stale)}) {
+    EXPECT_EQ(status, SDKUI_E_NOT_STARTED);
+  }
+}
+
+TEST(ModuleTest, StatusTextsTellEveryCodeApart) {
+  std::set<std::string> texts;
+  for (int status : {SDKUI_OK, SDKUI_E_ARGUMENT, SDKUI_E_NOT_STARTED, SDKUI_E_NOT_FOUND,
+                     SDKUI_E_WRITE, SDKUI_E_STATE, SDKUI_E_THREAD}) {
+    const std::string text = sdkui_status_text(status);
+    EXPECT_NE(text, "unknown status") << status;
+    texts.insert(text);
+  }
+  EXPECT_EQ(texts.size(), 7u);
+  EXPECT_STREQ(sdkui_status_text(1), "unknown status");
+  EXPECT_STREQ(sdkui_status_text(-1000), "unknown status");
+}
+
+TEST(ModuleTest, TheLibrarysVersionIsTheHeaders) {
+  const std::string header = std::to_string(SDKUI_VERSION_MAJOR) + "." +
+                             std::to_string(SDKUI_VERSION_MINOR) + "." +
+                             std::to_string(SDKUI_VERSION_PATCH);
+  EXPECT_EQ(sdkui_version(), header);
+}
+
+TEST(ModuleTest, CallsFromAnotherThreadAreRefusedAndChangeNothing) {
+  TestHost host;
+  ASSERT_TRUE(host.waitUntil([&] { return host.sees("unknown route"); }));
+  std::vector<int> statuses;
+  std::thread other([&] {
+    sdkui_display display{sizeof display, 320, 568, 1, 0, 0, 0, 0, 0, 1};
+    statuses = {sdkui_push_route(host.module(), "/loading"),
+                sdkui_pop_route(host.module()),
+                sdkui_set_display(host.module(), &display),
+                sdkui_pointer(host.module(), SDKUI_POINTER_DOWN, 0, 1, 1),
+                sdkui_process_events(host.module(), 0),
+                sdkui_wait_frame(host.module(), 10),
+                sdkui_stop(host.module())};
+  });
+  other.join();
+  EXPECT_EQ(statuses, std::vector<int>(7, SDKUI_E_THREAD));
+  // The module still runs on its own thread, with nothing pushed.
+  host.waitFrame();
+  EXPECT_TRUE(host.sees("unknown route"));
+  EXPECT_EQ(host.push("/loading"), SDKUI_OK);
+}
+
+std::vector<std::string>* hostMessages = nullptr;
+void keepQtMessage(QtMsgType, const QMessageLogContext&, const QString& message) {
+  if (hostMessages != nullptr) hostMessages->push_back(message.toStdString());
+}
+
+bool holds(const std::vector<std::string>& lines, std::string_view part) {
+  return std::any_of(lines.begin(), lines.end(),
+                     [&](const std::string& line) { return line.find(part) != std::string::npos; });
+}
+
+TEST(ModuleTest, AHostMayKeepItsOwnQtMessageHandler) {
+  std::vector<std::string> seen;
+  hostMessages = &seen;
+  const QtMessageHandler before = qInstallMessageHandler(keepQtMessage);
+  std::vector<std::string> logged;
+  const auto log = [&](std::string_view line) { logged.emplace_back(line); };
+  {
+    host::Module kept({.onLog = log, .keepMessageHandler = true});
+    qWarning("a warning the host keeps");
+  }
+  EXPECT_TRUE(holds(seen, "a warning the host keeps"));
+  EXPECT_FALSE(holds(logged, "a warning the host keeps"));
+  {
+    host::Module routed({.onLog = log});
+    qWarning("a routed warning");
+  }
+  EXPECT_TRUE(holds(logged, "a routed warning"));
+  EXPECT_FALSE(holds(seen, "a routed warning"));
+  // Stopping gave the host's handler back.
+  qWarning("after the module");
+  EXPECT_TRUE(holds(seen, "after the module"));
+  qInstallMessageHandler(before);
+  hostMessages = nullptr;
 }
 
 }  // namespace

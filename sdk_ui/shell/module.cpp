@@ -88,7 +88,9 @@ Module::Module(const sdkui_host& host, std::string_view initialRoute) : host_(ho
     throw std::runtime_error("the process has an application object without a GUI");
   }
   current = this;
-  previousMessageHandler_ = qInstallMessageHandler(forwardQtMessage);
+  if ((host_.flags & SDKUI_HOST_KEEP_MESSAGE_HANDLER) == 0) {
+    previousMessageHandler_ = qInstallMessageHandler(forwardQtMessage);
+  }
   try {
     build(initialRoute);
   } catch (...) {
@@ -118,8 +120,8 @@ void Module::build(std::string_view initialRoute) {
   window_->setColor(Qt::black);
   window_->setTitle(QStringLiteral("sdkui"));
   resizeWindow(*window_, Display::of(*engine_)->metrics());
-  app_ = std::make_unique<MyWidgetsApp>(*engine_, *window_->contentItem(),
-                                        std::string(initialRoute));
+  app_ =
+      std::make_unique<MyWidgetsApp>(*engine_, *window_->contentItem(), std::string(initialRoute));
   app_->build();
   window_->show();
 }
@@ -141,7 +143,8 @@ void Module::tearDown() {
   engine_.reset();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   if (current == this) {
-    qInstallMessageHandler(previousMessageHandler_);
+    if (previousMessageHandler_)
+      qInstallMessageHandler(*std::exchange(previousMessageHandler_, {}));
     current = nullptr;
   }
 }

@@ -15,6 +15,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 
 #include "bridge/channel.h"
@@ -48,6 +49,8 @@ class Module {
   static Module* running();
 
   void log(std::string_view line) const;
+  // The thread that built the module, the only one the host may call it from.
+  bool onUiThread() const { return std::this_thread::get_id() == uiThread_; }
 
   void setDisplay(const DisplayMetrics& metrics);
   void setAssetFolder(const QString& folder);
@@ -83,6 +86,7 @@ class Module {
   void deliverToHost(Bytes call, Channel::ReplyBytes onReply);
 
   sdkui_host host_{};
+  std::thread::id uiThread_ = std::this_thread::get_id();
   std::unique_ptr<QQmlEngine> engine_;
   std::unique_ptr<QQuickWindow> window_;
   std::unique_ptr<MyWidgetsApp> app_;
@@ -92,7 +96,8 @@ class Module {
   std::unordered_map<const sdkui_reply*, std::unique_ptr<sdkui_reply>> pendingReplies_;
   QPointer<QEventLoop> runLoop_;
   std::optional<int> pointerDown_;
-  QtMessageHandler previousMessageHandler_ = nullptr;
+  // The handler that was installed before the module's own, while the module's is installed.
+  std::optional<QtMessageHandler> previousMessageHandler_;
 };
 
 }  // namespace sdkui

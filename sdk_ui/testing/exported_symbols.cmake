@@ -1,5 +1,6 @@
 # Checks that the shared library's dynamic symbols are the functions of the public header, all of
-# them and nothing else. -D LIBRARY (the built library), HEADER (sdkui.h) and NM come from the test.
+# them and nothing else. -D LIBRARY (the built library), HEADERS (the public headers) and NM come
+# from the test.
 execute_process(COMMAND ${NM} -D --defined-only --format=posix ${LIBRARY}
   RESULT_VARIABLE status OUTPUT_VARIABLE listing ERROR_VARIABLE errors)
 if(NOT status EQUAL 0)
@@ -13,8 +14,12 @@ foreach(line ${lines})
 endforeach()
 list(SORT exported)
 
-file(READ ${HEADER} header)
-string(REGEX MATCHALL "SDKUI_API[^;(]*[ *](sdkui_[a-z_]+)\\(" declarations "${header}")
+set(declarations)
+foreach(header_file ${HEADERS})
+  file(READ ${header_file} header)
+  string(REGEX MATCHALL "SDKUI_API[^;(]*[ *](sdkui_[a-z_]+)\\(" found "${header}")
+  list(APPEND declarations ${found})
+endforeach()
 set(declared)
 foreach(declaration ${declarations})
   string(REGEX REPLACE ".*[ *](sdkui_[a-z_]+)\\($" "\\1" name "${declaration}")
@@ -23,7 +28,7 @@ endforeach()
 list(SORT declared)
 
 if(NOT declared)
-  message(FATAL_ERROR "no SDKUI_API functions found in ${HEADER}")
+  message(FATAL_ERROR "no SDKUI_API functions found in ${HEADERS}")
 endif()
 if(NOT exported STREQUAL declared)
   set(extra ${exported})

@@ -4,25 +4,6 @@
 #include <cstdio>
 
 namespace sdkui::testing {
-namespace {
-
-Envelope decodeReply(const uint8_t* envelope, size_t size) {
-  auto reply = decodeEnvelope({envelope, envelope == nullptr ? 0 : size});
-  if (!reply.ok()) return Envelope::error("undecodable", reply.error());
-  return *reply;
-}
-
-struct ReplyCatcher {
-  bool called = false;
-  Envelope reply;
-  static void onReply(void* context, const uint8_t* envelope, size_t size) {
-    auto* self = static_cast<ReplyCatcher*>(context);
-    self->called = true;
-    self->reply = decodeReply(envelope, size);
-  }
-};
-
-}  // namespace
 
 std::string describe(const Envelope& reply) {
   switch (reply.kind) {
@@ -39,18 +20,20 @@ std::string describe(const Envelope& reply) {
 TestHost::TestHost() : TestHost(Options{}) {}
 
 TestHost::TestHost(const Options& options) {
-  sdkui_host host{};
-  host.struct_size = sizeof host;
-  host.context = this;
-  host.on_message = options.installMessageHandler ? &TestHost::onMessage : nullptr;
-  host.on_log = options.installLog ? &TestHost::onLog : nullptr;
-  startStatus_ = sdkui_start(&host, options.initialRoute, &module_);
-  if (module_ != nullptr) sdkui_set_display(module_, &options.display);
+  host::Callbacks callbacks;
+  if (options.installMessageHandler) {
+    callbacks.onCall = [this](const RecordedCall& call, host::Reply reply) {
+      received(call, std::move(reply));
+    };
+  }
+  if (options.installLog) {
+    callbacks.onLog = [this](std::string_view line) { log_.emplace_back(line); };
+  }
+  module_ = host::Module::tryStart(std::move(callbacks), options.initialRoute, startStatus_);
+  if (module_) sdkui_set_display(module(), &options.display);
 }
 
-TestHost::~TestHost() {
-  if (module_ != nullptr) sdkui_stop(module_);
-}
+TestHost::~TestHost() = default;
 
 std::vector<std::string> TestHost::methods() const {
   std::vector<std::string> out;
@@ -65,17 +48,20 @@ std::optional<RecordedCall> TestHost::waitForCall(std::string_view method, int m
       if (call.method == method) return call;
     }
     if (std::chrono::steady_clock::now() >= deadline) return std::nullopt;
-    sdkui_process_events(module_, 10);
+    sdkui_process_events(module(), 10);
   }
 }
 
 int TestHost::answerHeld(const Envelope& reply) {
-  const Bytes envelope = encodeEnvelope(reply);
   const int count = static_cast<int>(heldReplies_.size());
-  for (sdkui_reply* held : std::exchange(heldReplies_, {})) {
-    sdkui_reply_send(held, envelope.empty() ? nullptr : envelope.data(), envelope.size());
-  }
+  for (host::Reply& held : std::exchange(heldReplies_, {})) held.send(reply);
   return count;
+}
+
+std::vector<sdkui_reply*> TestHost::takeHeldReplies() {
+  std::vector<sdkui_reply*> out;
+  for (host::Reply& held : std::exchange(heldReplies_, {})) out.push_back(held.release());
+  return out;
 }
 
 int TestHost::countLog(std::string_view part) const {
@@ -91,12 +77,16 @@ int TestHost::moduleLogLines() const {
 }
 
 Envelope TestHost::sendBytes(const Bytes& call, const char* channel, int* status) {
-  ReplyCatcher catcher;
-  const int result = sdkui_send(module_, channel, call.empty() ? nullptr : call.data(), call.size(),
-                                &ReplyCatcher::onReply, &catcher);
+  std::optional<Envelope> reply;
+  const int result =
+      module_ ? module_->sendBytes(
+                    call,
+                    [&reply](std::span<const uint8_t> bytes) { reply = host::readEnvelope(bytes); },
+                    channel)
+              : sdkui_send(nullptr, channel, nullptr, 0, nullptr, nullptr);
   if (status != nullptr) *status = result;
-  if (!catcher.called) return Envelope::error("unanswered", "the module gave no reply");
-  return catcher.reply;
+  if (!reply) return Envelope::error("unanswered", "the module gave no reply");
+  return *reply;
 }
 
 Envelope TestHost::send(std::string_view method, const Value& argument) {
@@ -104,27 +94,27 @@ Envelope TestHost::send(std::string_view method, const Value& argument) {
 }
 
 Envelope TestHost::sendState(std::string_view screenType, const State& state) {
-  ValueMap map;
-  for (const auto& [key, value] : state) map.emplace_back(Value(key), value);
-  return send(std::string(screenType) + ".setState", Value(std::move(map)));
+  return send(std::string(screenType) + ".setState", host::stateMap(state));
 }
 
-int TestHost::push(const char* routeName) { return sdkui_push_route(module_, routeName); }
+int TestHost::push(const char* routeName) { return sdkui_push_route(module(), routeName); }
 
-int TestHost::pop() { return sdkui_pop_route(module_); }
+int TestHost::pop() { return sdkui_pop_route(module()); }
 
 void TestHost::setDisplay(double width, double height, double pixelRatio) {
   sdkui_display display{sizeof display, width, height, pixelRatio, 0, 0, 0, 0, 0, 1};
   setDisplay(display);
 }
 
-void TestHost::setDisplay(const sdkui_display& display) { sdkui_set_display(module_, &display); }
+void TestHost::setDisplay(const sdkui_display& display) { sdkui_set_display(module(), &display); }
 
-int TestHost::setAssetFolder(const char* folder) { return sdkui_set_asset_folder(module_, folder); }
+int TestHost::setAssetFolder(const char* folder) {
+  return sdkui_set_asset_folder(module(), folder);
+}
 
-void TestHost::processEvents(int maxMs) { sdkui_process_events(module_, maxMs); }
+void TestHost::processEvents(int maxMs) { sdkui_process_events(module(), maxMs); }
 
-bool TestHost::waitFrame(int maxMs) { return sdkui_wait_frame(module_, maxMs) == SDKUI_OK; }
+bool TestHost::waitFrame(int maxMs) { return sdkui_wait_frame(module(), maxMs) == SDKUI_OK; }
 
 bool TestHost::waitUntil(const std::function<bool()>& condition, int maxFrames) {
   for (int frame = 0; frame < maxFrames; ++frame) {
@@ -136,7 +126,7 @@ bool TestHost::waitUntil(const std::function<bool()>& condition, int maxFrames) 
 
 std::optional<Bounds> TestHost::find(const char* accessibleName) const {
   Bounds b;
-  if (sdkui_find(module_, accessibleName, &b.x, &b.y, &b.width, &b.height) != SDKUI_OK) {
+  if (sdkui_find(module(), accessibleName, &b.x, &b.y, &b.width, &b.height) != SDKUI_OK) {
     return std::nullopt;
   }
   return b;
@@ -155,42 +145,20 @@ int TestHost::tapAt(double x, double y) {
 }
 
 int TestHost::pointer(int phase, double x, double y, int id) {
-  return sdkui_pointer(module_, phase, id, x, y);
+  return sdkui_pointer(module(), phase, id, x, y);
 }
 
-int TestHost::type(const char* text) { return sdkui_text_input(module_, text); }
+int TestHost::type(const char* text) { return sdkui_text_input(module(), text); }
 
-int TestHost::grab(const char* pngPath) { return sdkui_grab_png(module_, pngPath); }
+int TestHost::grab(const char* pngPath) { return sdkui_grab_png(module(), pngPath); }
 
-void TestHost::onMessage(void* context, const char* channel, const uint8_t* bytes, size_t size,
-                         sdkui_reply* reply) {
-  static_cast<TestHost*>(context)->received(channel, bytes, size, reply);
-}
-
-void TestHost::onLog(void* context, const char* line) {
-  static_cast<TestHost*>(context)->log_.emplace_back(line);
-}
-
-void TestHost::received(const char* channel, const uint8_t* bytes, size_t size,
-                        sdkui_reply* reply) {
-  RecordedCall call;
-  call.channel = channel != nullptr ? channel : "";
-  auto decoded = decodeMethodCall({bytes, size});
-  if (decoded.ok()) {
-    call.method = decoded->method;
-    call.argument = decoded->argument;
-  } else {
-    call.error = decoded.error();
-  }
+void TestHost::received(const RecordedCall& call, host::Reply reply) {
   calls_.push_back(call);
-
   if (holdAll_ || held_.contains(call.method)) {
-    heldReplies_.push_back(reply);
+    heldReplies_.push_back(std::move(reply));
   } else {
     auto answer = answers_.find(call.method);
-    const Bytes envelope =
-        encodeEnvelope(answer != answers_.end() ? answer->second : Envelope::success({}));
-    sdkui_reply_send(reply, envelope.empty() ? nullptr : envelope.data(), envelope.size());
+    reply.send(answer != answers_.end() ? answer->second : Envelope::success({}));
   }
   if (reaction_) reaction_(call);
 }

@@ -1,4 +1,5 @@
-// A native host for tests: it drives the module through its C interface only, as an app would.
+// A native host for tests: it drives the module through the C++ binding of its C interface only,
+// as an app would.
 // It records every call the module makes and answers it (success null unless told otherwise),
 // keeps the module's log lines, and sends calls, routes, displays and pointer input.
 //
@@ -12,36 +13,27 @@
 #define SDK_UI_TESTING_TEST_HOST_H
 
 #include <sdkui/sdkui.h>
+#include <sdkui/sdkui_automation.h>
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
+#include <sdkui/sdkui.hpp>
+#include <sdkui/sdkui_automation.hpp>
 #include <set>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "bridge/method_codec.h"
-
 namespace sdkui::testing {
 
 // A call that the module made to the host.
-struct RecordedCall {
-  std::string channel;
-  std::string method;
-  Value argument;
-  std::string error;  // why the bytes could not be read, if they could not
-};
-
-struct Bounds {
-  double x = 0, y = 0, width = 0, height = 0;
-  double centerX() const { return x + width / 2; }
-  double centerY() const { return y + height / 2; }
-};
-
+using RecordedCall = host::Call;
+using Bounds = host::Bounds;
 // A state map with text keys, written as {{"status", "ready"}, {"flag", true}}.
-using State = std::vector<std::pair<std::string, Value>>;
+using State = host::State;
 
 class TestHost {
  public:
@@ -58,7 +50,7 @@ class TestHost {
   TestHost(const TestHost&) = delete;
   TestHost& operator=(const TestHost&) = delete;
 
-  sdkui_module* module() const { return module_; }
+  sdkui_module* module() const { return module_ ? module_->handle() : nullptr; }
   int startStatus() const { return startStatus_; }
 
   // ---- The module's calls --------------------------------------------------------------------
@@ -87,7 +79,7 @@ class TestHost {
   int answerHeld(const Envelope& reply = Envelope::success({}));
   size_t heldCount() const { return heldReplies_.size(); }
   // The held replies, for a test that answers them itself with sdkui_reply_send.
-  std::vector<sdkui_reply*> takeHeldReplies() { return std::exchange(heldReplies_, {}); }
+  std::vector<sdkui_reply*> takeHeldReplies();
 
   // ---- The module's log ----------------------------------------------------------------------
   const std::vector<std::string>& logLines() const { return log_; }
@@ -128,19 +120,16 @@ class TestHost {
   int grab(const char* pngPath);
 
  private:
-  static void onMessage(void* context, const char* channel, const uint8_t* bytes, size_t size,
-                        sdkui_reply* reply);
-  static void onLog(void* context, const char* line);
-  void received(const char* channel, const uint8_t* bytes, size_t size, sdkui_reply* reply);
+  void received(const RecordedCall& call, host::Reply reply);
 
-  sdkui_module* module_ = nullptr;
+  std::unique_ptr<host::Module> module_;
   int startStatus_ = SDKUI_E_STATE;
   std::vector<RecordedCall> calls_;
   std::vector<std::string> log_;
   std::map<std::string, Envelope, std::less<>> answers_;
   std::set<std::string, std::less<>> held_;
   bool holdAll_ = false;
-  std::vector<sdkui_reply*> heldReplies_;
+  std::vector<host::Reply> heldReplies_;
   std::function<void(const RecordedCall& call)> reaction_;
 };
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "command_line.h"
-#include "bridge/method_codec.h"
+#include <sdkui/method_codec.h>
 #include "module.h"
 #include "scenario.h"
 #include "transcript.h"

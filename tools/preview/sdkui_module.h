@@ -7,6 +7,7 @@
 
 #include "module.h"
 #include "sdkui/sdkui.h"
+#include "sdkui/sdkui_automation.h"
 
 namespace preview {
 

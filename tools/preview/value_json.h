@@ -4,7 +4,7 @@
 #define PREVIEW_VALUE_JSON_H
 
 #include "json_value.h"
-#include "bridge/method_codec.h"
+#include <sdkui/method_codec.h>
 
 namespace preview {
 

@@ -11,11 +11,18 @@
  *   that thread too, from inside sdkui_process_events, sdkui_run, sdkui_wait_frame or a call that
  *   handles events.
  * - Texts are UTF-8 and zero-terminated.
- * - Functions that can fail return 0 for success or a negative SDKUI_E_* code.
+ * - Every function returns 0 (SDKUI_OK) for success or a negative SDKUI_E_* code, which
+ *   sdkui_status_text describes; only sdkui_version and sdkui_status_text return texts. A call from
+ *   another thread than the UI thread does nothing and returns SDKUI_E_THREAD.
  * - Messages on the channel are bytes of the standard method-call encoding: a method call is the
  *   method name as a text value followed by one argument value; a reply is an envelope (a success
  *   byte 0 and the result value, or an error byte 1 with code, message and details).
  * - Nothing here blocks on the host: the host may answer a call of the module at once or later.
+ * - The module routes the toolkit's own messages (warnings of Qt and of the views) to on_log while
+ *   it runs, and gives the previous handler back when it stops; a host that keeps its own handler
+ *   sets SDKUI_HOST_KEEP_MESSAGE_HANDLER in sdkui_host.flags.
+ * - Functions for previews and UI tests (waiting for a frame, pictures, finding controls) are in
+ *   <sdkui/sdkui_automation.h>; an app does not need them.
  */
 #ifndef SDKUI_SDKUI_H
 #define SDKUI_SDKUI_H
@@ -37,6 +44,11 @@
 extern "C" {
 #endif
 
+/* The version of this header; sdkui_version() gives the library's as "MAJOR.MINOR.PATCH". */
+#define SDKUI_VERSION_MAJOR 0
+#define SDKUI_VERSION_MINOR 1
+#define SDKUI_VERSION_PATCH 0
+
 /* The one channel the module speaks on. */
 #define SDKUI_CHANNEL "sdkui/interop"
 
@@ -47,6 +59,7 @@ extern "C" {
 #define SDKUI_E_NOT_FOUND (-3)   /* no such control, or no route to pop */
 #define SDKUI_E_WRITE (-4)       /* a file could not be written */
 #define SDKUI_E_STATE (-5)       /* the call is not allowed now (a second module, a reply twice) */
+#define SDKUI_E_THREAD (-6)      /* called from another thread than the UI thread */
 
 /* Phases of sdkui_pointer. */
 #define SDKUI_POINTER_DOWN 0
@@ -74,6 +87,8 @@ typedef struct sdkui_reply sdkui_reply;
  *              callback. The host answers it through `reply`, now or later.
  * on_log:      one log line of the module, without a line end. May be null: lines then go to
  *              standard error.
+ * flags:       SDKUI_HOST_* bits; 0 for none. (Hosts built before this field leave it out; their
+ *              struct_size says so and it counts as 0.)
  */
 typedef struct sdkui_host {
   size_t struct_size;
@@ -81,7 +96,12 @@ typedef struct sdkui_host {
   void (*on_message)(void* context, const char* channel, const uint8_t* bytes, size_t size,
                      sdkui_reply* reply);
   void (*on_log)(void* context, const char* line);
+  uint32_t flags;
 } sdkui_host;
+
+/* sdkui_host.flags: leave the process's Qt message handler as it is instead of routing the
+ * toolkit's messages to on_log. */
+#define SDKUI_HOST_KEEP_MESSAGE_HANDLER 1u
 
 /*
  * The display the module draws for, in logical pixels.
@@ -121,10 +141,11 @@ SDKUI_API int sdkui_start(const sdkui_host* host, const char* initial_route, sdk
  * It may be called from inside on_message (a host that closes the module on "dismiss"), but not
  * from inside on_log.
  */
-SDKUI_API void sdkui_stop(sdkui_module* module);
+SDKUI_API int sdkui_stop(sdkui_module* module);
 
-/* Sets the display that the module draws for; the routes rebuild when it changes. */
-SDKUI_API void sdkui_set_display(sdkui_module* module, const sdkui_display* display);
+/* Sets the display that the module draws for; the routes rebuild when it changes. A null display,
+ * or one with a struct_size of 0, is SDKUI_E_ARGUMENT. */
+SDKUI_API int sdkui_set_display(sdkui_module* module, const sdkui_display* display);
 
 /*
  * The host's own pictures. The folder stands for the "assets/" prefix of an asset path:
@@ -166,34 +187,18 @@ SDKUI_API int sdkui_pointer(sdkui_module* module, int phase, int id, double x, d
 SDKUI_API int sdkui_text_input(sdkui_module* module, const char* text);
 
 /* For hosts that own their loop: handles what is pending, for at most `max_ms` milliseconds. */
-SDKUI_API void sdkui_process_events(sdkui_module* module, int max_ms);
+SDKUI_API int sdkui_process_events(sdkui_module* module, int max_ms);
 
 /* For hosts without a loop of their own (desktop): runs the UI loop until sdkui_quit. */
-SDKUI_API void sdkui_run(sdkui_module* module);
-SDKUI_API void sdkui_quit(sdkui_module* module);
+SDKUI_API int sdkui_run(sdkui_module* module);
+SDKUI_API int sdkui_quit(sdkui_module* module);
 
-/* Automation, for previews and UI tests. */
+/* The library's version, "MAJOR.MINOR.PATCH"; callable at any time, from any thread. */
+SDKUI_API const char* sdkui_version(void);
 
-/*
- * Handles events until the next frame has been drawn, or `max_ms` has passed (SDKUI_E_STATE). The
- * module asks for that frame, so one comes even when nothing on screen has changed.
- */
-SDKUI_API int sdkui_wait_frame(sdkui_module* module, int max_ms);
-
-/*
- * Writes the frame as it now stands to a PNG file, at the display's pixel ratio. SDKUI_E_ARGUMENT
- * when the picture would be more than 16384 pixels on a side.
- */
-SDKUI_API int sdkui_grab_png(sdkui_module* module, const char* path);
-
-/*
- * Finds the topmost visible control or text whose accessible name is `name` (texts are named by
- * their own words; anything drawn at an opacity above 0 counts as visible) and gives its bounds in
- * logical pixels (any of the out pointers may be null). SDKUI_E_NOT_FOUND when there is none, and
- * for an empty name.
- */
-SDKUI_API int sdkui_find(sdkui_module* module, const char* name, double* x, double* y, double* w,
-                         double* h);
+/* A short English text for a status code ("ok", "not started", ...); "unknown status" for codes
+ * that are none of these. Callable at any time, from any thread. */
+SDKUI_API const char* sdkui_status_text(int status);
 
 #ifdef __cplusplus
 }

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "bridge/method_codec.h"
+#include <sdkui/method_codec.h>
 #include "module.h"
 
 namespace preview {

@@ -1,8 +1,8 @@
 // The standard method-call encoding spoken on "sdkui/interop": values, method calls and reply
 // envelopes. Plain C++ so that native hosts written in C++ (the test host, the preview) can link it
 // as they would link their platform's channel library.
-#ifndef SDK_UI_BRIDGE_METHOD_CODEC_H
-#define SDK_UI_BRIDGE_METHOD_CODEC_H
+#ifndef SDKUI_METHOD_CODEC_H
+#define SDKUI_METHOD_CODEC_H
 
 #include <cstddef>
 #include <cstdint>
@@ -147,4 +147,4 @@ Decoded<Envelope> decodeEnvelope(std::span<const uint8_t> message);
 
 }  // namespace sdkui
 
-#endif  // SDK_UI_BRIDGE_METHOD_CODEC_H
+#endif  // SDKUI_METHOD_CODEC_H

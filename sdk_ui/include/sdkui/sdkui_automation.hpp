@@ -1,0 +1,45 @@
+// sdkui_automation.hpp - the automation functions of <sdkui/sdkui_automation.h> for C++ hosts on
+// the binding of <sdkui/sdkui.hpp>: previews and UI tests wait for frames, write pictures and find
+// controls by their accessible names. An app does not need them.
+#ifndef SDKUI_SDKUI_AUTOMATION_HPP
+#define SDKUI_SDKUI_AUTOMATION_HPP
+
+#include <sdkui/sdkui_automation.h>
+
+#include <optional>
+#include <sdkui/sdkui.hpp>
+#include <string>
+
+namespace sdkui::host {
+
+// A control's place in logical pixels.
+struct Bounds {
+  double x = 0;
+  double y = 0;
+  double width = 0;
+  double height = 0;
+  double centerX() const { return x + width / 2; }
+  double centerY() const { return y + height / 2; }
+};
+
+// The next drawn frame; SDKUI_E_STATE when none came within `maxMs`.
+inline int waitFrame(const Module& module, int maxMs) {
+  return sdkui_wait_frame(module.handle(), maxMs);
+}
+
+inline int grabPng(const Module& module, const std::string& path) {
+  return sdkui_grab_png(module.handle(), path.c_str());
+}
+
+// The topmost visible control or text with this accessible name.
+inline std::optional<Bounds> find(const Module& module, const std::string& name) {
+  Bounds b;
+  if (sdkui_find(module.handle(), name.c_str(), &b.x, &b.y, &b.width, &b.height) != SDKUI_OK) {
+    return std::nullopt;
+  }
+  return b;
+}
+
+}  // namespace sdkui::host
+
+#endif  // SDKUI_SDKUI_AUTOMATION_HPP
