@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <sdkui/sdkui_automation.hpp>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,22 +16,15 @@
 
 namespace preview {
 
-struct Bounds {
-  double x = 0;
-  double y = 0;
-  double width = 0;
-  double height = 0;
-};
-
-enum class PointerPhase { kDown, kMove, kUp, kCancel };
+using Bounds = sdkui::host::Bounds;
+using PointerPhase = sdkui::host::Pointer;
 
 // The host's answers to the module.
 class HostSide {
  public:
   virtual ~HostSide() = default;
-  // A call of the module on `channel`; returns the reply envelope, or nothing for "no handler".
-  virtual std::optional<std::vector<uint8_t>> onMessage(std::string_view channel,
-                                                        std::span<const uint8_t> call) = 0;
+  // A call of the module; returns the reply (Envelope::notHandled() for "no handler").
+  virtual sdkui::Envelope onCall(const sdkui::host::Call& call) = 0;
   virtual void onLog(std::string_view line) = 0;
 };
 

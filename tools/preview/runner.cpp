@@ -306,16 +306,15 @@ void Runner::shot(const Step& step, const std::string& name) {
   transcript_.shot(file.string());
 }
 
-std::optional<std::vector<uint8_t>> Runner::onMessage(std::string_view channel,
-                                                      std::span<const uint8_t> bytes) {
-  if (channel != SDKUI_CHANNEL) return std::nullopt;
-  sdkui::Decoded<sdkui::MethodCall> call = sdkui::decodeMethodCall(bytes);
-  if (!call) {
-    transcript_.badCall(call.error());
-    return sdkui::encodeError("bad-call", call.error());
+sdkui::Envelope Runner::onCall(const sdkui::host::Call& received) {
+  if (received.channel != SDKUI_CHANNEL) return sdkui::Envelope::notHandled();
+  if (!received.error.empty()) {
+    transcript_.badCall(received.error);
+    return sdkui::Envelope::error("bad-call", received.error);
   }
-  transcript_.call(*call);
-  const std::string& method = call->method;
+  sdkui::MethodCall call{received.method, received.argument};
+  transcript_.call(call);
+  const std::string& method = call.method;
   bool handled = !scenario_.unhandled.contains(method);
   bool answered = scenario_.on.contains(method);
   if (answered) {
@@ -324,7 +323,7 @@ std::optional<std::vector<uint8_t>> Runner::onMessage(std::string_view channel,
     // A host closes the module on "dismiss" unless the scenario says otherwise.
     quit_ = true;
   }
-  calls_.push_back(std::move(call).value());
+  calls_.push_back(std::move(call));
   if (inLoop_ && (answered || quit_)) {
     module_->post([this] {
       // The loop may have ended before this turn came.
@@ -333,8 +332,8 @@ std::optional<std::vector<uint8_t>> Runner::onMessage(std::string_view channel,
       if (stopped()) module_->quit();
     });
   }
-  if (!handled) return std::nullopt;
-  return sdkui::encodeSuccess(sdkui::Value());
+  if (!handled) return sdkui::Envelope::notHandled();
+  return sdkui::Envelope::success({});
 }
 
 void Runner::onLog(std::string_view line) { transcript_.log(line); }

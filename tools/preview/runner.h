@@ -3,6 +3,8 @@
 #ifndef PREVIEW_RUNNER_H
 #define PREVIEW_RUNNER_H
 
+#include <sdkui/method_codec.h>
+
 #include <chrono>
 #include <cstdint>
 #include <deque>
@@ -14,7 +16,6 @@
 #include <vector>
 
 #include "command_line.h"
-#include <sdkui/method_codec.h>
 #include "module.h"
 #include "scenario.h"
 #include "transcript.h"
@@ -62,8 +63,7 @@ class Runner : public HostSide {
   // The display the module is shown on now, with the command line's size and ratio applied.
   Display effectiveDisplay() const;
 
-  std::optional<std::vector<uint8_t>> onMessage(std::string_view channel,
-                                                std::span<const uint8_t> call) override;
+  sdkui::Envelope onCall(const sdkui::host::Call& call) override;
   void onLog(std::string_view line) override;
 
  private:

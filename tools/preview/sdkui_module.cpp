@@ -40,109 +40,56 @@ class WindowCloseWatcher : public QObject {
 }  // namespace
 
 std::unique_ptr<SdkuiModule> SdkuiModule::start(HostSide& host, int& code) {
-  std::unique_ptr<SdkuiModule> module(new SdkuiModule(host));
-  sdkui_host callbacks{};
-  callbacks.struct_size = sizeof callbacks;
-  callbacks.context = module.get();
-  callbacks.on_message = &SdkuiModule::onMessage;
-  callbacks.on_log = &SdkuiModule::onLog;
-  code = sdkui_start(&callbacks, nullptr, &module->module_);
-  if (code != SDKUI_OK) return nullptr;
-  return module;
+  sdkui::host::Callbacks callbacks;
+  callbacks.onCall = [&host](const sdkui::host::Call& call, sdkui::host::Reply reply) {
+    reply.send(host.onCall(call));
+  };
+  callbacks.onLog = [&host](std::string_view line) { host.onLog(line); };
+  auto module = sdkui::host::Module::tryStart(std::move(callbacks), nullptr, code);
+  if (!module) return nullptr;
+  return std::unique_ptr<SdkuiModule>(new SdkuiModule(std::move(module)));
 }
 
-SdkuiModule::~SdkuiModule() {
-  if (module_) sdkui_stop(module_);
-}
-
-void SdkuiModule::onMessage(void* context, const char* channel, const uint8_t* bytes, size_t size,
-                            sdkui_reply* reply) {
-  auto* self = static_cast<SdkuiModule*>(context);
-  std::optional<std::vector<uint8_t>> envelope = self->host_.onMessage(
-      channel ? channel : "", std::span<const uint8_t>(bytes, bytes ? size : 0));
-  if (envelope) {
-    sdkui_reply_send(reply, envelope->data(), envelope->size());
-  } else {
-    sdkui_reply_send(reply, nullptr, 0);
-  }
-}
-
-void SdkuiModule::onLog(void* context, const char* line) {
-  static_cast<SdkuiModule*>(context)->host_.onLog(line ? line : "");
-}
-
-void SdkuiModule::onReply(void* context, const uint8_t* envelope, size_t size) {
-  const ReplyHandler& handler = *static_cast<ReplyHandler*>(context);
-  handler(std::span<const uint8_t>(envelope, envelope ? size : 0));
-}
+SdkuiModule::~SdkuiModule() = default;
 
 void SdkuiModule::setDisplay(const Display& display) {
-  sdkui_display d{};
-  d.struct_size = sizeof d;
-  d.width = display.width;
-  d.height = display.height;
-  d.pixel_ratio = display.pixelRatio;
-  d.inset_left = display.insetLeft;
-  d.inset_top = display.insetTop;
-  d.inset_right = display.insetRight;
-  d.inset_bottom = display.insetBottom;
-  d.keyboard_inset = display.keyboard;
-  d.text_scale = display.textScale;
-  sdkui_set_display(module_, &d);
+  module_->setDisplay({.width = display.width,
+                       .height = display.height,
+                       .pixelRatio = display.pixelRatio,
+                       .insetLeft = display.insetLeft,
+                       .insetTop = display.insetTop,
+                       .insetRight = display.insetRight,
+                       .insetBottom = display.insetBottom,
+                       .keyboardInset = display.keyboard,
+                       .textScale = display.textScale});
 }
 
 int SdkuiModule::setAssetFolder(const std::string& folder) {
-  return sdkui_set_asset_folder(module_, folder.c_str());
+  return module_->setAssetFolder(folder);
 }
 
-int SdkuiModule::pushRoute(const std::string& name) {
-  return sdkui_push_route(module_, name.c_str());
-}
+int SdkuiModule::pushRoute(const std::string& name) { return module_->push(name); }
 
-int SdkuiModule::popRoute() { return sdkui_pop_route(module_); }
+int SdkuiModule::popRoute() { return module_->pop(); }
 
 int SdkuiModule::send(std::span<const uint8_t> call, ReplyHandler onReply) {
-  ReplyHandler& handler = pendingReplies_.emplace_back(std::move(onReply));
-  return sdkui_send(module_, SDKUI_CHANNEL, call.data(), call.size(), &SdkuiModule::onReply,
-                    &handler);
+  return module_->sendBytes(call, std::move(onReply));
 }
 
 int SdkuiModule::pointer(PointerPhase phase, double x, double y) {
-  int sdkuiPhase = SDKUI_POINTER_DOWN;
-  switch (phase) {
-    case PointerPhase::kDown:
-      sdkuiPhase = SDKUI_POINTER_DOWN;
-      break;
-    case PointerPhase::kMove:
-      sdkuiPhase = SDKUI_POINTER_MOVE;
-      break;
-    case PointerPhase::kUp:
-      sdkuiPhase = SDKUI_POINTER_UP;
-      break;
-    case PointerPhase::kCancel:
-      sdkuiPhase = SDKUI_POINTER_CANCEL;
-      break;
-  }
-  return sdkui_pointer(module_, sdkuiPhase, 0, x, y);
+  return module_->pointer(phase, x, y);
 }
 
-int SdkuiModule::textInput(const std::string& text) {
-  return sdkui_text_input(module_, text.c_str());
-}
+int SdkuiModule::textInput(const std::string& text) { return module_->textInput(text); }
 
-void SdkuiModule::processEvents(int maxMs) { sdkui_process_events(module_, maxMs); }
+void SdkuiModule::processEvents(int maxMs) { module_->processEvents(maxMs); }
 
-int SdkuiModule::waitFrame(int maxMs) { return sdkui_wait_frame(module_, maxMs); }
+int SdkuiModule::waitFrame(int maxMs) { return sdkui::host::waitFrame(*module_, maxMs); }
 
-int SdkuiModule::grabPng(const std::string& path) { return sdkui_grab_png(module_, path.c_str()); }
+int SdkuiModule::grabPng(const std::string& path) { return sdkui::host::grabPng(*module_, path); }
 
 std::optional<Bounds> SdkuiModule::find(const std::string& name) {
-  Bounds bounds;
-  if (sdkui_find(module_, name.c_str(), &bounds.x, &bounds.y, &bounds.width, &bounds.height) !=
-      SDKUI_OK) {
-    return std::nullopt;
-  }
-  return bounds;
+  return sdkui::host::find(*module_, name);
 }
 
 void SdkuiModule::run() {
@@ -150,11 +97,11 @@ void SdkuiModule::run() {
   // itself: the host watches for the close and ends the loop once no window is left open.
   WindowCloseWatcher watcher([this] { quit(); });
   qGuiApp->installEventFilter(&watcher);
-  sdkui_run(module_);
+  module_->run();
   qGuiApp->removeEventFilter(&watcher);
 }
 
-void SdkuiModule::quit() { sdkui_quit(module_); }
+void SdkuiModule::quit() { module_->quit(); }
 
 void SdkuiModule::post(std::function<void()> task) {
   // The module's loop is the toolkit's, so a queued call on its application object runs there.

@@ -1,13 +1,11 @@
-// The module itself, reached through its C interface.
+// The module itself, reached through the C++ binding of its C interface.
 #ifndef PREVIEW_SDKUI_MODULE_H
 #define PREVIEW_SDKUI_MODULE_H
 
-#include <list>
 #include <memory>
+#include <sdkui/sdkui.hpp>
 
 #include "module.h"
-#include "sdkui/sdkui.h"
-#include "sdkui/sdkui_automation.h"
 
 namespace preview {
 
@@ -37,17 +35,9 @@ class SdkuiModule : public Module {
   void post(std::function<void()> task) override;
 
  private:
-  explicit SdkuiModule(HostSide& host) : host_(host) {}
+  explicit SdkuiModule(std::unique_ptr<sdkui::host::Module> module) : module_(std::move(module)) {}
 
-  static void onMessage(void* context, const char* channel, const uint8_t* bytes, size_t size,
-                        sdkui_reply* reply);
-  static void onLog(void* context, const char* line);
-  static void onReply(void* context, const uint8_t* envelope, size_t size);
-
-  HostSide& host_;
-  sdkui_module* module_ = nullptr;
-  // The handlers of the calls sent; each stays until the module stops, as a reply may come late.
-  std::list<ReplyHandler> pendingReplies_;
+  std::unique_ptr<sdkui::host::Module> module_;
 };
 
 }  // namespace preview

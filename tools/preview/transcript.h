@@ -8,13 +8,13 @@
 #ifndef PREVIEW_TRANSCRIPT_H
 #define PREVIEW_TRANSCRIPT_H
 
+#include <sdkui/method_codec.h>
+
 #include <cstdint>
 #include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
-
-#include <sdkui/method_codec.h>
 
 namespace preview {
 

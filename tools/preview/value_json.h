@@ -3,8 +3,9 @@
 #ifndef PREVIEW_VALUE_JSON_H
 #define PREVIEW_VALUE_JSON_H
 
-#include "json_value.h"
 #include <sdkui/method_codec.h>
+
+#include "json_value.h"
 
 namespace preview {
 

@@ -66,10 +66,10 @@ struct Display {
 };
 
 enum class Pointer {
-  down = SDKUI_POINTER_DOWN,
-  move = SDKUI_POINTER_MOVE,
-  up = SDKUI_POINTER_UP,
-  cancel = SDKUI_POINTER_CANCEL,
+  kDown = SDKUI_POINTER_DOWN,
+  kMove = SDKUI_POINTER_MOVE,
+  kUp = SDKUI_POINTER_UP,
+  kCancel = SDKUI_POINTER_CANCEL,
 };
 
 // A state map with text keys, written as {{"status", "ready"}, {"count", 3}}.

@@ -80,8 +80,7 @@ void FakeModule::deliver() {
   while (!pending_.empty()) {
     sdkui::MethodCall call = std::move(pending_.front());
     pending_.pop_front();
-    answers.push_back(
-        host_.onMessage(SDKUI_CHANNEL, sdkui::encodeMethodCall(call.method, call.argument)));
+    answers.push_back(host_.onCall({SDKUI_CHANNEL, call.method, call.argument, {}}));
   }
 }
 

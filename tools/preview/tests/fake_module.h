@@ -3,6 +3,8 @@
 #ifndef PREVIEW_TESTS_FAKE_MODULE_H
 #define PREVIEW_TESTS_FAKE_MODULE_H
 
+#include <sdkui/method_codec.h>
+
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -11,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include <sdkui/method_codec.h>
 #include "module.h"
 
 namespace preview {
@@ -23,7 +24,7 @@ class FakeModule : public Module {
   // What the host did, one entry per call: "push /loading", "down 60 40", "send M ARGS-JSON".
   std::vector<std::string> actions;
   // The envelopes the host answered the module's calls with; null for "no handler".
-  std::vector<std::optional<std::vector<uint8_t>>> answers;
+  std::vector<sdkui::Envelope> answers;
   // Visible controls by accessible name, and the times from which some show up or are gone.
   std::map<std::string, Bounds> controls;
   std::map<std::string, int64_t> shownFromMs;

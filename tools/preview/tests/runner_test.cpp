@@ -39,10 +39,7 @@ class RunnerTest : public ::testing::Test, public HostSide {
     return found;
   }
 
-  std::optional<std::vector<uint8_t>> onMessage(std::string_view channel,
-                                                std::span<const uint8_t> call) override {
-    return runner_->onMessage(channel, call);
-  }
+  sdkui::Envelope onCall(const sdkui::host::Call& call) override { return runner_->onCall(call); }
   void onLog(std::string_view line) override { runner_->onLog(line); }
 
   FakeModule module{*this};
@@ -85,8 +82,8 @@ TEST_F(RunnerTest, AnswersEveryCallWithNullUnlessTheMethodIsUnhandled) {
                       "unhandled": [ "morereceiptinfo" ] })"),
             0);
   ASSERT_EQ(module.answers.size(), 2u);
-  EXPECT_EQ(module.answers[0], sdkui::encodeSuccess(sdkui::Value()));
-  EXPECT_EQ(module.answers[1], std::nullopt);
+  EXPECT_EQ(module.answers[0], sdkui::Envelope::success({}));
+  EXPECT_EQ(module.answers[1], sdkui::Envelope::notHandled());
 }
 
 TEST_F(RunnerTest, ExpectTakesCallsInOrderSinceThePreviousExpect) {
@@ -149,7 +146,7 @@ TEST_F(RunnerTest, TapsAControlAtItsCentreAndRunsTheAnswerAfterReplying) {
   EXPECT_EQ(status, 0) << transcript();
   EXPECT_EQ(actionsFrom("down", 3),
             (std::vector<std::string>{"down 60 40", "up 60 40", "push /options"}));
-  EXPECT_EQ(module.answers.front(), sdkui::encodeSuccess(sdkui::Value()));
+  EXPECT_EQ(module.answers.front(), sdkui::Envelope::success({}));
 }
 
 TEST_F(RunnerTest, StepsThatFindNothingFail) {
