@@ -1,12 +1,21 @@
-# cmake --install: the library, the public header and a package config, so that a host project
-# can find_package(SdkUi) and link SdkUi::sdk_ui.
+# cmake --install: the library, the codec for C++ hosts, the public headers, the wire format, a
+# CMake package (find_package(SdkUi): SdkUi::sdk_ui, SdkUi::codec) and pkg-config files ("sdkui"
+# for the C interface, "sdkui-cpp" for the C++ binding with the codec).
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
-install(TARGETS sdk_ui EXPORT SdkUiTargets
+install(TARGETS sdk_ui sdkui_codec EXPORT SdkUiTargets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES include/sdkui/sdkui.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/sdkui)
+install(FILES
+  include/sdkui/sdkui.h
+  include/sdkui/sdkui_automation.h
+  include/sdkui/method_codec.h
+  include/sdkui/sdkui.hpp
+  include/sdkui/sdkui_automation.hpp
+  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/sdkui)
+install(FILES doc/wire-format.md DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/sdkui)
 install(EXPORT SdkUiTargets NAMESPACE SdkUi:: DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/SdkUi)
 
 configure_package_config_file(SdkUiConfig.cmake.in
@@ -17,3 +26,14 @@ write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/SdkUiConfigVersion.
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/SdkUiConfig.cmake
               ${CMAKE_CURRENT_BINARY_DIR}/SdkUiConfigVersion.cmake
         DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/SdkUi)
+
+# The .pc files find the prefix from their own folder, so that the installed tree can move.
+string(REGEX MATCHALL "[^/]+" pc_levels "${CMAKE_INSTALL_LIBDIR}/pkgconfig")
+set(SDKUI_PC_PREFIX "\${pcfiledir}")
+foreach(level ${pc_levels})
+  string(APPEND SDKUI_PC_PREFIX "/..")
+endforeach()
+foreach(pc sdkui sdkui-cpp)
+  configure_file(${pc}.pc.in ${CMAKE_CURRENT_BINARY_DIR}/${pc}.pc @ONLY)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${pc}.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+endforeach()
