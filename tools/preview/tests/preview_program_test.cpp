@@ -30,10 +30,13 @@ std::string readFile(const fs::path& path) {
 class PreviewProgramTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // A folder of this run's own, so that runs side by side on one machine do not meet.
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = fs::path(::testing::TempDir()) / (std::string("preview_") + test->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
+    std::string pattern =
+        (fs::path(::testing::TempDir()) / (std::string("preview_") + test->name() + ".XXXXXX"))
+            .string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr) << pattern;
+    folder_ = pattern;
   }
   void TearDown() override { fs::remove_all(folder_); }
 

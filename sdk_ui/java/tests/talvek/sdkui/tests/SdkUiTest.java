@@ -1,0 +1,103 @@
+package talvek.sdkui.tests;
+
+import java.util.ArrayList;
+import java.util.List;
+import java.util.Map;
+import talvek.sdkui.Display;
+import talvek.sdkui.MethodCodec;
+import talvek.sdkui.Reply;
+import talvek.sdkui.SdkUi;
+import talvek.sdkui.SdkUiException;
+
+/**
+ * A Java host on the desktop JVM driving the module offscreen through the binding: it pushes
+ * "/loading", answers "requestinitialstate", sends a status and gets the success reply; calls from
+ * another thread are refused; what the listener throws is logged.
+ */
+public final class SdkUiTest {
+  public static void main(String[] args) throws Exception {
+    Check check = new Check();
+    List<String> calls = new ArrayList<>();
+    List<String> log = new ArrayList<>();
+    List<MethodCodec.Envelope> replies = new ArrayList<>();
+    boolean[] throwing = {false};
+
+    SdkUi.Listener listener = new SdkUi.Listener() {
+      @Override
+      public void onCall(String method, Object argument, Reply reply) {
+        calls.add(method + " " + argument);
+        reply.success(null);
+        if (throwing[0]) {
+          throw new IllegalStateException("the host's own failure");
+        }
+      }
+
+      @Override
+      public void onLog(String line) {
+        log.add(line);
+      }
+    };
+
+    check.test("version");
+    check.that(SdkUi.version().matches("[0-9]+\\.[0-9]+\\.[0-9]+"), "version " + SdkUi.version());
+
+    SdkUi ui = SdkUi.start(listener, null);
+    check.test("a loading screen with a status");
+    ui.setDisplay(new Display(390, 844, 2));
+    ui.pushRoute("/loading");
+    for (int i = 0; i < 100 && calls.isEmpty(); ++i) ui.processEvents(20);
+    check.equal(List.of("requestinitialstate LoadingScreen"), calls, "the module asked for its state");
+    ui.sendState("LoadingScreen", Map.of("status", "Checking for updates..."), replies::add);
+    check.equal(1, replies.size(), "one reply");
+    if (!replies.isEmpty()) {
+      check.equal(MethodCodec.Envelope.Kind.SUCCESS, replies.get(0).kind, "the reply");
+    }
+    check.that(ui.popRoute(), "the loading route pops");
+    check.that(!ui.popRoute(), "the last route stays");
+
+    check.test("a second module");
+    try {
+      SdkUi.start(listener, null);
+      check.that(false, "a second module started");
+    } catch (SdkUiException e) {
+      check.equal(-5, e.status(), "the status");
+    }
+
+    check.test("another thread");
+    Throwable[] thrown = {null};
+    Thread other = new Thread(() -> {
+      try {
+        ui.pushRoute("/loading");
+      } catch (Throwable t) {
+        thrown[0] = t;
+      }
+    }, "not the UI thread");
+    other.start();
+    other.join();
+    check.that(thrown[0] instanceof IllegalStateException, "refused with " + thrown[0]);
+    check.that(thrown[0] != null && thrown[0].getMessage().contains("not the UI thread"),
+        "the message names the thread");
+
+    check.test("a listener that throws");
+    throwing[0] = true;
+    int before = calls.size();
+    ui.pushRoute("/loading");
+    for (int i = 0; i < 100 && calls.size() == before; ++i) ui.processEvents(20);
+    throwing[0] = false;
+    check.that(log.stream().anyMatch(l -> l.contains("the host's own failure")),
+        "the failure is logged");
+    ui.sendState("LoadingScreen", Map.of("status", "still here"), replies::add);
+    check.equal(2, replies.size(), "the module goes on");
+
+    ui.stop();
+    ui.stop();  // a second stop does nothing
+    check.test("a stopped module");
+    try {
+      ui.pushRoute("/loading");
+      check.that(false, "a stopped module took a route");
+    } catch (IllegalStateException e) {
+      check.that(e.getMessage().contains("stopped"), e.getMessage());
+    }
+    System.exit(check.finish());
+  }
+}
