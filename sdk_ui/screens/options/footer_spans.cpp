@@ -13,8 +13,8 @@ bool isAddressCharacter(QChar c) {
   if (u >= 128) return false;
   const char ascii = static_cast<char>(u);
   return (ascii >= 'a' && ascii <= 'z') || (ascii >= 'A' && ascii <= 'Z') ||
-         (ascii >= '0' && ascii <= '9') || std::string_view("_/-?=%.").find(ascii) !=
-                                              std::string_view::npos;
+         (ascii >= '0' && ascii <= '9') ||
+         std::string_view("_/-?=%.").find(ascii) != std::string_view::npos;
 }
 
 // The length of the scheme prefix (https?|ftp):// at `at`, or 0. The alternatives exclude one
@@ -70,7 +70,8 @@ std::vector<AddressMatch> findAddresses(const QString& text) {
   std::vector<AddressMatch> matches;
   for (qsizetype start = 0; start < text.size();) {
     qsizetype end = -1;
-    if (const qsizetype scheme = schemeAt(text, start); scheme > 0 && start + scheme < text.size()) {
+    if (const qsizetype scheme = schemeAt(text, start);
+        scheme > 0 && start + scheme < text.size()) {
       end = runs.matchFrom(start + scheme);
     }
     // Without the scheme: a run starting with the scheme's letters ends at its colon, so this

@@ -42,8 +42,8 @@ TEST(OptionsLayout, TheWidthDecidesTheLayoutBeforeItIsClamped) {
       {1400, 1390, true, false, {true, 480, 10, 480, 965, 50, 10, 5, 0, 0, 0}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.width << (c.tiny ? " tiny" : "")
-                                    << (c.dismissable ? " dismissable" : ""));
+    SCOPED_TRACE(::testing::Message()
+                 << c.width << (c.tiny ? " tiny" : "") << (c.dismissable ? " dismissable" : ""));
     expectLayout(optionsLayout(c.width, c.available, c.tiny, c.dismissable), c.layout);
   }
 }

@@ -28,7 +28,8 @@ void OptionsScreenState::hostStateChange(const StateMap& map) {
   map.copyFlag("dismissable", dismissable_);
   map.copyText("footer", footer_);
   // Group by group, each in slot order.
-  for (size_t slot = 0; slot < kSlotCount; ++slot) map.copyText(slotKey(slot, ""), slots_[slot].label);
+  for (size_t slot = 0; slot < kSlotCount; ++slot)
+    map.copyText(slotKey(slot, ""), slots_[slot].label);
   for (size_t slot = 0; slot < kSlotCount; ++slot) {
     map.copyText(slotKey(slot, "style"), slots_[slot].style);
   }

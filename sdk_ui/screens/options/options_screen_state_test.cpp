@@ -97,10 +97,18 @@ TEST_F(OptionsStateTest, EachMapIsTakenUpToItsFirstKeyOfAWrongType) {
     std::function<void(Fields&)> change;
   } steps[] = {
       {"the header and two slots",
-       {{"background", "bg.png"}, {"logo", "logo.png"}, {"heading", "Menu"},
-        {"subheading", "Pick one"}, {"dismissable", true}, {"footer", "v1.0"},
-        {"button1", "Play"}, {"button1style", "awesome"}, {"button1subtitle", "now"},
-        {"button2", "Restore"}, {"button2style", "restorelink"}, {"button2action", "restore"}},
+       {{"background", "bg.png"},
+        {"logo", "logo.png"},
+        {"heading", "Menu"},
+        {"subheading", "Pick one"},
+        {"dismissable", true},
+        {"footer", "v1.0"},
+        {"button1", "Play"},
+        {"button1style", "awesome"},
+        {"button1subtitle", "now"},
+        {"button2", "Restore"},
+        {"button2style", "restorelink"},
+        {"button2action", "restore"}},
        true,
        [](Fields& f) {
          f.background = "bg.png", f.logo = "logo.png", f.heading = "Menu";
@@ -111,9 +119,14 @@ TEST_F(OptionsStateTest, EachMapIsTakenUpToItsFirstKeyOfAWrongType) {
       // Labels come before styles, styles before subtitles: a wrong second subtitle keeps every
       // label and style of this map and the first subtitle, and nothing after it.
       {"a number as the second subtitle",
-       {{"loading", "busy"}, {"button4visible", false}, {"button3action", "three"},
-        {"button2subtitle", 2}, {"button1subtitle", "later"}, {"button3style", "error"},
-        {"button4", "Four"}, {"heading", "Options"}},
+       {{"loading", "busy"},
+        {"button4visible", false},
+        {"button3action", "three"},
+        {"button2subtitle", 2},
+        {"button1subtitle", "later"},
+        {"button3style", "error"},
+        {"button4", "Four"},
+        {"heading", "Options"}},
        false,
        [](Fields& f) {
          f.heading = "Options", f.label[3] = "Four", f.style[2] = "error";
@@ -121,20 +134,29 @@ TEST_F(OptionsStateTest, EachMapIsTakenUpToItsFirstKeyOfAWrongType) {
        }},
       // The next map starts over from the first key.
       {"nulls and unknown keys",
-       {{"heading", nullptr}, {"button1", nullptr}, {"button5", "Five"}, {"Heading", "x"},
+       {{"heading", nullptr},
+        {"button1", nullptr},
+        {"button5", "Five"},
+        {"Heading", "x"},
         {"button3visible", false}},
-       true, [](Fields& f) { f.visible[2] = false; }},
+       true,
+       [](Fields& f) { f.visible[2] = false; }},
       {"a text as a visible flag",
        {{"button1visible", false}, {"button2visible", "no"}, {"buttonsloading", true}},
-       false, [](Fields& f) { f.visible[0] = false; }},
-      {"a truth value as a label", {{"footer", "v2"}, {"button1", true}}, false,
+       false,
+       [](Fields& f) { f.visible[0] = false; }},
+      {"a truth value as a label",
+       {{"footer", "v2"}, {"button1", true}},
+       false,
        [](Fields& f) { f.footer = "v2"; }},
       {"the last two keys",
        {{"buttonsloading", true}, {"loading", "Restoring"}, {"button1visible", true}},
        true,
        [](Fields& f) { f.buttonsloading = true, f.loading = "Restoring", f.visible[0] = true; }},
-      {"a list as the last key", {{"buttonsloading", false}, {"loading", Value(ValueList{})}},
-       false, [](Fields& f) { f.buttonsloading = false; }},
+      {"a list as the last key",
+       {{"buttonsloading", false}, {"loading", Value(ValueList{})}},
+       false,
+       [](Fields& f) { f.buttonsloading = false; }},
   };
   for (const auto& step : steps) {
     SCOPED_TRACE(step.what);

@@ -50,7 +50,8 @@ TEST(OptionsScreen, EachStateMapIsDrawnUnlessAKeyHasTheWrongType) {
     State map;
     std::vector<const char*> seen, unseen;
   } steps[] = {
-      {"the menu", kMenu,
+      {"the menu",
+       kMenu,
        {"Winter League", "Pick what to do next", "Play", "Season 3", "Settings",
         "Restore purchases", "Close", "talvek.example/terms"},
        {}},
@@ -61,15 +62,19 @@ TEST(OptionsScreen, EachStateMapIsDrawnUnlessAKeyHasTheWrongType) {
        {"Season 3", "two"}},
       // Taken up to the wrong key, but not drawn: the screen shows what it showed.
       {"a wrong type in the middle",
-       {{"heading", "Changed"}, {"button1style", "primary"}, {"button1subtitle", 7},
+       {{"heading", "Changed"},
+        {"button1style", "primary"},
+        {"button1subtitle", 7},
         {"button4", "Four"}},
        {"Winter League", "Play"},
        {"Changed", "Season 3", "Four"}},
       // The next map draws everything taken, the earlier heading included.
-      {"the next good map", {{"button4", "Four"}},
+      {"the next good map",
+       {{"button4", "Four"}},
        {"Changed", "Season 3", "Four"},
        {"Winter League"}},
-      {"an empty label hides its slot", {{"button2", ""}, {"dismissable", false}},
+      {"an empty label hides its slot",
+       {{"button2", ""}, {"dismissable", false}},
        {"Play"},
        {"Settings", "Close"}},
   };
@@ -98,7 +103,8 @@ TEST(OptionsScreen, EveryTapReachesTheHostWithItsArgument) {
   State state = kMenu;
   state.push_back({"button4", "Help"});
   state.push_back({"button4action", "help"});
-  state.push_back({"footer", "Version 1.2, terms at https://talvek.example/t and talvek.example/p."});
+  state.push_back(
+      {"footer", "Version 1.2, terms at https://talvek.example/t and talvek.example/p."});
   showOptions(host, state);
   const struct {
     const char* control;
@@ -204,8 +210,8 @@ TEST(OptionsScreen, ALoadingTextReplacesTheWholeMenuUntilItIsCleared) {
   // Centred in the safe area (24 at the sides, 15 at top and bottom), under the spinner and gap.
   EXPECT_NEAR(text->centerX(), 195, 0.5);
   EXPECT_NEAR(text->y, 15 + (844 - 30 - (40 + 30 + text->height)) / 2 + 70, 0.5);
-  for (const char* name : {"Winter League", "Play", "Restore purchases", "Close",
-                           "talvek.example/terms"}) {
+  for (const char* name :
+       {"Winter League", "Play", "Restore purchases", "Close", "talvek.example/terms"}) {
     EXPECT_FALSE(host.sees(name)) << name;
   }
   EXPECT_EQ(host.tap("Close"), SDKUI_E_NOT_FOUND);
