@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -152,10 +153,12 @@ TEST(OptionsScreen, TheRestoreLinkDimsWhilePressedAndTakesTapsOnlyOnItsLine) {
   host.waitFrame();
   EXPECT_TRUE(host.calls().empty());
 
-  const std::string picture = ::testing::TempDir() + "options-link.png";
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString picture = folder.filePath(QStringLiteral("link.png"));
   auto brightest = [&] {
-    EXPECT_EQ(host.grab(picture.c_str()), SDKUI_OK);
-    const QImage image(QString::fromStdString(picture));
+    EXPECT_EQ(host.grab(picture.toUtf8().constData()), SDKUI_OK);
+    const QImage image(picture);
     int most = 0;
     for (int x = static_cast<int>(link->x); x < static_cast<int>(link->x + link->width); ++x) {
       const QColor c = image.pixelColor(x, static_cast<int>(link->centerY()));
