@@ -1,0 +1,82 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import SdkUi
+
+// The options menu's buttons block: the shown slots one under the other, each a button or a link
+// line by its style. While the host works ("buttonsloading") the column turns fully transparent in
+// its place, and a spinner over it takes the taps meant for the hidden slots.
+Item {
+    id: block
+
+    required property OptionsScreenState screenState
+    property real topGap: 0
+
+    implicitHeight: column.implicitHeight
+
+    Column {
+        id: column
+
+        width: parent.width
+        opacity: block.screenState.buttonsloading ? 0 : 1
+        enabled: !block.screenState.buttonsloading
+
+        Item {
+            width: 1
+            height: block.topGap
+        }
+
+        // One delegate per slot for the screen's whole life, so that a press survives new state.
+        Repeater {
+            model: block.screenState.slotCount
+
+            Column {
+                id: slot
+
+                required property int index
+                readonly property var fields: block.screenState.buttons[index]
+
+                width: column.width
+                visible: slot.fields.shown
+
+                Item {
+                    width: 1
+                    height: slot.fields.gapAbove
+                }
+
+                Button {
+                    width: parent.width
+                    visible: !slot.fields.restoreLink
+                    title: slot.fields.title
+                    subtitle: slot.fields.subtitle
+                    primary: slot.fields.primary
+                    error: slot.fields.error
+                    issue: slot.fields.issue
+                    onTap: block.screenState.tapButton(slot.index)
+                }
+
+                OptionsRestoreLink {
+                    width: parent.width
+                    visible: slot.fields.restoreLink
+                    label: slot.fields.title
+                    onTap: block.screenState.tapButton(slot.index)
+                }
+            }
+        }
+    }
+
+    Item {
+        anchors.fill: column
+        visible: block.screenState.buttonsloading
+
+        ActivitySpinner {
+            anchors.centerIn: parent
+            radius: Look.screenSpinnerRadius
+            color: "white"
+        }
+
+        MouseArea {
+            anchors.fill: parent
+        }
+    }
+}
