@@ -9,7 +9,7 @@ convert=${CONVERT:-/usr/bin/convert}
 # A sky from deep blue to violet, a pale moon, and two ranges of hills in front of it.
 background() {
   local width=$1 height=$2 out=$3
-  local moonX=$((width * 7 / 10)) moonY=$((height / 6)) moonR=$((width / 10))
+  local moonX=$((width * 7 / 10)) moonY=$((height / 6)) moonR=$(( (width < height ? width : height) / 8 ))
   local far=$((height * 62 / 100)) near=$((height * 74 / 100))
   "$convert" -size "${width}x${height}" gradient:'#0b1a3c'-'#5a2c6e' \
     -fill '#f3e9c8' -draw "circle $moonX,$moonY $((moonX + moonR)),$moonY" \
