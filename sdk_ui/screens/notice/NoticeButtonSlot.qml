@@ -22,6 +22,7 @@ Item {
         id: look
 
         label: slot.label
+        subtitle: slot.subtitle
         style: slot.style
     }
 
@@ -32,7 +33,7 @@ Item {
         width: parent.width
         visible: look.showsButton
         title: slot.label
-        subtitle: look.showsSubtitle ? slot.subtitle : ""
+        subtitle: look.buttonSubtitle
         primary: look.primary
         error: look.error
         issue: look.issue

@@ -69,9 +69,9 @@ TEST(NoticeLayout, TheLogoKeepsItsProportionsAtItsWidthAndHasNoHeightWithoutAPic
   const struct {
     double width, height, logoHeight;
   } cases[] = {
-      {100, 100, 100}, {200, 100, 50},  {300, 450, 150}, {64, 32, 50},
-      {0, 0, 0},       {0, 50, 0},      {50, 0, 0},      {-10, 20, 0},
-      {nan, 20, 0},    {20, nan, 0},    {inf, 20, 0},    {1e-320, 1e10, 0},
+      {100, 100, 100}, {200, 100, 50}, {300, 450, 150}, {64, 32, 50},
+      {0, 0, 0},       {0, 50, 0},     {50, 0, 0},      {-10, 20, 0},
+      {nan, 20, 0},    {20, nan, 0},   {inf, 20, 0},    {1e-320, 1e10, 0},
   };
   for (const auto& c : cases) {
     EXPECT_DOUBLE_EQ(noticeLogoHeight(c.width, c.height), c.logoHeight)

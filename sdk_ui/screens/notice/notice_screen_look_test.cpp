@@ -52,15 +52,13 @@ TEST(NoticeScreenLook, TheColumnIsAtMost400WideCentredAcrossTheSafeAreaAndRestsO
     double left, bottom, right, buttonHeight;
   } cases[] = {
       {320, 568, 0, 20, 0, 0, 5, 5, 5, 50},  // tiny: 5 all round, lower buttons
-      {390, 844, 0, 47, 0, 34, 24, 34, 24, 60},
-      {1366, 1024, 0, 24, 0, 20, 24, 20, 24, 60},
+      {390, 844, 0, 47, 0, 34, 24, 34, 24, 60}, {1366, 1024, 0, 24, 0, 20, 24, 20, 24, 60},
       {844, 390, 47, 0, 0, 21, 47, 21, 24, 60},  // landscape, notch on the left
       {448, 900, 0, 0, 0, 0, 24, 15, 24, 60},    // exactly 400 inside the margins
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
-    TestHost host(
-        display(c.width, c.height, c.insetLeft, c.insetTop, c.insetRight, c.insetBottom));
+    TestHost host(display(c.width, c.height, c.insetLeft, c.insetTop, c.insetRight, c.insetBottom));
     showNotice(host, {{"heading", "Update ready"},
                       {"subheading", kLongText},
                       {"button1", "Restart"},
@@ -151,11 +149,9 @@ TEST(NoticeScreenLook, OnlyTheExactStyleTextsColourAButtonAndShowItsSecondLine) 
     QColor fill;  // over the black of the screen's lower part
     bool secondLine;
   } cases[] = {
-      {"primary", QColor(0xFC, 0xAF, 0x17), true},
-      {"error", QColor(0xCB, 0x23, 0x23), true},
+      {"primary", QColor(0xFC, 0xAF, 0x17), true}, {"error", QColor(0xCB, 0x23, 0x23), true},
       {"issue", QColor(0x3F, 0x3F, 0x3F), true},  // 0xDC494949 over black
-      {"Primary", QColor(0, 0, 0), false},
-      {"", QColor(0, 0, 0), false},
+      {"Primary", QColor(0, 0, 0), false},         {"", QColor(0, 0, 0), false},
       {"secondary", QColor(0, 0, 0), false},
   };
   QTemporaryDir folder;
@@ -172,8 +168,8 @@ TEST(NoticeScreenLook, OnlyTheExactStyleTextsColourAButtonAndShowItsSecondLine) 
     const Bounds button = bounds(host, "Answer");
     const QString shot = folder.filePath(QStringLiteral("style.png"));
     ASSERT_EQ(host.grab(shot.toUtf8().constData()), SDKUI_OK);
-    const QColor fill = QImage(shot).pixelColor(static_cast<int>(button.x + 6),
-                                                static_cast<int>(button.y + 6));
+    const QColor fill =
+        QImage(shot).pixelColor(static_cast<int>(button.x + 6), static_cast<int>(button.y + 6));
     EXPECT_NEAR(fill.red(), c.fill.red(), 6);
     EXPECT_NEAR(fill.green(), c.fill.green(), 6);
     EXPECT_NEAR(fill.blue(), c.fill.blue(), 6);

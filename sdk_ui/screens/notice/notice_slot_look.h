@@ -1,5 +1,5 @@
-// What one button slot of the notice shows for its label and style text, for the QML view to
-// bind to.
+// What one button slot of the notice shows for its label, second line and style text, for the
+// QML view to bind to.
 #ifndef SDK_UI_SCREENS_NOTICE_NOTICE_SLOT_LOOK_H
 #define SDK_UI_SCREENS_NOTICE_NOTICE_SLOT_LOOK_H
 
@@ -16,6 +16,7 @@ class NoticeSlotLook : public QObject {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(QString label MEMBER label_ NOTIFY changed)
+  Q_PROPERTY(QString subtitle MEMBER subtitle_ NOTIFY changed)
   Q_PROPERTY(QString style MEMBER style_ NOTIFY changed)
   Q_PROPERTY(bool shown READ shown NOTIFY changed)
   Q_PROPERTY(bool showsButton READ showsButton NOTIFY changed)
@@ -23,7 +24,8 @@ class NoticeSlotLook : public QObject {
   Q_PROPERTY(bool primary READ primary NOTIFY changed)
   Q_PROPERTY(bool error READ error NOTIFY changed)
   Q_PROPERTY(bool issue READ issue NOTIFY changed)
-  Q_PROPERTY(bool showsSubtitle READ showsSubtitle NOTIFY changed)
+  // The button's second line: the slot's own where the style shows it, else none.
+  Q_PROPERTY(QString buttonSubtitle READ buttonSubtitle NOTIFY changed)
   Q_PROPERTY(double gapAbove READ gapAbove NOTIFY changed)
 
  public:
@@ -35,7 +37,7 @@ class NoticeSlotLook : public QObject {
   bool primary() const { return slot().flags.primary; }
   bool error() const { return slot().flags.error; }
   bool issue() const { return slot().flags.issue; }
-  bool showsSubtitle() const { return slot().showsSubtitle; }
+  QString buttonSubtitle() const { return slot().showsSubtitle ? subtitle_ : QString(); }
   double gapAbove() const { return slot().gapAbove; }
 
  signals:
@@ -45,6 +47,7 @@ class NoticeSlotLook : public QObject {
   NoticeSlot slot() const { return noticeSlot(label_, style_); }
 
   QString label_;
+  QString subtitle_;
   QString style_;
 };
 
