@@ -1,7 +1,99 @@
 import QtQuick
 import SdkUi
 
-// A notice; its view comes later.
+// A notice: an optional logo, a heading, its explanation and up to two buttons in one
+// left-aligned column at the bottom of the screen, centred across it, over the host's background.
 Item {
+    id: screen
+
+    // Named apart from Item's own "state" (the name of its current States entry).
     readonly property NoticeScreenState screenState: NoticeScreenState {}
+
+    ScreenBackground {
+        anchors.fill: parent
+        backgroundImage: screen.screenState.background
+        closable: screen.screenState.dismissable
+        mainAlignment: AlignedColumn.MainAlignment.End
+        crossAlignment: AlignedColumn.CrossAlignment.Center
+
+        // At most the column's width; the screen's own column narrows it where there is less room.
+        Item {
+            implicitWidth: NoticeLook.columnWidth
+            implicitHeight: column.implicitHeight
+
+            AlignedColumn {
+                id: column
+
+                width: parent.width
+                height: implicitHeight
+                mainAlignment: AlignedColumn.MainAlignment.Start
+                crossAlignment: AlignedColumn.CrossAlignment.Start
+
+                // The logo at its fixed width, its height from the picture's own size (its
+                // implicit size, as it fills this item); a path that names no picture leaves
+                // the place empty.
+                Item {
+                    visible: screen.screenState.logo !== ""
+                    implicitWidth: NoticeLook.logoWidth
+                    implicitHeight: NoticeLook.logoHeight(logo.implicitWidth, logo.implicitHeight)
+
+                    AssetImage {
+                        id: logo
+
+                        anchors.fill: parent
+                        path: screen.screenState.logo
+                    }
+                }
+
+                Item {
+                    visible: screen.screenState.logo !== ""
+                    width: 1
+                    height: NoticeLook.gapBelowLogo
+                }
+
+                StyledText {
+                    textStyle: T.heading
+                    text: screen.screenState.heading
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
+
+                Item {
+                    width: 1
+                    height: NoticeLook.gapBelowHeading
+                }
+
+                StyledText {
+                    textStyle: T.body
+                    text: screen.screenState.subheading
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
+
+                Item {
+                    width: 1
+                    height: NoticeLook.gapBelowSubheading
+                }
+
+                NoticeButtonSlot {
+                    label: screen.screenState.button1
+                    subtitle: screen.screenState.button1subtitle
+                    style: screen.screenState.button1style
+                    onTap: screen.screenState.tapButton1()
+                }
+
+                NoticeButtonSlot {
+                    label: screen.screenState.button2
+                    subtitle: screen.screenState.button2subtitle
+                    style: screen.screenState.button2style
+                    onTap: screen.screenState.tapButton2()
+                }
+
+                Item {
+                    width: 1
+                    height: NoticeLook.gapAtBottom
+                }
+            }
+        }
+    }
 }
