@@ -22,9 +22,11 @@ TEST(SlideCollection, OnlySlidesWithAHeadingShowAndTheyCloseUp) {
       {"only slide 3", {SlideTexts{}, SlideTexts{}, slide(3), SlideTexts{}}, {slide(3)}},
       {"slides 1 and 3", {slide(1), SlideTexts{}, slide(3), SlideTexts{}}, {slide(1), slide(3)}},
       {"none", {}, {}},
-      {"a slide without a heading", {slide(1), headless, SlideTexts{}, slide(4)},
+      {"a slide without a heading",
+       {slide(1), headless, SlideTexts{}, slide(4)},
        {slide(1), slide(4)}},
-      {"all four", {slide(1), slide(2), slide(3), slide(4)},
+      {"all four",
+       {slide(1), slide(2), slide(3), slide(4)},
        {slide(1), slide(2), slide(3), slide(4)}},
   };
   for (const auto& c : cases) {

@@ -14,13 +14,20 @@ TEST(TimingCurve, MatchesKnownValues) {
     TimingCurve curve;
     double x, y;
   } cases[] = {
-      {"ease-in-out", kEaseInOut, 0.1, 0.019722},  {"ease-in-out", kEaseInOut, 0.25, 0.129162},
-      {"ease-in-out", kEaseInOut, 0.5, 0.5},       {"ease-in-out", kEaseInOut, 0.75, 0.870838},
-      {"ease-in-out", kEaseInOut, 0.9, 0.980278},  {"ease-out", kEaseOut, 0.1, 0.160572},
-      {"ease-out", kEaseOut, 0.15, 0.235869},      {"ease-out", kEaseOut, 0.5, 0.684643},
-      {"ease-out", kEaseOut, 0.9, 0.982973},       {"ease", kEase, 0.1, 0.094796},
-      {"ease", kEase, 0.25, 0.408511},             {"ease", kEase, 0.5, 0.802403},
-      {"ease", kEase, 0.75, 0.960459},             {"ease", kEase, 0.9, 0.994316},
+      {"ease-in-out", kEaseInOut, 0.1, 0.019722},
+      {"ease-in-out", kEaseInOut, 0.25, 0.129162},
+      {"ease-in-out", kEaseInOut, 0.5, 0.5},
+      {"ease-in-out", kEaseInOut, 0.75, 0.870838},
+      {"ease-in-out", kEaseInOut, 0.9, 0.980278},
+      {"ease-out", kEaseOut, 0.1, 0.160572},
+      {"ease-out", kEaseOut, 0.15, 0.235869},
+      {"ease-out", kEaseOut, 0.5, 0.684643},
+      {"ease-out", kEaseOut, 0.9, 0.982973},
+      {"ease", kEase, 0.1, 0.094796},
+      {"ease", kEase, 0.25, 0.408511},
+      {"ease", kEase, 0.5, 0.802403},
+      {"ease", kEase, 0.75, 0.960459},
+      {"ease", kEase, 0.9, 0.994316},
   };
   for (const auto& c : cases) {
     EXPECT_NEAR(c.curve.at(c.x), c.y, 1e-6) << c.name << " at " << c.x;
