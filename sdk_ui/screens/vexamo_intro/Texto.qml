@@ -1,0 +1,24 @@
+import QtQuick
+import SdkUi
+
+// The fading texts of the slides: every shown slide's column, stacked on one another and aligned
+// at their bottom centre, each as opaque as its page is near the pages' position.
+BottomStack {
+    id: texto
+
+    property PageController controller
+    // The shown slides, as the state lists them.
+    property var slides: []
+
+    Repeater {
+        model: texto.slides
+
+        IntroSlideColumn {
+            required property var modelData
+            required property int index
+
+            slide: modelData
+            opacity: IntroLook.textOpacity(texto.controller ? texto.controller.position : 0, index)
+        }
+    }
+}
