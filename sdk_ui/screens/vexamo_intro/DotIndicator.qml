@@ -18,12 +18,18 @@ Row {
             id: slot
 
             required property int index
+            // qmllint disable unqualified
+            // (Qt 6.4's qmllint does not see the document's ids from a delegate; the lookups are
+            // sound.)
+            readonly property real position: dots.controller ? dots.controller.position : 0
+            readonly property bool current: dots.controller ? dots.controller.currentPage === index : index === 0
 
             width: IntroLook.dotSlotWidth
             height: IntroLook.dotDiameter
             text: "Slide " + (index + 1)
-            Accessible.selected: dots.controller ? dots.controller.currentPage === index : index === 0
-            onTap: dots.select(index)
+            Accessible.selected: slot.current
+            onTap: dots.select(slot.index)
+            // qmllint enable unqualified
 
             Rectangle {
                 anchors.centerIn: parent
@@ -31,7 +37,7 @@ Row {
                 height: IntroLook.dotDiameter
                 radius: IntroLook.dotDiameter / 2
                 color: "white"
-                opacity: IntroLook.dotOpacity(dots.controller ? dots.controller.position : 0, slot.index)
+                opacity: IntroLook.dotOpacity(slot.position, slot.index)
             }
         }
     }

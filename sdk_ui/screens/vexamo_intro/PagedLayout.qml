@@ -1,3 +1,4 @@
+import QtQml
 import QtQuick
 import SdkUi
 
@@ -25,6 +26,9 @@ Item {
         delegate: Image {
             required property int index
 
+            // qmllint disable unqualified
+            // (Qt 6.4's qmllint does not see the document's ids from a delegate; the lookups are
+            // sound.)
             width: pages.width
             height: pages.height
             source: Assets.url(IntroLook.orientImage(pages.width, pages.height,
@@ -33,12 +37,16 @@ Item {
             fillMode: Image.PreserveAspectCrop
             horizontalAlignment: Image.AlignHCenter
             verticalAlignment: Image.AlignTop
+            // qmllint enable unqualified
             Accessible.ignored: true
         }
     }
 
     // The view tells the controller where it stands; the controller steers it to a tapped dot's
     // page and back to its page when the view is laid out anew.
+    // qmllint disable import type
+    // (Qt 6.4's qmllint here has no type description of QtQml's Binding; it resolves at run
+    // time.)
     Binding {
         target: layout.controller
         property: "viewWidth"
@@ -56,8 +64,11 @@ Item {
         property: "contentX"
         value: layout.controller.steerX
         when: layout.controller.steering
+        // qmllint disable unqualified
         restoreMode: Binding.RestoreNone
+        // qmllint enable unqualified
     }
+    // qmllint enable import type
 
     Safe {
         anchors.fill: parent
@@ -105,12 +116,12 @@ Item {
             Button {
                 title: layout.screenState.signin
                 primary: true
-                onTap: layout.screenState.invoke("vexamosignin")
+                onTap: layout.screenState.signIn()
             }
 
             SignUpLink {
                 label: layout.screenState.signup
-                onTap: layout.screenState.invoke("vexamosignup")
+                onTap: layout.screenState.signUp()
             }
         }
     }

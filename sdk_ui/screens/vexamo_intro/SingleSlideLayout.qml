@@ -63,12 +63,12 @@ Item {
             Button {
                 title: layout.screenState.signin
                 primary: true
-                onTap: layout.screenState.invoke("vexamosignin")
+                onTap: layout.screenState.signIn()
             }
 
             SignUpLink {
                 label: layout.screenState.signup
-                onTap: layout.screenState.invoke("vexamosignup")
+                onTap: layout.screenState.signUp()
             }
         }
     }

@@ -18,7 +18,11 @@ BottomStack {
             required property int index
 
             slide: modelData
+            // qmllint disable unqualified
+            // (Qt 6.4's qmllint does not see the document's ids from a delegate; the lookup is
+            // sound.)
             opacity: IntroLook.textOpacity(texto.controller ? texto.controller.position : 0, index)
+            // qmllint enable unqualified
         }
     }
 }

@@ -78,6 +78,10 @@ class VexamoIntroScreenState : public HostState {
   bool showsDots() const { return slideCount() >= 2; }
   PageController* pageController() { return &pageController_; }
 
+  // The taps on the sign-in button and the sign-up link: the screen's own action names.
+  Q_INVOKABLE void signIn() { invoke(std::string_view("vexamosignin")); }
+  Q_INVOKABLE void signUp() { invoke(std::string_view("vexamosignup")); }
+
  protected:
   void hostStateChange(const StateMap& map) override;
 
