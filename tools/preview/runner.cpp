@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "json_writer.h"
 #include "sdkui/sdkui.h"
@@ -135,9 +136,11 @@ void Runner::runStep(const Step& step) {
             tapAt(step, {bounds->x + bounds->width / 2, bounds->y + bounds->height / 2});
           }
         } else if constexpr (std::is_same_v<A, step::TapAt>) {
-          tapAt(step, action.at);
+          tapAt(step, action.at.on(effectiveDisplay()));
         } else if constexpr (std::is_same_v<A, step::Drag>) {
           drag(step, action);
+        } else if constexpr (std::is_same_v<A, step::Release>) {
+          release(step);
         } else if constexpr (std::is_same_v<A, step::Type>) {
           failOnError(step, module_->textInput(action.text), "take the typed text");
         } else if constexpr (std::is_same_v<A, step::SetDisplay>) {
@@ -264,7 +267,14 @@ void Runner::expectNone(const Step& step) {
   if (expectCursor_ < calls_.size()) fail(step, "expected no call; " + sentSincePreviousExpect());
 }
 
+bool Runner::pointerFree(const Step& step) {
+  if (!held_) return true;
+  fail(step, "a held drag keeps the pointer down; release it first");
+  return false;
+}
+
 void Runner::tapAt(const Step& step, Point at) {
+  if (!pointerFree(step)) return;
   int code = module_->pointer(PointerPhase::kDown, at.x, at.y);
   if (code == SDKUI_OK) {
     pumpFor(options_.tapHoldMs);
@@ -275,21 +285,39 @@ void Runner::tapAt(const Step& step, Point at) {
 }
 
 void Runner::drag(const Step& step, const step::Drag& action) {
+  if (!pointerFree(step)) return;
+  const Display display = effectiveDisplay();
+  const Point from = action.from.on(display);
+  const Point to = action.to.on(display);
   int moves = std::max(1, action.ms / kDragStepMs);
-  int code = module_->pointer(PointerPhase::kDown, action.from.x, action.from.y);
+  int code = module_->pointer(PointerPhase::kDown, from.x, from.y);
   int64_t start = options_.nowMs();
   for (int i = 1; i <= moves && code == SDKUI_OK && !stopped(); ++i) {
     // Each move goes out when its time has come, so the module sees the drag's real speed.
     pumpFor(
         static_cast<int>(start + static_cast<int64_t>(action.ms) * i / moves - options_.nowMs()));
     double t = static_cast<double>(i) / moves;
-    code = module_->pointer(PointerPhase::kMove, action.from.x + (action.to.x - action.from.x) * t,
-                            action.from.y + (action.to.y - action.from.y) * t);
+    code = module_->pointer(PointerPhase::kMove, from.x + (to.x - from.x) * t,
+                            from.y + (to.y - from.y) * t);
   }
   if (code == SDKUI_OK && !stopped()) {
-    code = module_->pointer(PointerPhase::kUp, action.to.x, action.to.y);
+    if (action.hold) {
+      held_ = to;
+    } else {
+      code = module_->pointer(PointerPhase::kUp, to.x, to.y);
+    }
   }
   failOnError(step, code, "take the drag");
+  if (!stopped()) pump(0);
+}
+
+void Runner::release(const Step& step) {
+  if (!held_) {
+    fail(step, "there is no held drag to release");
+    return;
+  }
+  const Point at = *std::exchange(held_, std::nullopt);
+  failOnError(step, module_->pointer(PointerPhase::kUp, at.x, at.y), "take the release");
   if (!stopped()) pump(0);
 }
 

@@ -86,6 +86,9 @@ class Runner : public HostSide {
   void expectNone(const Step& step);
   void tapAt(const Step& step, Point at);
   void drag(const Step& step, const step::Drag& drag);
+  void release(const Step& step);
+  // False (and the step failed) while a held drag keeps the pointer down.
+  bool pointerFree(const Step& step);
   void shot(const Step& step, const std::string& name);
   void send(const Step& step, const step::Send& send);
   bool takeExpected(const step::Expect& expected);
@@ -104,6 +107,8 @@ class Runner : public HostSide {
   bool inLoop_ = false;
   bool failed_ = false;
   bool quit_ = false;
+  // Where a held drag keeps the pointer down, in logical pixels.
+  std::optional<Point> held_;
 };
 
 }  // namespace preview

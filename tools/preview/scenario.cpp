@@ -1,6 +1,7 @@
 #include "scenario.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -59,14 +60,34 @@ void readTrue(const JsonValue& value, const std::string& where, const std::strin
   if (!value.isBool() || !value.asBool()) fail(where, inQuotes(key) + " must be true");
 }
 
+// A coordinate: a number of logical pixels, or a text "N%" with N from 0 to 100. Returns the
+// pixels or the fraction, and whether it is a fraction.
+std::pair<double, bool> readCoordinate(const JsonValue& value, const std::string& where,
+                                       const std::string& key) {
+  if (value.isNumber())
+    return {readNumber(value, where, key, -kMaxDisplaySide, kMaxDisplaySide), false};
+  const std::string& text = value.asString();
+  double percent = -1;
+  const char* end = text.data() + text.size();
+  bool read = text.size() >= 2 && text.back() == '%' &&
+              std::from_chars(text.data(), end - 1, percent).ptr == end - 1;
+  if (!read || !(percent >= 0 && percent <= 100)) {
+    fail(where, inQuotes(key) + ": " + inQuotes(text) +
+                    " is no percentage of the display (from \"0%\" to \"100%\")");
+  }
+  return {percent / 100, true};
+}
+
 Point readPoint(const JsonValue& value, const std::string& where, const std::string& key) {
-  if (!value.isArray() || value.asArray().size() != 2 || !value.asArray()[0].isNumber() ||
-      !value.asArray()[1].isNumber()) {
-    fail(where, inQuotes(key) + " must be a point [x, y] of two numbers");
+  auto coordinate = [](const JsonValue& v) { return v.isNumber() || v.isString(); };
+  if (!value.isArray() || value.asArray().size() != 2 || !coordinate(value.asArray()[0]) ||
+      !coordinate(value.asArray()[1])) {
+    fail(where, inQuotes(key) + " must be a point [x, y] of two numbers or percentages");
   }
   const JsonArray& xy = value.asArray();
-  return {readNumber(xy[0], where, key, -kMaxDisplaySide, kMaxDisplaySide),
-          readNumber(xy[1], where, key, -kMaxDisplaySide, kMaxDisplaySide)};
+  auto [x, xOfWidth] = readCoordinate(xy[0], where, key);
+  auto [y, yOfHeight] = readCoordinate(xy[1], where, key);
+  return {x, y, xOfWidth, yOfHeight};
 }
 
 // A shot's name becomes part of a file name, so it may not leave the shots folder.
@@ -124,12 +145,17 @@ step::Drag readDrag(const JsonValue& value, const std::string& where) {
   if (!value.isObject()) {
     fail(where, "\"drag\" must be an object { \"from\": [x, y], \"to\": [x, y], \"ms\": 300 }");
   }
-  checkKeys(value.asObject(), where, {"from", "to", "ms"}, "from, to or ms");
+  checkKeys(value.asObject(), where, {"from", "to", "ms", "hold"}, "from, to, ms or hold");
   const JsonValue* from = value.find("from");
   const JsonValue* to = value.find("to");
   if (!from || !to) fail(where, "\"drag\" needs \"from\" and \"to\"");
   step::Drag drag{readPoint(*from, where, "from"), readPoint(*to, where, "to")};
   if (const JsonValue* ms = value.find("ms")) drag.ms = readMilliseconds(*ms, where, "ms");
+  if (const JsonValue* hold = value.find("hold")) {
+    if (!hold->isBool())
+      fail(where, std::string("\"hold\" must be true or false, not ") + describeJsonType(*hold));
+    drag.hold = hold->asBool();
+  }
   return drag;
 }
 
@@ -153,8 +179,8 @@ struct ActionKind {
   ActionReader read;
 };
 
-const std::array<ActionKind, 16>& actionKinds() {
-  static const std::array<ActionKind, 16> kinds{{
+const std::array<ActionKind, 17>& actionKinds() {
+  static const std::array<ActionKind, 17> kinds{{
       {"push",
        [](const JsonValue& v, const std::string& w) -> Action {
          return step::Push{readText(v, w, "push", true)};
@@ -190,6 +216,11 @@ const std::array<ActionKind, 16>& actionKinds() {
          return step::TapAt{readPoint(v, w, "tapAt")};
        }},
       {"drag", [](const JsonValue& v, const std::string& w) -> Action { return readDrag(v, w); }},
+      {"release",
+       [](const JsonValue& v, const std::string& w) -> Action {
+         readTrue(v, w, "release");
+         return step::Release{};
+       }},
       {"type",
        [](const JsonValue& v, const std::string& w) -> Action {
          return step::Type{readText(v, w, "type", true)};
@@ -296,6 +327,10 @@ Display DisplayChange::appliedTo(Display display) const {
   display.keyboard = keyboard.value_or(display.keyboard);
   display.textScale = textScale.value_or(display.textScale);
   return display;
+}
+
+Point Point::on(const Display& display) const {
+  return {xOfWidth ? x * display.width : x, yOfHeight ? y * display.height : y};
 }
 
 Scenario parseScenario(std::string_view text, const std::filesystem::path& folder) {

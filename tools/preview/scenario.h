@@ -49,9 +49,16 @@ struct DisplayChange {
   Display appliedTo(Display display) const;
 };
 
+// A point in logical pixels, or, for a coordinate written as "N%", a fraction of the display's
+// width (x) or height (y), so that one scenario points at the same place on every display.
 struct Point {
   double x = 0;
   double y = 0;
+  bool xOfWidth = false;
+  bool yOfHeight = false;
+
+  // The point in logical pixels on `display`.
+  Point on(const Display& display) const;
 };
 
 namespace step {
@@ -80,7 +87,9 @@ struct Drag {
   Point from;
   Point to;
   int ms = 300;
+  bool hold = false;  // the pointer stays down at `to` until a release step
 };
+struct Release {};
 struct Type {
   std::string text;
 };
@@ -101,9 +110,10 @@ struct NotSee {
 struct Quit {};
 }  // namespace step
 
-using Action = std::variant<step::Push, step::Pop, step::Send, step::Frame, step::Wait, step::Shot,
-                            step::Tap, step::TapAt, step::Drag, step::Type, step::SetDisplay,
-                            step::Expect, step::ExpectNone, step::See, step::NotSee, step::Quit>;
+using Action =
+    std::variant<step::Push, step::Pop, step::Send, step::Frame, step::Wait, step::Shot, step::Tap,
+                 step::TapAt, step::Drag, step::Release, step::Type, step::SetDisplay, step::Expect,
+                 step::ExpectNone, step::See, step::NotSee, step::Quit>;
 
 struct Step {
   Action action;

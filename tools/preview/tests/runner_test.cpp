@@ -201,6 +201,37 @@ TEST_F(RunnerTest, DragsThroughEvenStepsAtTheirTime) {
   EXPECT_GE(module.nowMs, 64);
 }
 
+TEST_F(RunnerTest, AHeldDragKeepsThePointerDownUntilItsRelease) {
+  RunOptions options;
+  options.shots = "/shots";
+  options.size = Size{400, 800};  // the percentages follow the command line's display
+  ASSERT_EQ(play(R"({ "steps": [
+      { "drag": { "from": ["75%", "50%"], "to": ["25%", "50%"], "ms": 32, "hold": true } },
+      { "shot": "half" },
+      { "release": true },
+      { "tapAt": ["50%", 10] } ] })",
+                 options),
+            0)
+      << transcript();
+  EXPECT_EQ(actionsFrom("down", 7),
+            (std::vector<std::string>{"down 300 400", "move 200 400", "move 100 400",
+                                      "grab /shots/half-400x800.png", "up 100 400", "down 200 10",
+                                      "up 200 10"}));
+}
+
+TEST_F(RunnerTest, APointerHeldOrNotHeldRefusesWhatCannotFollow) {
+  EXPECT_EQ(play(R"({ "steps": [ { "release": true } ] })"), 1);
+  EXPECT_EQ(transcript(), "fail: step 1: there is no held drag to release\n");
+  EXPECT_TRUE(actionsFrom("up", 1).empty());
+
+  EXPECT_EQ(play(R"({ "steps": [
+      { "drag": { "from": [10, 10], "to": [20, 10], "ms": 16, "hold": true } },
+      { "tapAt": [5, 5] } ] })"),
+            1);
+  EXPECT_EQ(transcript(), "fail: step 2: a held drag keeps the pointer down; release it first\n");
+  EXPECT_TRUE(actionsFrom("up", 1).empty());
+}
+
 TEST_F(RunnerTest, ShotsAreNamedAfterTheDisplayTheCommandLineGives) {
   RunOptions options;
   options.shots = "/shots";

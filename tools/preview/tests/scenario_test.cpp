@@ -52,6 +52,27 @@ TEST(ScenarioTest, ReadsEveryKindOfStep) {
   EXPECT_TRUE(scenario.unhandled.contains("morereceiptinfo"));
 }
 
+TEST(ScenarioTest, ReadsAHeldDragInPercentagesOfTheDisplayAndItsRelease) {
+  Scenario scenario = parseScenario(R"({ "steps": [
+      { "drag": { "from": ["76%", 400], "to": ["24%", "50%"], "ms": 600, "hold": true } },
+      { "release": true },
+      { "drag": { "from": [1, 2], "to": [3, 4], "hold": false } } ] })",
+                                    "/x");
+  ASSERT_EQ(scenario.steps.size(), 3u);
+  const auto& held = std::get<step::Drag>(scenario.steps[0].action);
+  EXPECT_TRUE(held.hold);
+  EXPECT_EQ(held.ms, 600);
+  const Display display{200, 1000};
+  const Point from = held.from.on(display);
+  const Point to = held.to.on(display);
+  EXPECT_DOUBLE_EQ(from.x, 152);
+  EXPECT_DOUBLE_EQ(from.y, 400);
+  EXPECT_DOUBLE_EQ(to.x, 48);
+  EXPECT_DOUBLE_EQ(to.y, 500);
+  EXPECT_TRUE(std::holds_alternative<step::Release>(scenario.steps[1].action));
+  EXPECT_FALSE(std::get<step::Drag>(scenario.steps[2].action).hold);
+}
+
 TEST(ScenarioTest, LeavesOutWhatTheFileDoesNotSay) {
   Scenario scenario = parseScenario(R"({ "steps": [] })", "/x");
   EXPECT_EQ(scenario.display, Display{});
@@ -85,11 +106,20 @@ TEST(ScenarioTest, NamesTheStepAndWhatIsWrong) {
        R"("wait" must be an integer number of milliseconds)"},
       {R"({ "steps": [ { "shot": "../up" } ] })", R"(step 1: "shot" must be a plain file name)"},
       {R"({ "steps": [ { "shot": ".." } ] })", R"(step 1: "shot" must be a plain file name)"},
-      {R"({ "steps": [ { "tapAt": [1, "2"] } ] })", R"("tapAt" must be a point [x, y])"},
+      {R"({ "steps": [ { "tapAt": [1, true] } ] })", R"("tapAt" must be a point [x, y])"},
+      {R"({ "steps": [ { "tapAt": [1, "2"] } ] })",
+       R"(step 1: "tapAt": "2" is no percentage of the display)"},
+      {R"({ "steps": [ { "tapAt": ["120%", 2] } ] })", R"("120%" is no percentage)"},
+      {R"({ "steps": [ { "tapAt": ["-5%", 2] } ] })", R"("-5%" is no percentage)"},
+      {R"({ "steps": [ { "tapAt": ["%", 2] } ] })", R"("%" is no percentage)"},
+      {R"({ "steps": [ { "tapAt": ["5 %", 2] } ] })", R"("5 %" is no percentage)"},
+      {R"({ "steps": [ { "drag": { "from": [0, 0], "to": [1, 1], "hold": 1 } } ] })",
+       R"(step 1: "hold" must be true or false, not an integer)"},
+      {R"({ "steps": [ { "release": false } ] })", R"(step 1: "release" must be true)"},
       {R"({ "steps": [ { "tapAt": [1, 2, 3] } ] })", R"("tapAt" must be a point [x, y])"},
       {R"({ "steps": [ { "drag": { "from": [0, 0] } } ] })", R"("drag" needs "from" and "to")"},
       {R"({ "steps": [ { "drag": { "from": [0, 0], "to": [1, 1], "speed": 2 } } ] })",
-       R"(step 1: unknown key "speed" (expected from, to or ms))"},
+       R"(step 1: unknown key "speed" (expected from, to, ms or hold))"},
       {R"({ "steps": [ { "display": { "insets": [0, 47, 0] } } ] })",
        R"(step 1: display: "insets" must be an array of four numbers)"},
       {R"({ "steps": [ { "display": { "pixelRatio": 0 } } ] })",

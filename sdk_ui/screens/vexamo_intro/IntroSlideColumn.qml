@@ -1,0 +1,45 @@
+import QtQuick
+import SdkUi
+
+// One slide's elements, left-aligned top to bottom: its logo a hundred wide, a gap, the heading,
+// a smaller gap, the sub-heading.
+AlignedColumn {
+    id: column
+
+    // A shown slide of the state: its logo, heading, subheading and background.
+    property var slide: ({})
+
+    crossAlignment: AlignedColumn.CrossAlignment.Start
+
+    Item {
+        implicitWidth: IntroLook.logoWidth
+        implicitHeight: IntroLook.logoHeightFor(logo.implicitWidth, logo.implicitHeight)
+
+        AssetImage {
+            id: logo
+
+            anchors.fill: parent
+            path: column.slide.logo ?? ""
+        }
+    }
+
+    Item {
+        width: 1
+        height: IntroLook.logoGap
+    }
+
+    StyledText {
+        textStyle: T.heading
+        text: column.slide.heading ?? ""
+    }
+
+    Item {
+        width: 1
+        height: IntroLook.headingGap
+    }
+
+    StyledText {
+        textStyle: T.body
+        text: column.slide.subheading ?? ""
+    }
+}
