@@ -53,6 +53,12 @@ void AlignedColumnAttached::setFillWidth(bool fill) {
 
 AlignedColumn::AlignedColumn(QQuickItem* parent) : QQuickItem(parent) {}
 
+AlignedColumn::~AlignedColumn() {
+  // QQuickItem's destructor lets the children go, and each then signals that it is no longer
+  // visible: by that time this is no longer a column that could lay them out.
+  for (QQuickItem* child : childItems()) disconnect(child, nullptr, this, nullptr);
+}
+
 AlignedColumnAttached* AlignedColumn::qmlAttachedProperties(QObject* object) {
   return new AlignedColumnAttached(object);  // owned by `object`
 }

@@ -50,6 +50,7 @@ class AlignedColumn : public QQuickItem {
   Q_ENUM(CrossAlignment)
 
   explicit AlignedColumn(QQuickItem* parent = nullptr);
+  ~AlignedColumn() override;
 
   static AlignedColumnAttached* qmlAttachedProperties(QObject* object);
 

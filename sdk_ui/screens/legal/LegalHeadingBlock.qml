@@ -1,0 +1,31 @@
+import QtQuick
+import SdkUi
+
+// The heading and the explanation under it.
+AlignedColumn {
+    id: block
+
+    required property LegalScreenState screenState
+    required property LegalLook look
+
+    crossAlignment: AlignedColumn.CrossAlignment.Start
+
+    StyledText {
+        textStyle: T.heading
+        text: block.screenState.heading
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+
+    Item {
+        width: 1
+        height: block.look.headingGap
+    }
+
+    StyledText {
+        textStyle: T.body
+        text: block.screenState.subheading
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+}

@@ -1,0 +1,48 @@
+import QtQuick
+import SdkUi
+
+// The agreement line: the tick box, and the statement beside it wrapping in the rest of the
+// line. The whole line is one tap target, which flips the tick; screen readers find it as a
+// check box named by its statement.
+Item {
+    id: line
+
+    required property LegalScreenState screenState
+    required property LegalLook look
+
+    AlignedColumn.fillWidth: true
+    implicitHeight: Math.max(box.implicitHeight, statement.implicitHeight)
+
+    Accessible.role: Accessible.CheckBox
+    Accessible.name: line.screenState.checkbox
+    Accessible.checkable: true
+    Accessible.checked: line.screenState.ticked
+    Accessible.onToggleAction: line.screenState.flipTick()
+    Accessible.onPressAction: line.screenState.flipTick()
+
+    TickBox {
+        id: box
+
+        anchors.verticalCenter: parent.verticalCenter
+        ticked: line.screenState.ticked
+    }
+
+    StyledText {
+        id: statement
+
+        anchors.left: box.right
+        anchors.leftMargin: line.look.tickTextGap
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        text: line.screenState.checkbox
+        // The line itself is announced with these words.
+        Accessible.ignored: true
+    }
+
+    TapHandler {
+        gesturePolicy: TapHandler.DragThreshold
+        // A finger held down for long still taps when it is lifted.
+        longPressThreshold: 100000
+        onTapped: line.screenState.flipTick()
+    }
+}
