@@ -103,6 +103,9 @@ class Blocks {
   void setSilentDuplicates(bool silent);  // set only around the character lists' addKey
 
  private:
+  // addKey with the key's name made already, or none for a key too long to be filed (error 61).
+  void fileKey(std::string_view key, const KeyName* name, KeyArray& array, std::uint32_t offset);
+
   Diagnostics& diagnostics_;
   TextBlock main_;
   KeyArray allKeys_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -54,6 +55,43 @@ TEST(KeyHash, KnownValues) {
       {"Z{", 0x39A5F06Au},
   };
   for (const auto& [key, hash] : cases) EXPECT_EQ(keyHash(key), hash) << key;
+}
+
+// The hash one byte at a time, as its definition reads: the reference for the faster one.
+std::uint32_t referenceHash(std::string_view key) {
+  std::uint32_t hash = 0xFFFFFFFFu;
+  for (char c : key) {
+    auto byte = static_cast<std::uint8_t>(c);
+    if (byte >= 'a' && byte <= 'z') byte -= 32;
+    hash ^= byte;
+    for (int bit = 0; bit < 8; ++bit) hash = (hash & 1) ? (hash >> 1) ^ 0xEDB88320u : hash >> 1;
+  }
+  return hash;
+}
+
+TEST(KeyHash, EveryLengthAndTheNeighboursOfTheLetters) {
+  // Bytes on both sides of a-z and A-Z, with and without the top bit, at every position of keys
+  // of 0 to 15 characters (the hash takes eight characters at a time where it can).
+  const std::string bytes = "`az{@AZ[\xE0\xE1\xFA\xFB\xC1\xDA\x01\x7F_9";
+  for (std::size_t length = 0; length < kKeyNameWidth; ++length) {
+    for (std::size_t shift = 0; shift < bytes.size(); ++shift) {
+      std::string key;
+      for (std::size_t i = 0; i < length; ++i) key += bytes[(i + shift) % bytes.size()];
+      EXPECT_EQ(keyHash(key), referenceHash(key)) << length << " " << shift;
+      const KeyName name = makeKeyName(key);
+      EXPECT_EQ(name.hash, referenceHash(key));
+      EXPECT_EQ(std::string_view(name.field.data(), length), key);
+      EXPECT_TRUE(std::all_of(name.field.begin() + length, name.field.end(),
+                              [](char c) { return c == 0; }));
+    }
+  }
+  EXPECT_EQ(keyHash(std::string(40, 'q')), referenceHash(std::string(40, 'Q')));
+
+  KeyEntry entry;
+  std::copy(bytes.begin(), bytes.begin() + kKeyNameWidth, entry.name.begin());
+  upperCaseName(entry);
+  EXPECT_EQ(std::string(entry.name.data(), kKeyNameWidth),
+            "`AZ{@AZ[\xE0\xE1\xFA\xFB\xC1\xDA\x01\x7F");
 }
 
 TEST(KeyHash, OnlyLettersAToZChangeCase) {
