@@ -86,7 +86,6 @@ void Blocks::reset() {
   missionBlocks_.clear();
   longest_ = {};
   blockName_.clear();
-  silentDuplicates_ = false;
 }
 
 MissionList& Blocks::missions() { return missions_; }
@@ -103,7 +102,6 @@ KeyArray& Blocks::allKeys() { return allKeys_; }
 const LongestStrings& Blocks::longest() const { return longest_; }
 void Blocks::setBlockName(std::string_view name) { blockName_ = name; }
 const std::string& Blocks::blockName() const { return blockName_; }
-void Blocks::setSilentDuplicates(bool silent) { silentDuplicates_ = silent; }
 
 void Blocks::addMissionName(std::string_view name) {
   if (name.size() > kMissionNameMax) {
@@ -181,7 +179,6 @@ void Blocks::fileKey(std::string_view key, const KeyName* name, KeyArray& array,
   // entry holds a name too long to be filed.
   const std::size_t repeats = name ? array.countOf(*name) : 0;
   if (repeats > 0) {
-    if (silentDuplicates_) return;
     const std::string line = "Duplicate key : " + std::string(key) + "\n";
     for (std::size_t i = 0; i < repeats; ++i) diagnostics_.echo(line);
   }

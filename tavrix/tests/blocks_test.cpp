@@ -286,21 +286,6 @@ TEST_F(BlocksTest, SortAllSortsEveryMissionBlock) {
   EXPECT_EQ(console(), "Duplicate key : A\n");
 }
 
-TEST_F(BlocksTest, SilentDuplicatesAreSkipped) {
-  KeyArray list(3);
-  blocks_.setSilentDuplicates(true);
-  blocks_.addKey("3042", list, 0);
-  blocks_.addKey("3042", list, 0);
-  blocks_.addKey("30a0", list, 0);
-  blocks_.addKey("3043", list, 0);
-  EXPECT_EQ(console(), "");
-  EXPECT_EQ(names(list), (std::vector<std::string>{"3042", "30a0", "3043"}));
-  // The capacity test comes first, also for a repeat.
-  blocks_.setBlockName("main");
-  EXPECT_EQ(stopped([&] { blocks_.addKey("3042", list, 0); }),
-            "**** Max number of keys = 3 blockname = main \nError 62 : too many keys\n");
-}
-
 TEST_F(BlocksTest, KeyCapacitiesFireAtTheirCount) {
   // Fills main, one mission and allKeys to their limits through storeEntry: allKeys takes the
   // main block's 12000 and 3000 from each of 22 missions, less 500.
@@ -421,7 +406,6 @@ TEST_F(BlocksTest, ResetEmptiesEveryTable) {
   blocks_.addMissionName("M1");
   blocks_.storeEntry("A:M1", u"x");
   blocks_.storeEntry("B", u"y");
-  blocks_.setSilentDuplicates(true);
   blocks_.reset();
   EXPECT_EQ(blocks_.missions().size(), 0u);
   EXPECT_EQ(blocks_.mainBlock().keys.size(), 0u);
@@ -429,7 +413,7 @@ TEST_F(BlocksTest, ResetEmptiesEveryTable) {
   EXPECT_EQ(blocks_.allKeys().size(), 0u);
   blocks_.storeEntry("B", u"y");
   blocks_.storeEntry("B", u"y");
-  EXPECT_EQ(console(), "Duplicate key : B\nDuplicate key : B\n");  // the silent flag is off
+  EXPECT_EQ(console(), "Duplicate key : B\nDuplicate key : B\n");
 }
 
 }  // namespace
