@@ -1,347 +1,384 @@
-// Compile speed: generates text sources of growing size, compiles each in a temporary folder and
-// prints, per size, the compile time, the source megabytes per second and the peak memory.
+// Compile speed against the cost of moving the same bytes, in one run: every case is compiled by
+// the tavrix program, and in the same turn `cat` reads the source, writes a copy and reads the
+// copy back, and GNU msgfmt (when installed) compiles a ".po" file holding the same number of
+// strings of the same lengths. Each is a process of its own, timed from its start to its end, so
+// that all three pay the same start-up; the turns repeat, and every ratio is taken within one turn
+// and shown as min, median and max over the turns. It ends with the targets, each met or missed
+// by its median.
 //
-//   compile_speed [STEPS] [REPEATS]
+//   compile_speed [REPEATS]          (default 5)
+//   compile_speed --sources DIR      writes every case's source (and metrics file) to DIR, for a
+//                                    profiler, and ends
 //
-// Two series: 8-bit sources with a list of missions, and UTF-16LE sources compiled with a metrics
-// file of 2000 glyphs ("-j", 2-byte units). Step s of STEPS (default 5) holds 2^(s - STEPS) of the
-// all-keys limit of 77500 keys: that share of the main block's 12000 keys and of 549 missions, the
-// rest of the keys spread evenly over the missions, so every block grows with the step and none
-// passes its capacity. Each compile runs in a child process of its own (the best time of REPEATS,
-// default 3, is kept), so that the child's peak resident size (wait4's ru_maxrss) is the memory of
-// that compile alone plus what the child shares with this program from the fork, which is printed
-// beside it.
+// The cases: 8-bit and 16-bit sources at the key limit (77500 keys, 549 missions; 16-bit as
+// UTF-16LE with a metrics file of 2000 glyphs and 2-byte units), the same with a quarter of the
+// keys, and 8-bit sources of 10 MB and 40 MB at the key limit with longer texts.
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/resource.h>
-#include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <ostream>
-#include <streambuf>
 #include <string>
-#include <unordered_set>
+#include <tuple>
 #include <vector>
 
-#include "blocks.h"
-#include "compile.h"
+#include "bench_source.h"
+
+extern char** environ;
 
 namespace {
 
-constexpr std::size_t kAllKeysLimit = 77500;
-constexpr std::size_t kMainKeysLimit = 12000;
-constexpr std::size_t kMissionsLimit = 549;
-constexpr std::size_t kMetricsRecords = 2000;
+namespace fs = std::filesystem;
+using bench::Form;
 
-enum class Form { bytes, wide };
+constexpr double kMegabyte = 1e6;
+constexpr double kCatTarget = 3.0;
+constexpr double kMsgfmtTarget = 0.1;
+constexpr double kLinearTarget = 4.4;
+constexpr double kPeakPerByte = 1.5;
+constexpr double kPeakAllowance = 12 * kMegabyte;
 
-// A small deterministic generator, so that every run compiles the same sources.
-class Random {
- public:
-  std::uint32_t next() {
-    state_ = state_ * 6364136223846793005ull + 1442695040888963407ull;
-    return static_cast<std::uint32_t>(state_ >> 33);
-  }
-  std::size_t below(std::size_t bound) { return next() % bound; }
-
- private:
-  std::uint64_t state_ = 0x5EED;
+struct Case {
+  std::string name;
+  bench::SourceShape shape;
+  fs::path folder;
+  bench::WrittenSource written;
 };
 
-// The glyph codes of the benchmark's font: printable ASCII, kana, then CJK ideographs.
-std::vector<char16_t> glyphCodes() {
-  std::vector<char16_t> codes;
-  for (char16_t c = 32; c < 127; ++c) codes.push_back(c);
-  for (char16_t c = 0x3041; c <= 0x3096; ++c) codes.push_back(c);
-  for (char16_t c = 0x30A1; c <= 0x30FA; ++c) codes.push_back(c);
-  for (char16_t c = 0x4E00; codes.size() < kMetricsRecords; ++c) codes.push_back(c);
-  return codes;
+std::vector<Case> benchmarkCases() {
+  return {
+      {"8-bit, key limit", bench::keyLimitShape(Form::bytes), {}, {}},
+      {"8-bit, quarter of the keys", bench::keyLimitShape(Form::bytes, 0.25), {}, {}},
+      {"16-bit, key limit", bench::keyLimitShape(Form::wide), {}, {}},
+      {"16-bit, quarter of the keys", bench::keyLimitShape(Form::wide, 0.25), {}, {}},
+      {"8-bit, 10 MB", bench::sizedShape(Form::bytes, 10), {}, {}},
+      {"8-bit, 40 MB", bench::sizedShape(Form::bytes, 40), {}, {}},
+  };
 }
 
-std::string metricsFile(const std::vector<char16_t>& codes) {
-  std::string text = "METRICS1 bench_gothic24 5\r\n";
-  for (char16_t code : codes) {
-    text +=
-        std::to_string(static_cast<unsigned>(code)) + (code < 127 ? " 12" : " 24") + " 24 0 -2\r\n";
-  }
-  return text;
+const char* const kSource = "source.txt";
+const char* const kPo = "source.po";
+const char* const kMetrics = "metrics.txt";
+
+// tavrix's words for a case (run in the case's folder).
+std::vector<std::string> tavrixWords(const Case& c) {
+  if (c.shape.form == Form::wide) return {"-j", kMetrics, "-bytes", "2", kSource};
+  return {kSource};
 }
 
-struct Shape {
-  std::size_t mainKeys = 0;
-  std::size_t missions = 0;
-  std::size_t missionKeys = 0;  // over all missions
-  std::size_t keys() const { return mainKeys + missionKeys; }
-};
-
-Shape shapeOfStep(int step, int steps) {
-  const double share = 1.0 / static_cast<double>(1u << (steps - step));
-  Shape shape;
-  shape.mainKeys = static_cast<std::size_t>(kMainKeysLimit * share);
-  shape.missions = std::max<std::size_t>(1, static_cast<std::size_t>(kMissionsLimit * share));
-  shape.missionKeys = static_cast<std::size_t>(kAllKeysLimit * share) - shape.mainKeys;
-  return shape;
+bool writeCase(Case& c) {
+  std::error_code error;
+  fs::create_directories(c.folder, error);
+  if (error) return false;
+  const std::optional<bench::WrittenSource> written =
+      bench::writeSource(c.shape, c.folder / kSource, c.folder / kPo);
+  if (!written) return false;
+  c.written = *written;
+  if (c.shape.form == Form::wide) {
+    std::ofstream metrics(c.folder / kMetrics, std::ios::binary);
+    const std::string text = bench::metricsFile();
+    metrics.write(text.data(), static_cast<std::streamsize>(text.size()));
+    if (!metrics) return false;
+  }
+  return true;
 }
 
-// Writes the characters of a source straight to its file, so that this program stays small
-// whatever the size; the form decides how each character becomes bytes.
-class SourceWriter {
- public:
-  SourceWriter(const std::filesystem::path& path, Form form)
-      : out_(path, std::ios::binary), form_(form) {
-    if (form_ == Form::wide) unit(0xFEFF);
-  }
-  void unit(char16_t c) {
-    if (form_ == Form::bytes) {
-      out_.put(static_cast<char>(c));
-      ++bytes_;
-    } else {
-      out_.put(static_cast<char>(c & 0xFF));
-      out_.put(static_cast<char>(c >> 8));
-      bytes_ += 2;
+// The sources are written by a child process, so that this process stays small: Linux counts the
+// parent's resident size into a spawned program's peak, as a floor.
+bool writeCases(std::vector<Case>& cases) {
+  int channel[2];
+  if (pipe(channel) != 0) return false;
+  const pid_t child = fork();
+  if (child < 0) return false;
+  if (child == 0) {
+    close(channel[0]);
+    for (Case& c : cases) {
+      if (!writeCase(c)) _exit(1);
+      if (write(channel[1], &c.written, sizeof c.written) != sizeof c.written) _exit(1);
     }
+    _exit(0);
   }
-  void ascii(std::string_view text) {
-    for (char c : text) unit(static_cast<unsigned char>(c));
+  close(channel[1]);
+  bool ok = true;
+  for (Case& c : cases) {
+    if (read(channel[0], &c.written, sizeof c.written) != sizeof c.written) ok = false;
   }
-  // The number of bytes written, or nothing when writing failed.
-  std::optional<std::size_t> finish() {
-    out_.close();
-    if (!out_) return std::nullopt;
-    return bytes_;
-  }
+  close(channel[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return ok && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 
- private:
-  std::ofstream out_;
-  Form form_;
-  std::size_t bytes_ = 0;
-};
-
-class SourceGenerator {
- public:
-  SourceGenerator(Form form, const std::vector<char16_t>& glyphs) : form_(form), glyphs_(glyphs) {}
-
-  std::optional<std::size_t> generate(const Shape& shape, const std::filesystem::path& path) {
-    SourceWriter out(path, form_);
-    out.ascii("start\r\n");
-    for (std::size_t m = 0; m < shape.missions; ++m) out.ascii(missionName(m) + "\r\n");
-    out.ascii("end\r\n\r\n{ generated for the compile speed benchmark }\r\n");
-    for (std::size_t k = 0; k < shape.mainKeys; ++k) {
-      entry(out, uniqueKey("TXT", k), "", 40 + random_.below(41));
-    }
-    for (std::size_t m = 0; m < shape.missions; ++m) {
-      const std::size_t keys =
-          shape.missionKeys / shape.missions + (m < shape.missionKeys % shape.missions ? 1 : 0);
-      for (std::size_t k = 0; k < keys; ++k) {
-        entry(out, uniqueKey(missionName(m) + "_", k), ":" + missionName(m),
-              80 + random_.below(61));
-      }
-    }
-    out.ascii("[END]\r\n");
-    return out.finish();
-  }
-
- private:
-  static std::string missionName(std::size_t index) {
-    char name[16];
-    std::snprintf(name, sizeof name, "MS%03u", static_cast<unsigned>(index % 1000));
-    return name;
-  }
-
-  // Keys are unique across the source and so are their hashes: a 32-bit hash is bound to
-  // collide somewhere among tens of thousands of keys, and the compile refuses that.
-  std::string uniqueKey(const std::string& prefix, std::size_t index) {
-    for (unsigned variant = 0;; ++variant) {
-      char key[32];
-      std::snprintf(key, sizeof key, "%s%05u%X", prefix.c_str(),
-                    static_cast<unsigned>(index % 100000), variant);
-      if (hashes_.insert(tavrix::keyHash(key)).second) return key;
-    }
-  }
-
-  void entry(SourceWriter& out, const std::string& key, const std::string& mission,
-             std::size_t length) {
-    out.ascii("[" + key + mission + "] ");
-    std::size_t word = 0;
-    for (std::size_t i = 0; i < length; ++i) {
-      if (word > 3 && random_.below(6) == 0) {
-        out.unit(' ');
-        word = 0;
-      } else if (i + 3 < length && random_.below(40) == 0) {
-        out.ascii("~n~");
-        i += 2;
-      } else {
-        out.unit(character());
-        ++word;
-      }
-    }
-    if (random_.below(10) == 0) out.ascii(" { a comment }");
-    out.ascii("\r\n");
-  }
-
-  char16_t character() {
-    if (form_ == Form::wide) return glyphs_[95 + random_.below(glyphs_.size() - 95)];
-    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ.,!?";
-    static constexpr char16_t kAccented[] = {0xE9, 0xE8, 0xFC, 0xF1, 0xE7, 0xC9};
-    if (random_.below(30) == 0) return kAccented[random_.below(std::size(kAccented))];
-    return static_cast<unsigned char>(kLetters[random_.below(sizeof kLetters - 1)]);
-  }
-
-  Form form_;
-  const std::vector<char16_t>& glyphs_;
-  Random random_;
-  std::unordered_set<std::uint32_t> hashes_;
-};
-
-class NullBuffer : public std::streambuf {
- protected:
-  int overflow(int c) override { return c; }
-};
-
-struct Measure {
-  double seconds = 0;
-  double startKilobytes = 0;  // resident size of the child before the compile, from the fork
-  long peakKilobytes = 0;
+struct Run {
+  double milliseconds = 0;
+  double peakBytes = 0;
   bool ok = false;
 };
 
-// The resident size of this process now, from /proc (0 where that is not available).
-double residentKilobytes() {
-  std::ifstream statm("/proc/self/statm");
-  double pages = 0;
-  double resident = 0;
-  if (!(statm >> pages >> resident)) return 0;
-  return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1024.0;
-}
+// Runs `program` with `words` in the working directory, its standard output to `output` (or
+// nowhere) and its error output nowhere.
+Run runProgram(const std::string& program, const std::vector<std::string>& words,
+               const char* output = nullptr) {
+  std::vector<std::string> arguments{program};
+  arguments.insert(arguments.end(), words.begin(), words.end());
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
 
-// One compile in a child process in `folder`; the child sends its own compile time.
-Measure compileInChild(const std::filesystem::path& folder, const std::vector<std::string>& words) {
-  int channel[2];
-  if (pipe(channel) != 0) return {};
-  const pid_t child = fork();
-  if (child < 0) return {};
-  if (child == 0) {
-    close(channel[0]);
-    std::filesystem::current_path(folder);
-    NullBuffer discard;
-    std::ostream console(&discard);
-    const double startKilobytes = residentKilobytes();
-    const auto start = std::chrono::steady_clock::now();
-    const int status = tavrix::runTavrix(words, console);
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const double report[2] = {seconds, startKilobytes};
-    const bool sent = write(channel[1], report, sizeof report) == sizeof report;
-    _exit(sent ? status : 1);
-  }
-  close(channel[1]);
-  Measure measure;
-  double report[2] = {};
-  const bool received =
-      read(channel[0], report, sizeof report) == static_cast<ssize_t>(sizeof report);
-  measure.seconds = report[0];
-  measure.startKilobytes = report[1];
-  close(channel[0]);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output ? output : "/dev/null",
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  Run run;
+  const auto start = std::chrono::steady_clock::now();
+  pid_t child = 0;
+  const int spawned =
+      posix_spawnp(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) return run;
   int status = 0;
   rusage usage{};
-  if (wait4(child, &status, 0, &usage) != child) return {};
-  measure.peakKilobytes = usage.ru_maxrss;
-  measure.ok = received && WIFEXITED(status) && WEXITSTATUS(status) == tavrix::kExitSuccess;
-  return measure;
+  if (wait4(child, &status, 0, &usage) != child) return run;
+  run.milliseconds =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  run.peakBytes = static_cast<double>(usage.ru_maxrss) * 1024.0;
+  run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return run;
 }
 
-void writeFile(const std::filesystem::path& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+// The baseline of moving the bytes: read the source and write a copy, then read the copy back.
+Run runCat() {
+  const Run copy = runProgram("cat", {kSource}, "copy.txt");
+  const Run back = runProgram("cat", {"copy.txt"});
+  return Run{copy.milliseconds + back.milliseconds, 0, copy.ok && back.ok};
+}
+
+bool msgfmtInstalled() {
+  const Run version = runProgram("msgfmt", {"--version"});
+  return version.ok;
+}
+
+struct Spread {
+  double min = 0;
+  double median = 0;
+  double max = 0;
+};
+
+Spread spreadOf(std::vector<double> values) {
+  if (values.empty()) return {};
+  std::sort(values.begin(), values.end());
+  const std::size_t n = values.size();
+  const double median = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+  return {values.front(), median, values.back()};
+}
+
+// Every turn's figures of one case.
+struct Figures {
+  std::vector<double> tavrix;
+  std::vector<double> cat;
+  std::vector<double> msgfmt;
+  std::vector<double> toCat;
+  std::vector<double> toMsgfmt;
+  double peakBytes = 0;
+};
+
+std::string spreadText(const Spread& s, const char* format) {
+  char text[96];
+  const std::string pattern = std::string(format) + " " + format + " " + format;
+  std::snprintf(text, sizeof text, pattern.c_str(), s.min, s.median, s.max);
+  return text;
+}
+
+class Targets {
+ public:
+  void check(const std::string& what, const Spread& spread, const char* format, double limit) {
+    const bool met = spread.median <= limit;
+    missed_ += met ? 0 : 1;
+    std::printf("  %-56s %-22s %s\n", what.c_str(), spreadText(spread, format).c_str(),
+                met ? "met" : "MISSED");
+  }
+  void check(const std::string& what, const std::string& figure, bool met) {
+    missed_ += met ? 0 : 1;
+    std::printf("  %-56s %-22s %s\n", what.c_str(), figure.c_str(), met ? "met" : "MISSED");
+  }
+  int missed() const { return missed_; }
+
+ private:
+  int missed_ = 0;
+};
+
+int writeSourcesOnly(const fs::path& folder) {
+  std::vector<Case> cases = benchmarkCases();
+  for (Case& c : cases) {
+    std::string name = c.name;
+    std::replace_if(
+        name.begin(), name.end(), [](char ch) { return ch == ' ' || ch == ','; }, '_');
+    c.folder = folder / name;
+    if (!writeCase(c)) {
+      std::fprintf(stderr, "can't write %s\n", c.folder.c_str());
+      return 2;
+    }
+    std::printf("%s: tavrix", c.folder.c_str());
+    for (const std::string& word : tavrixWords(c)) std::printf(" %s", word.c_str());
+    std::printf("  (%.2f MB)\n", static_cast<double>(c.written.sourceBytes) / kMegabyte);
+  }
+  return 0;
 }
 
 // A fresh folder under the system's temporary directory, removed again when done.
 class TemporaryFolder {
  public:
   TemporaryFolder() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "compile_speed.XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr)
-      throw std::filesystem::filesystem_error("can't create a temporary folder",
-                                              std::make_error_code(std::errc::io_error));
-    path_ = pattern;
+    std::string pattern = (fs::temp_directory_path() / "compile_speed.XXXXXX").string();
+    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
   }
   ~TemporaryFolder() {
     std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
+    if (!path_.empty()) fs::remove_all(path_, ignored);
   }
   TemporaryFolder(const TemporaryFolder&) = delete;
   TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-  const std::filesystem::path& path() const { return path_; }
+  const fs::path& path() const { return path_; }
 
  private:
-  std::filesystem::path path_;
+  fs::path path_;
 };
-
-bool runSeries(Form form, int steps, int repeats, const std::vector<char16_t>& glyphs) {
-  const TemporaryFolder folder;
-  std::vector<std::string> words;
-  if (form == Form::wide) {
-    writeFile(folder.path() / "metrics.txt", metricsFile(glyphs));
-    words = {"-j", "metrics.txt", "-bytes", "2"};
-  }
-  words.push_back("source.txt");
-
-  SourceGenerator generator(form, glyphs);
-  for (int step = 1; step <= steps; ++step) {
-    const Shape shape = shapeOfStep(step, steps);
-    const std::optional<std::size_t> sourceBytes =
-        generator.generate(shape, folder.path() / "source.txt");
-    if (!sourceBytes) {
-      std::printf("can't write the source in %s\n", folder.path().c_str());
-      return false;
-    }
-    Measure best;
-    for (int repeat = 0; repeat < repeats; ++repeat) {
-      const Measure measure = compileInChild(folder.path(), words);
-      if (!measure.ok) {
-        std::printf("%-6s %6zu keys: the compile failed (see the log in a rerun)\n",
-                    form == Form::bytes ? "8-bit" : "16-bit", shape.keys());
-        return false;
-      }
-      if (repeat == 0 || measure.seconds < best.seconds) best.seconds = measure.seconds;
-      best.peakKilobytes = std::max(best.peakKilobytes, measure.peakKilobytes);
-      best.startKilobytes = std::max(best.startKilobytes, measure.startKilobytes);
-    }
-    const double megabytes = static_cast<double>(*sourceBytes) / 1e6;
-    std::printf("%-6s %6zu %8zu %10.2f %9.1f %9.1f %9.1f %9.1f\n",
-                form == Form::bytes ? "8-bit" : "16-bit", shape.keys(), shape.missions, megabytes,
-                best.seconds * 1e3, megabytes / best.seconds, best.peakKilobytes / 1024.0,
-                best.startKilobytes / 1024.0);
-    std::fflush(stdout);
-  }
-  return true;
-}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int steps = argc > 1 ? std::atoi(argv[1]) : 5;
-  const int repeats = argc > 2 ? std::atoi(argv[2]) : 3;
-  if (steps < 1 || steps > 12 || repeats < 1) {
-    std::fprintf(stderr, "usage: compile_speed [STEPS 1-12] [REPEATS]\n");
+  if (argc == 3 && std::strcmp(argv[1], "--sources") == 0) return writeSourcesOnly(argv[2]);
+  const int repeats = argc > 1 ? std::atoi(argv[1]) : 5;
+  if (argc > 2 || repeats < 1) {
+    std::fprintf(stderr, "usage: compile_speed [REPEATS] | compile_speed --sources DIR\n");
     return 2;
   }
-  const std::vector<char16_t> glyphs = glyphCodes();
+  const std::string tavrix = TAVRIX_PROGRAM;
+  const TemporaryFolder scratch;
+  if (scratch.path().empty()) {
+    std::fprintf(stderr, "can't create a temporary folder\n");
+    return 2;
+  }
+  std::vector<Case> cases = benchmarkCases();
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    cases[i].folder = scratch.path() / std::to_string(i);
+  }
+  if (!writeCases(cases)) {
+    std::fprintf(stderr, "can't write the sources in %s\n", scratch.path().c_str());
+    return 2;
+  }
+  const bool haveMsgfmt = msgfmtInstalled();
+
+  std::vector<Figures> figures(cases.size());
+  for (int turn = 0; turn < repeats; ++turn) {
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+      const Case& c = cases[i];
+      fs::current_path(c.folder);
+      const Run compile = runProgram(tavrix, tavrixWords(c));
+      if (!compile.ok) {
+        std::fprintf(stderr, "%s: the compile failed; its log is in %s\n", c.name.c_str(),
+                     c.folder.c_str());
+        return 1;
+      }
+      const Run cat = runCat();
+      Figures& f = figures[i];
+      f.tavrix.push_back(compile.milliseconds);
+      f.cat.push_back(cat.milliseconds);
+      f.toCat.push_back(compile.milliseconds / cat.milliseconds);
+      f.peakBytes = std::max(f.peakBytes, compile.peakBytes);
+      if (haveMsgfmt) {
+        const Run msgfmt = runProgram("msgfmt", {"-o", "source.mo", kPo});
+        if (msgfmt.ok) {
+          f.msgfmt.push_back(msgfmt.milliseconds);
+          f.toMsgfmt.push_back(compile.milliseconds / msgfmt.milliseconds);
+        }
+      }
+    }
+  }
+  fs::current_path(scratch.path());
+
+  rusage self{};
+  getrusage(RUSAGE_SELF, &self);
   std::printf(
-      "compile speed: best time of %d; peak MB is the peak resident size of each "
-      "compile's own process, fork MB what it held from the fork before it began\n\n",
-      repeats);
-  std::printf("%-6s %6s %8s %10s %9s %9s %9s %9s\n", "form", "keys", "missions", "source MB",
-              "time ms", "MB/s", "peak MB", "fork MB");
-  const bool ok = runSeries(Form::bytes, steps, repeats, glyphs) &&
-                  runSeries(Form::wide, steps, repeats, glyphs);
-  return ok ? 0 : 1;
+      "compile speed, %d turns: tavrix, cat (source -> copy -> read back) and %s, each a process "
+      "of its own\nmedian times in ms; ratios within a turn as min median max; peak resident MB "
+      "(floor %.1f, this program's own size)\n\n",
+      repeats, haveMsgfmt ? "msgfmt (same strings as a .po)" : "no msgfmt (not installed)",
+      static_cast<double>(self.ru_maxrss) * 1024.0 / kMegabyte);
+  std::printf("%-28s %8s %6s %5s %8s %7s %8s %-17s %-20s %7s %7s\n", "case", "MB", "keys", "miss.",
+              "tavrix", "cat", "msgfmt", "tavrix/cat", "tavrix/msgfmt", "peak", "bound");
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const Case& c = cases[i];
+    const Figures& f = figures[i];
+    const double sourceBytes = static_cast<double>(c.written.sourceBytes);
+    char msgfmtMs[32] = "-";
+    if (!f.msgfmt.empty())
+      std::snprintf(msgfmtMs, sizeof msgfmtMs, "%.0f", spreadOf(f.msgfmt).median);
+    std::printf("%-28s %8.2f %6zu %5zu %8.1f %7.1f %8s %-17s %-20s %7.1f %7.1f\n", c.name.c_str(),
+                sourceBytes / kMegabyte, c.shape.keys(), c.shape.missions,
+                spreadOf(f.tavrix).median, spreadOf(f.cat).median, msgfmtMs,
+                spreadText(spreadOf(f.toCat), "%.2f").c_str(),
+                f.toMsgfmt.empty() ? "-" : spreadText(spreadOf(f.toMsgfmt), "%.3f").c_str(),
+                f.peakBytes / kMegabyte, (kPeakPerByte * sourceBytes + kPeakAllowance) / kMegabyte);
+  }
+
+  // Cases by position in benchmarkCases().
+  enum { bytesLimit, bytesQuarter, wideLimit, wideQuarter, bytes10, bytes40 };
+  auto growth = [&](std::size_t small, std::size_t large) {
+    std::vector<double> ratios;
+    for (int turn = 0; turn < repeats; ++turn) {
+      ratios.push_back(figures[large].tavrix[turn] / figures[small].tavrix[turn]);
+    }
+    return spreadOf(ratios);
+  };
+  auto bytesRatio = [&](std::size_t small, std::size_t large) {
+    return static_cast<double>(cases[large].written.sourceBytes) /
+           static_cast<double>(cases[small].written.sourceBytes);
+  };
+  char what[96];
+
+  std::printf("\n%-58s %s\n", "targets (decided by the median)", "min median max");
+  Targets targets;
+  targets.check("8-bit at the key limit: at most 3x cat", spreadOf(figures[bytesLimit].toCat),
+                "%.2f", kCatTarget);
+  if (haveMsgfmt) {
+    targets.check("8-bit at the key limit: at most 0.1x msgfmt",
+                  spreadOf(figures[bytesLimit].toMsgfmt), "%.3f", kMsgfmtTarget);
+  }
+  targets.check("16-bit at the key limit: at most 3x cat", spreadOf(figures[wideLimit].toCat),
+                "%.2f", kCatTarget);
+  for (const auto& [small, large, name] : {std::tuple{bytesQuarter, bytesLimit, "8-bit, keys"},
+                                           {wideQuarter, wideLimit, "16-bit, keys"},
+                                           {bytes10, bytes40, "8-bit, texts"}}) {
+    std::snprintf(what, sizeof what, "linear, %s: x%.2f bytes, at most x4.4 time", name,
+                  bytesRatio(small, large));
+    targets.check(what, growth(small, large), "%.2f", kLinearTarget);
+  }
+  const Spread big = spreadOf(figures[bytes40].tavrix);
+  std::snprintf(
+      what, sizeof what, "%.1f ms, %.0f MB/s", big.median,
+      static_cast<double>(cases[bytes40].written.sourceBytes) / kMegabyte / (big.median / 1e3));
+  targets.check("a source of 40 MB compiles", what, true);
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const double bound =
+        kPeakPerByte * static_cast<double>(cases[i].written.sourceBytes) + kPeakAllowance;
+    std::snprintf(what, sizeof what, "%.1f MB of %.1f", figures[i].peakBytes / kMegabyte,
+                  bound / kMegabyte);
+    targets.check("peak, " + cases[i].name + ": 1.5 B a byte + 12 MB", what,
+                  figures[i].peakBytes <= bound);
+  }
+  std::printf("\n%s\n", targets.missed() == 0
+                            ? "every target met"
+                            : (std::to_string(targets.missed()) + " targets missed").c_str());
+  return targets.missed() == 0 ? 0 : 1;
 }

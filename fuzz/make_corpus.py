@@ -231,6 +231,14 @@ def main():
     for name, text in small16.items():
         write("source16", "made_" + name, utf16(text))
     write("source16", "made_odd_length", utf16("[A]x[B]") + b"\x00")
+    # The checker reads either form; it gets every source and a few that stop tavrix often.
+    for path in source_files():
+        write("tavcheck_source", seed_name(path), path.read_bytes())
+    for name, data in small8.items():
+        write("tavcheck_source", "made_" + name, data)
+    write("tavcheck_source", "made_list_errors",
+          b"start M1 M1 LONGNAME\r\nend\r\nstart\r\n[A:M1] x]\r\n[B C] ~n\r\n"
+          b"[A] caf\x80 {a {b}\r\n[Z")
     write("metrics", "made_small", b"METRICS1 f 5\n12354 1 2 3 4\n65 1 2 3 -4\n")
     write("metrics", "made_bad_record", b"METRICS1 f 5\n1a 1 2 3 4\n")
     write("metrics", "made_wrong_count", b"METRICS1 f 6\n")

@@ -13,6 +13,11 @@ constexpr std::size_t kEchoedLongKeyMax = 248;
 // The text of one entry must stay below this many units.
 constexpr std::size_t kLongTextLimit = kLongestMax + 1;
 
+// Keys are zero-terminated inside the compiler: a zero byte ends one.
+std::string_view untilZeroByte(std::string_view key) {
+  return key.substr(0, std::min(key.find('\0'), key.size()));
+}
+
 // Units before the first zero unit: texts are zero-terminated inside the compiler.
 std::u16string_view untilZero(std::u16string_view text) {
   return text.substr(0, std::min(text.find(u'\0'), text.size()));
@@ -81,7 +86,6 @@ void Blocks::reset() {
   missionBlocks_.clear();
   longest_ = {};
   blockName_.clear();
-  silentDuplicates_ = false;
 }
 
 MissionList& Blocks::missions() { return missions_; }
@@ -98,7 +102,6 @@ KeyArray& Blocks::allKeys() { return allKeys_; }
 const LongestStrings& Blocks::longest() const { return longest_; }
 void Blocks::setBlockName(std::string_view name) { blockName_ = name; }
 const std::string& Blocks::blockName() const { return blockName_; }
-void Blocks::setSilentDuplicates(bool silent) { silentDuplicates_ = silent; }
 
 void Blocks::addMissionName(std::string_view name) {
   if (name.size() > kMissionNameMax) {
@@ -156,28 +159,37 @@ std::uint32_t Blocks::addText(std::u16string_view text, DataArray& array) {
 }
 
 void Blocks::addKey(std::string_view key, KeyArray& array, std::uint32_t offset) {
-  // Keys are zero-terminated inside the compiler: a zero byte ends one.
-  key = key.substr(0, std::min(key.find('\0'), key.size()));
+  key = untilZeroByte(key);
+  if (key.size() > kKeyMax) {
+    fileKey(key, nullptr, array, offset);
+    return;
+  }
+  const KeyName name = makeKeyName(key);
+  fileKey(key, &name, array, offset);
+}
+
+void Blocks::fileKey(std::string_view key, const KeyName* name, KeyArray& array,
+                     std::uint32_t offset) {
   if (array.size() >= array.capacity()) {
     diagnostics_.print(format("**** Max number of keys = %d blockname = %s \n",
                               static_cast<int>(array.capacity()), blockName_.c_str()));
     diagnostics_.raiseError(62);
   }
-  // One line per earlier entry of the same name, as a scan of the array would print them.
-  const std::size_t repeats = array.countOf(key);
+  // One line per earlier entry of the same name, as a scan of the array would print them; no
+  // entry holds a name too long to be filed.
+  const std::size_t repeats = name ? array.countOf(*name) : 0;
   if (repeats > 0) {
-    if (silentDuplicates_) return;
     const std::string line = "Duplicate key : " + std::string(key) + "\n";
     for (std::size_t i = 0; i < repeats; ++i) diagnostics_.echo(line);
   }
-  KeyEntry entry;
-  entry.offset = offset;
-  if (key.size() > kKeyMax) {
+  if (!name) {
     if (key.size() < kEchoedLongKeyMax) diagnostics_.echo("key : " + std::string(key) + "\n");
     diagnostics_.raiseError(61);
   }
-  std::copy(key.begin(), key.end(), entry.name.begin());
-  entry.hash = keyHash(key);
+  KeyEntry entry;
+  entry.offset = offset;
+  entry.name = name->field;
+  entry.hash = name->hash;
   try {
     array.append(entry);
   } catch (const std::bad_alloc&) {
@@ -195,21 +207,26 @@ void Blocks::storeEntry(std::string_view key, std::u16string_view text) {
       diagnostics_.raiseError(71);
     }
   }
+  // The key is hashed once for its block and the all-keys table.
+  const std::string_view filed = untilZeroByte(key);
+  std::optional<KeyName> name;
+  if (filed.size() <= kKeyMax) name = makeKeyName(filed);
+  const KeyName* const named = name ? &*name : nullptr;
   if (!mission.empty()) {
     const std::optional<std::size_t> slot = missions_.find(mission);
     if (!slot) diagnostics_.raiseErrorAtKey(key, 72);
     TextBlock& block = missionBlock(*slot);
     setBlockName(mission);
     const std::uint32_t offset = addText(text, block.data);
-    addKey(key, block.keys, offset);
+    fileKey(filed, named, block.keys, offset);
   } else {
     setBlockName("main");
     const std::uint32_t offset = addText(text, main_.data);
-    addKey(key, main_.keys, offset);
+    fileKey(filed, named, main_.keys, offset);
   }
   trackLongest(key, text);
   setBlockName("AllText");
-  addKey(key, allKeys_, 0);
+  fileKey(filed, named, allKeys_, 0);
 }
 
 void Blocks::sortKeys(KeyArray& array, KeyLayout layout) {
@@ -220,7 +237,6 @@ void Blocks::sortKeys(KeyArray& array, KeyLayout layout) {
   std::sort(entries.begin(), entries.end(), [layout](const KeyEntry& a, const KeyEntry& b) {
     return compareKeys(a, b, layout) < 0;
   });
-  array.recountNames();
   // Equal keys end up side by side, so the neighbours show every repeat and collision.
   for (std::size_t i = 1; i < entries.size(); ++i) {
     const KeyEntry& a = entries[i - 1];

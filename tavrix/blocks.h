@@ -100,9 +100,11 @@ class Blocks {
 
   void setBlockName(std::string_view name);  // for the capacity messages
   const std::string& blockName() const;
-  void setSilentDuplicates(bool silent);  // set only around the character lists' addKey
 
  private:
+  // addKey with the key's name made already, or none for a key too long to be filed (error 61).
+  void fileKey(std::string_view key, const KeyName* name, KeyArray& array, std::uint32_t offset);
+
   Diagnostics& diagnostics_;
   TextBlock main_;
   KeyArray allKeys_;
@@ -111,7 +113,6 @@ class Blocks {
   std::deque<TextBlock> missionBlocks_;
   LongestStrings longest_;
   std::string blockName_;
-  bool silentDuplicates_ = false;
 };
 
 }  // namespace tavrix

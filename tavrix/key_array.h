@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace tavrix {
@@ -13,11 +14,23 @@ namespace tavrix {
 // Hashes or names in the key blocks, and the order of a sort.
 enum class KeyLayout { hashes, names };
 
+inline constexpr std::size_t kKeyNameWidth = 16;
+
+using KeyNameField = std::array<char, kKeyNameWidth>;
+
 struct KeyEntry {
-  std::uint32_t offset = 0;     // twice the index of the text's first unit in its DataArray
-  std::array<char, 16> name{};  // the key, then zero bytes; upper-cased before sorting
-  std::uint32_t hash = 0;       // keyHash of the key
+  std::uint32_t offset = 0;  // twice the index of the text's first unit in its DataArray
+  KeyNameField name{};       // the key, then zero bytes; upper-cased before sorting
+  std::uint32_t hash = 0;    // keyHash of the key
 };
+
+// A key of at most 15 characters as it is filed: its name field (the characters as written, then
+// zero bytes) and its hash, made in one pass over the characters.
+struct KeyName {
+  KeyNameField field{};
+  std::uint32_t hash = 0;
+};
+KeyName makeKeyName(std::string_view key);  // key.size() <= 15
 
 class KeyArray {
  public:
@@ -27,31 +40,41 @@ class KeyArray {
   const std::vector<KeyEntry>& entries() const;
 
   // How many entries hold exactly this name (byte for byte, as the names stand now).
-  std::size_t countOf(std::string_view name) const;
+  std::size_t countOf(std::string_view name);
+  std::size_t countOf(const KeyName& name);
   // Appends without any test; Blocks::addKey does the tests. Entries grow as keys arrive.
   void append(const KeyEntry& entry);
-  // Gives the entries to a sort; the name counts are taken again from the names afterwards.
+  // Gives the entries to a sort; the name index is made again from the names as they stand once
+  // it is asked again.
   std::vector<KeyEntry>& entriesForSort();
-  void recountNames();
   void clear();
 
  private:
-  // One slot per distinct name: where its first entry is and how many entries hold it. An open
-  // table at most half full, found by the name's keyHash, so the duplicate question costs no scan.
-  struct NameSlot {
+  // The index of distinct names: buckets of one cache line, each holding the hashes of up to
+  // eight names and where their first entries are, so that a question reads one line and
+  // compares a name only where the hash matches. At most half the slots are taken.
+  struct Slot {
     std::uint32_t hash = 0;
-    std::uint32_t first = 0;
-    std::uint32_t count = 0;  // 0: empty slot
+    std::uint32_t entry = 0;  // index of the name's first entry plus one; 0: empty
   };
-  // The slot holding `name`, or the empty slot where it would go; the table is never full.
-  std::size_t findSlot(std::string_view name, std::uint32_t hash) const;
+  static constexpr std::size_t kSlotsPerBucket = 8;
+  struct alignas(64) Bucket {
+    std::array<Slot, kSlotsPerBucket> slots;
+  };
+
+  // The slot holding the name, or the empty slot where it would go; the index is never full.
+  Slot& findSlot(const KeyNameField& name, std::uint32_t hash);
   void addToIndex(std::size_t index);
   void growIndex();
+  void makeIndexCurrent();
 
   std::size_t capacity_;
   std::vector<KeyEntry> entries_;
-  std::vector<NameSlot> nameSlots_;
+  std::vector<Bucket> buckets_;
   std::size_t distinctNames_ = 0;
+  // Entries beyond the first of each repeated name, by the index of its first entry.
+  std::unordered_map<std::uint32_t, std::uint32_t> repeats_;
+  bool indexCurrent_ = true;
 };
 
 // The name field up to its first zero byte.

@@ -44,7 +44,8 @@ std::size_t listStart(bool wide) { return wide ? 2 : 0; }
 }  // namespace
 
 std::size_t readMissionList(std::span<const std::uint8_t> source, bool wide,
-                            Diagnostics& diagnostics, Blocks& blocks) {
+                            Diagnostics& diagnostics, Blocks& blocks,
+                            std::vector<std::size_t>* nameStarts) {
   const ListCharacters list(source, wide);
   const std::size_t step = list.step();
   std::size_t position = listStart(wide);
@@ -71,6 +72,7 @@ std::size_t readMissionList(std::span<const std::uint8_t> source, bool wide,
       addPending();
       continue;
     }
+    if (nameStarts && name.empty()) nameStarts->push_back(position);
     name.push_back(*c);
     if (name.size() > kMissionNameMax) {
       diagnostics.echo(format(

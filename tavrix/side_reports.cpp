@@ -52,31 +52,23 @@ void writeKeyUsage(const KeyArray& allKeys, const std::string& path, Diagnostics
   file.close();
 }
 
-void writeRangeFile(const KeyArray& list, const std::string& path, Diagnostics& diagnostics) {
+void writeRangeFile(const CharacterList& list, const std::string& path, Diagnostics& diagnostics) {
   TextFile file(path, "wb", diagnostics);
   if (!file.isOpen()) {
     // The run was asked for these files; finishing without them would hide the failure.
     diagnostics.print(format("**** Couldn't open %s - check it is writable", path.c_str()));
     diagnostics.stop();
   }
-  // By name in byte order, whatever the key layout: four hexadecimal digits sort as the codes do.
-  std::vector<std::string_view> names;
-  names.reserve(list.size());
-  for (std::size_t i = 0; i < list.size(); ++i) names.push_back(nameOf(list.entries()[i]));
-  std::sort(names.begin(), names.end());
   std::string text;
-  for (std::string_view name : names) {
-    text += "-range ";
-    text += name;
-    text += '-';
-    text += name;
-    text += "\r\n";
+  for (char16_t code : list.ascending()) {
+    text +=
+        format("-range %04x-%04x\r\n", static_cast<unsigned>(code), static_cast<unsigned>(code));
   }
   file.write(text);
   file.close();
 }
 
-void writeRangeFiles(Translator& translator, const std::string& usedCharsPath,
+void writeRangeFiles(const Translator& translator, const std::string& usedCharsPath,
                      Diagnostics& diagnostics, const std::string& missingPath) {
   if (translator.missingCharacters()) {
     writeRangeFile(*translator.missingCharacters(), missingPath, diagnostics);

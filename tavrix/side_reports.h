@@ -27,10 +27,10 @@ void writeLongestStrings(const LongestStrings& slots, Diagnostics& diagnostics,
 void writeKeyUsage(const KeyArray& allKeys, const std::string& path, Diagnostics& diagnostics);
 
 // "-range CODE-CODE\r\n" per character, in ascending order of the codes.
-void writeRangeFile(const KeyArray& list, const std::string& path, Diagnostics& diagnostics);
+void writeRangeFile(const CharacterList& list, const std::string& path, Diagnostics& diagnostics);
 
 // "MissingLanguagecode.txt" and then `usedCharsPath`, each only when its list exists.
-void writeRangeFiles(Translator& translator, const std::string& usedCharsPath,
+void writeRangeFiles(const Translator& translator, const std::string& usedCharsPath,
                      Diagnostics& diagnostics,
                      const std::string& missingPath = kMissingCharactersPath);
 

@@ -1,6 +1,7 @@
 #include "source_reader.h"
 
 #include <algorithm>
+#include <exception>
 #include <new>
 #include <optional>
 #include <string_view>
@@ -112,6 +113,23 @@ class Body16 {
 
 enum class State { beforeFirstKey, inKey, afterKey, inText, afterSpace, inComment };
 
+// Records the character being read when a stop unwinds through the reading loop.
+class PlaceOnStop {
+ public:
+  PlaceOnStop(ReaderPlace& place, const std::size_t& character)
+      : place_(place), character_(character) {}
+  ~PlaceOnStop() {
+    if (std::uncaught_exceptions() > unwinding_) place_.character = character_;
+  }
+  PlaceOnStop(const PlaceOnStop&) = delete;
+  PlaceOnStop& operator=(const PlaceOnStop&) = delete;
+
+ private:
+  ReaderPlace& place_;
+  const std::size_t& character_;
+  int unwinding_ = std::uncaught_exceptions();
+};
+
 }  // namespace
 
 bool trackTilde(TildeState& tilde, char16_t character) {
@@ -151,6 +169,9 @@ void SourceReader::readBody(Encoding& encoding) {
     diagnostics_.raiseError(83);
   }
 
+  place_ = ReaderPlace{};
+  std::size_t i = 0;
+  const PlaceOnStop placeOnStop(place_, i);
   auto fail = [&](int number) { diagnostics_.raiseErrorAtKey(encoding.lastKey(), number); };
   auto tildeCheck = [&]() {
     if (tilde_.inside) fail(78);
@@ -159,23 +180,30 @@ void SourceReader::readBody(Encoding& encoding) {
   State state = State::beforeFirstKey;
   State commentReturn = State::beforeFirstKey;  // the state a comment was entered from
   auto enterComment = [&]() {
+    place_.commentStart = i;
     commentReturn = state;
     state = State::inComment;
   };
   auto beginKey = [&](std::size_t bracket) {
     tildeCheck();
     encoding.beginKey(bracket + 1);
+    place_.keyStart = bracket + 1;
+    place_.textStart = bracket + 1;
     text_.clear();
     state = State::inKey;
   };
   // The "[" of the next key completes the entry before it; a key without text is dropped.
   auto newEntry = [&](std::size_t bracket) {
+    if (listener_) {
+      place_.character = bracket;
+      listener_->entryRead(encoding.key(), text_, place_, false);
+    }
     if (!text_.empty()) blocks_.storeEntry(encoding.key(), text_);
     beginKey(bracket);
   };
 
   const std::size_t size = encoding.size();
-  for (std::size_t i = 0; i < size; ++i) {
+  for (; i < size; ++i) {
     const char16_t c = encoding.character(i);
     switch (state) {
       case State::beforeFirstKey:
@@ -225,6 +253,7 @@ void SourceReader::readBody(Encoding& encoding) {
         } else if (!isWhiteSpace(c)) {
           // White space inside a text becomes one blank; before the text it is dropped.
           if (state == State::afterSpace) text_.push_back(u' ');
+          if (state == State::afterKey) place_.textStart = i;
           encoding.appendText(c, text_);
           state = State::inText;
         }
@@ -240,6 +269,11 @@ void SourceReader::readBody(Encoding& encoding) {
   }
 
   // The last entry stays unfiled: no "[" follows it.
+  const State settled = state == State::inComment ? commentReturn : state;
+  if (listener_ && settled != State::beforeFirstKey && settled != State::inKey) {
+    place_.character = size;
+    listener_->entryRead(encoding.key(), text_, place_, true);
+  }
   if (tilde_.inside) fail(78);
   if (state == State::inKey) fail(42);
   if (state == State::inComment) fail(66);

@@ -24,9 +24,33 @@ struct TildeState {
 // Answers whether the character lies outside every token and so is to be translated.
 bool trackTilde(TildeState& tilde, char16_t character);
 
+// Where the reader stands, for tools that point at an entry or at a problem. Positions count the
+// characters of the body: bytes of an 8-bit body, units of a 16-bit one.
+struct ReaderPlace {
+  // Where reading stopped (the body's size at its end), or the "[" that completes an entry.
+  std::size_t character = 0;
+  std::size_t keyStart = 0;      // the first character behind the current key's "["
+  std::size_t textStart = 0;     // the first character of the current text
+  std::size_t commentStart = 0;  // the "{" of the comment read last
+};
+
+// Told of every entry whose key is complete, before it is filed: at the "[" of the next key, and
+// for the last entry (`last`) at the end of the body. An entry without text is not filed.
+class EntryListener {
+ public:
+  virtual ~EntryListener() = default;
+  virtual void entryRead(std::string_view key, std::u16string_view text, const ReaderPlace& place,
+                         bool last) = 0;
+};
+
 class SourceReader {
  public:
   SourceReader(Diagnostics& diagnostics, Blocks& blocks, Translator& translator, TildeState& tilde);
+
+  // None by default; the listener must outlive the reads.
+  void setListener(EntryListener* listener) { listener_ = listener; }
+  // Where the last read stands, also after it stopped.
+  const ReaderPlace& place() const { return place_; }
 
   // Both read a body and file every entry whose next "[" is read: the last key of a body only
   // closes the entry before it. A 16-bit body of odd length ignores its last byte.
@@ -42,6 +66,8 @@ class SourceReader {
   Translator& translator_;
   TildeState& tilde_;
   std::u16string text_;  // the text of the current entry, reused from entry to entry
+  EntryListener* listener_ = nullptr;
+  ReaderPlace place_;
 };
 
 }  // namespace tavrix

@@ -50,25 +50,6 @@ static_assert(std::size(kCyrillicEntries) == 66);
 constexpr ByteMap kLatinMap = makeMap(kLatinEntries);
 constexpr ByteMap kCyrillicMap = makeMap(kCyrillicEntries);
 
-// The four lower-case hexadecimal digits of a unit ("%04x").
-std::array<char, 4> hexName(char16_t unit) {
-  static constexpr char kDigits[] = "0123456789abcdef";
-  return {kDigits[(unit >> 12) & 0xF], kDigits[(unit >> 8) & 0xF], kDigits[(unit >> 4) & 0xF],
-          kDigits[unit & 0xF]};
-}
-
-// Sets the silent-duplicate flag for the lifetime of the guard.
-class SilentDuplicates {
- public:
-  explicit SilentDuplicates(Blocks& blocks) : blocks_(blocks) { blocks_.setSilentDuplicates(true); }
-  ~SilentDuplicates() { blocks_.setSilentDuplicates(false); }
-  SilentDuplicates(const SilentDuplicates&) = delete;
-  SilentDuplicates& operator=(const SilentDuplicates&) = delete;
-
- private:
-  Blocks& blocks_;
-};
-
 }  // namespace
 
 std::span<const FontMapEntry> latinMap() { return kLatinEntries; }
@@ -130,7 +111,7 @@ void Translator::buildIndex() {
   }
 }
 
-KeyArray& Translator::characterList(std::optional<KeyArray>& list) {
+void Translator::listCharacter(std::optional<CharacterList>& list, char16_t character) {
   if (!list) {
     try {
       list.emplace(kCharacterList);
@@ -138,30 +119,30 @@ KeyArray& Translator::characterList(std::optional<KeyArray>& list) {
       diagnostics_.raiseError(81);
     }
   }
-  return *list;
-}
-
-void Translator::listCharacter(std::optional<KeyArray>& list, std::string_view name) {
-  KeyArray& array = characterList(list);
-  SilentDuplicates silent(blocks_);
-  blocks_.addKey(name, array, 0);
+  // The capacity test comes before the repeat test, as for any key list.
+  if (list->size() >= list->capacity()) {
+    diagnostics_.print(format("**** Max number of keys = %d blockname = %s \n",
+                              static_cast<int>(list->capacity()), blocks_.blockName().c_str()));
+    diagnostics_.raiseError(62);
+  }
+  if (!list->contains(character)) list->add(character);
 }
 
 char16_t Translator::lookupJapanese(char16_t unit) {
   const std::uint16_t position =
       positionOfCode_.empty() ? kNoPosition : positionOfCode_[static_cast<std::uint16_t>(unit)];
-  const std::array<char, 4> digits = hexName(unit);
-  const std::string_view name(digits.data(), digits.size());
-  listCharacter(usedCharacters_, name);
+  listCharacter(usedCharacters_, unit);
   if (position != kNoPosition) return static_cast<char16_t>(position + 32);
-  listCharacter(missingCharacters_, name);
+  listCharacter(missingCharacters_, unit);
   return 32;
 }
 
 const std::vector<MetricsRecord>& Translator::metrics() const { return metrics_; }
 
-std::optional<KeyArray>& Translator::usedCharacters() { return usedCharacters_; }
+const std::optional<CharacterList>& Translator::usedCharacters() const { return usedCharacters_; }
 
-std::optional<KeyArray>& Translator::missingCharacters() { return missingCharacters_; }
+const std::optional<CharacterList>& Translator::missingCharacters() const {
+  return missingCharacters_;
+}
 
 }  // namespace tavrix

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "blocks.h"
+#include "character_list.h"
 #include "diagnostics.h"
 #include "metrics_file.h"
 #include "run_options.h"
@@ -43,16 +44,16 @@ class Translator {
   char16_t lookupJapanese(char16_t unit);
 
   const std::vector<MetricsRecord>& metrics() const;
-  // Created at their first use; sorted and written by the side reports.
-  std::optional<KeyArray>& usedCharacters();
-  std::optional<KeyArray>& missingCharacters();
+  // Created at their first use; written by the side reports.
+  const std::optional<CharacterList>& usedCharacters() const;
+  const std::optional<CharacterList>& missingCharacters() const;
 
  private:
   static constexpr std::uint16_t kNoPosition = 0xFFFF;
 
   void buildIndex();
-  KeyArray& characterList(std::optional<KeyArray>& list);
-  void listCharacter(std::optional<KeyArray>& list, std::string_view name);
+  // Lists the character once; a full list stops the run, also for a character listed already.
+  void listCharacter(std::optional<CharacterList>& list, char16_t character);
 
   const RunOptions& options_;
   Diagnostics& diagnostics_;
@@ -60,8 +61,8 @@ class Translator {
   std::vector<MetricsRecord> metrics_;
   // Position of the first record of each code, kNoPosition when none; empty without records.
   std::vector<std::uint16_t> positionOfCode_;
-  std::optional<KeyArray> usedCharacters_;
-  std::optional<KeyArray> missingCharacters_;
+  std::optional<CharacterList> usedCharacters_;
+  std::optional<CharacterList> missingCharacters_;
 };
 
 }  // namespace tavrix

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -54,6 +55,43 @@ TEST(KeyHash, KnownValues) {
       {"Z{", 0x39A5F06Au},
   };
   for (const auto& [key, hash] : cases) EXPECT_EQ(keyHash(key), hash) << key;
+}
+
+// The hash one byte at a time, as its definition reads: the reference for the faster one.
+std::uint32_t referenceHash(std::string_view key) {
+  std::uint32_t hash = 0xFFFFFFFFu;
+  for (char c : key) {
+    auto byte = static_cast<std::uint8_t>(c);
+    if (byte >= 'a' && byte <= 'z') byte -= 32;
+    hash ^= byte;
+    for (int bit = 0; bit < 8; ++bit) hash = (hash & 1) ? (hash >> 1) ^ 0xEDB88320u : hash >> 1;
+  }
+  return hash;
+}
+
+TEST(KeyHash, EveryLengthAndTheNeighboursOfTheLetters) {
+  // Bytes on both sides of a-z and A-Z, with and without the top bit, at every position of keys
+  // of 0 to 15 characters (the hash takes eight characters at a time where it can).
+  const std::string bytes = "`az{@AZ[\xE0\xE1\xFA\xFB\xC1\xDA\x01\x7F_9";
+  for (std::size_t length = 0; length < kKeyNameWidth; ++length) {
+    for (std::size_t shift = 0; shift < bytes.size(); ++shift) {
+      std::string key;
+      for (std::size_t i = 0; i < length; ++i) key += bytes[(i + shift) % bytes.size()];
+      EXPECT_EQ(keyHash(key), referenceHash(key)) << length << " " << shift;
+      const KeyName name = makeKeyName(key);
+      EXPECT_EQ(name.hash, referenceHash(key));
+      EXPECT_EQ(std::string_view(name.field.data(), length), key);
+      EXPECT_TRUE(std::all_of(name.field.begin() + length, name.field.end(),
+                              [](char c) { return c == 0; }));
+    }
+  }
+  EXPECT_EQ(keyHash(std::string(40, 'q')), referenceHash(std::string(40, 'Q')));
+
+  KeyEntry entry;
+  std::copy(bytes.begin(), bytes.begin() + kKeyNameWidth, entry.name.begin());
+  upperCaseName(entry);
+  EXPECT_EQ(std::string(entry.name.data(), kKeyNameWidth),
+            "`AZ{@AZ[\xE0\xE1\xFA\xFB\xC1\xDA\x01\x7F");
 }
 
 TEST(KeyHash, OnlyLettersAToZChangeCase) {
@@ -248,21 +286,6 @@ TEST_F(BlocksTest, SortAllSortsEveryMissionBlock) {
   EXPECT_EQ(console(), "Duplicate key : A\n");
 }
 
-TEST_F(BlocksTest, SilentDuplicatesAreSkipped) {
-  KeyArray list(3);
-  blocks_.setSilentDuplicates(true);
-  blocks_.addKey("3042", list, 0);
-  blocks_.addKey("3042", list, 0);
-  blocks_.addKey("30a0", list, 0);
-  blocks_.addKey("3043", list, 0);
-  EXPECT_EQ(console(), "");
-  EXPECT_EQ(names(list), (std::vector<std::string>{"3042", "30a0", "3043"}));
-  // The capacity test comes first, also for a repeat.
-  blocks_.setBlockName("main");
-  EXPECT_EQ(stopped([&] { blocks_.addKey("3042", list, 0); }),
-            "**** Max number of keys = 3 blockname = main \nError 62 : too many keys\n");
-}
-
 TEST_F(BlocksTest, KeyCapacitiesFireAtTheirCount) {
   // Fills main, one mission and allKeys to their limits through storeEntry: allKeys takes the
   // main block's 12000 and 3000 from each of 22 missions, less 500.
@@ -383,7 +406,6 @@ TEST_F(BlocksTest, ResetEmptiesEveryTable) {
   blocks_.addMissionName("M1");
   blocks_.storeEntry("A:M1", u"x");
   blocks_.storeEntry("B", u"y");
-  blocks_.setSilentDuplicates(true);
   blocks_.reset();
   EXPECT_EQ(blocks_.missions().size(), 0u);
   EXPECT_EQ(blocks_.mainBlock().keys.size(), 0u);
@@ -391,7 +413,7 @@ TEST_F(BlocksTest, ResetEmptiesEveryTable) {
   EXPECT_EQ(blocks_.allKeys().size(), 0u);
   blocks_.storeEntry("B", u"y");
   blocks_.storeEntry("B", u"y");
-  EXPECT_EQ(console(), "Duplicate key : B\nDuplicate key : B\n");  // the silent flag is off
+  EXPECT_EQ(console(), "Duplicate key : B\nDuplicate key : B\n");
 }
 
 }  // namespace

@@ -68,8 +68,8 @@ TEST_F(SideReportsTest, KeyUsageListsUpperCasedKeysInSortedOrder) {
 }
 
 TEST_F(SideReportsTest, RangeFileInCodeOrderWithCrLf) {
-  KeyArray list(kCharacterList);
-  for (const char* code : {"3093", "00e9", "3042", "30ab"}) blocks_.addKey(code, list, 0);
+  CharacterList list(kCharacterList);
+  for (char16_t code : {0x3093, 0x00E9, 0x3042, 0x30AB}) list.add(code);
   writeRangeFile(list, path("used.txt"), diagnostics_);
   EXPECT_EQ(read("used.txt"),
             "-range 00e9-00e9\r\n-range 3042-3042\r\n-range 3093-3093\r\n"
@@ -91,8 +91,8 @@ TEST_F(SideReportsTest, RangeFilesOnlyForListsThatExist) {
 }
 
 TEST_F(SideReportsTest, UncreatableRangeFileStops) {
-  KeyArray list(kCharacterList);
-  blocks_.addKey("3042", list, 0);
+  CharacterList list(kCharacterList);
+  list.add(0x3042);
   EXPECT_THROW(writeRangeFile(list, path("no/used.txt"), diagnostics_), Stop);
   EXPECT_EQ(console_.str(),
             "**** Couldn't open " + path("no/used.txt") + " - check it is writable");

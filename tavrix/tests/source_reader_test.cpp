@@ -236,14 +236,11 @@ TEST(ReadSource16, ListsUsedAndMissingCharacters) {
   run.reader.readSource16(wideBytes(u"[K]\u3042\u30A2~\u30A4~ a [Z]\u30A6"));
   EXPECT_EQ(run.mainEntries(),
             (Entries{{"K", {kHiragana, 32, u'~', 0x30A4, u'~', u' ', kLetterA}}}));
-  std::vector<std::string> used, missing;
-  for (const KeyEntry& e : run.translator.usedCharacters()->entries()) used.emplace_back(nameOf(e));
-  for (const KeyEntry& e : run.translator.missingCharacters()->entries()) {
-    missing.emplace_back(nameOf(e));
-  }
   // The last text is read, so its character is listed, although it is never filed.
-  EXPECT_EQ(used, (std::vector<std::string>{"3042", "30a2", "0061", "30a6"}));
-  EXPECT_EQ(missing, (std::vector<std::string>{"30a2", "30a6"}));
+  EXPECT_EQ(run.translator.usedCharacters()->characters(),
+            (std::vector<char16_t>{0x3042, 0x30A2, 0x0061, 0x30A6}));
+  EXPECT_EQ(run.translator.missingCharacters()->characters(),
+            (std::vector<char16_t>{0x30A2, 0x30A6}));
 }
 
 TEST(ReadSource16, TokensAloneCreateNoCharacterLists) {

@@ -47,9 +47,10 @@ std::string metricsFile(const std::vector<unsigned>& codes) {
   return text;
 }
 
-std::vector<std::string> names(const KeyArray& array) {
+// The characters of a list as the range files name them, in the order of first use.
+std::vector<std::string> names(const CharacterList& list) {
   std::vector<std::string> result;
-  for (const KeyEntry& entry : array.entries()) result.emplace_back(nameOf(entry));
+  for (char16_t c : list.characters()) result.push_back(format("%04x", static_cast<unsigned>(c)));
   return result;
 }
 
@@ -249,7 +250,7 @@ TEST(LookupJapanese, GivesPositionPlus32AndListsCharacters) {
   EXPECT_EQ(run.translator.usedCharacters()->capacity(), kCharacterList);
   EXPECT_EQ(run.console.str(), "");  // repeats are skipped without a message
 
-  // The silent flag covers the lists only: a repeat in a block is reported again.
+  // Repeats are silent in the lists only: a repeat in a block is reported.
   run.blocks.storeEntry("K", u"a");
   run.blocks.storeEntry("K", u"b");
   EXPECT_NE(run.console.str().find("Duplicate key : K\n"), std::string::npos);
@@ -274,8 +275,14 @@ TEST(LookupJapanese, FullListStopsEveryFurtherLookup) {
   EXPECT_EQ(run.console.str(), "");
   // Even a character listed already: the capacity test comes first.
   EXPECT_THROW(run.translator.lookupJapanese(0x100), Stop);
-  EXPECT_NE(run.console.str().find("**** Max number of keys = 5500"), std::string::npos);
-  EXPECT_NE(run.console.str().find("Error 62 : too many keys\n"), std::string::npos);
+  EXPECT_EQ(run.console.str(),
+            "**** Max number of keys = 5500 blockname =  \nError 62 : too many keys\n");
+  // The block name is the one of the entry being read.
+  run.blocks.setBlockName("M1");
+  run.console.str("");
+  EXPECT_THROW(run.translator.lookupJapanese(0x20), Stop);
+  EXPECT_EQ(run.console.str(),
+            "**** Max number of keys = 5500 blockname = M1 \nError 62 : too many keys\n");
 }
 
 }  // namespace

@@ -1,0 +1,163 @@
+#include "tavcheck.h"
+
+#include <filesystem>
+#include <optional>
+#include <system_error>
+#include <vector>
+
+#include "command_line.h"
+#include "comparison.h"
+#include "json_output.h"
+#include "source_check.h"
+
+namespace tavcheck {
+namespace {
+
+bool sameFile(const std::string& a, const std::string& b) {
+  if (a == b) return true;
+  std::error_code fault;
+  return std::filesystem::equivalent(a, b, fault);
+}
+
+void count(const std::vector<Finding>& findings, std::size_t& errors, std::size_t& warnings) {
+  for (const Finding& finding : findings) {
+    if (finding.severity == Severity::error) ++errors;
+    if (finding.severity == Severity::warning) ++warnings;
+  }
+}
+
+class Run {
+ public:
+  Run(const Settings& settings, std::ostream& out, std::ostream& err, bool progress)
+      : settings_(settings), out_(out), err_(err), progress_(progress) {}
+
+  int run();
+
+ private:
+  void unreadable(const std::string& path) {
+    summary_.unreadable.push_back(path);
+    err_ << "tavcheck: cannot read " << path << "\n";
+  }
+  void emit(std::vector<Finding> findings) {
+    std::size_t errors = 0;
+    std::size_t warnings = 0;
+    count(findings, errors, warnings);
+    summary_.errors += errors;
+    summary_.warnings += warnings;
+    for (Finding& finding : findings) {
+      if (!settings_.json) out_ << formatFinding(finding) << "\n";
+      summary_.findings.push_back(std::move(finding));
+    }
+  }
+  void showProgress(std::size_t index, const std::string& path) {
+    if (!progress_ || settings_.sources.size() < 2) return;
+    err_ << "\r\033[K[" << index + 1 << "/" << settings_.sources.size() << "] " << path
+         << std::flush;
+  }
+  void endProgress() {
+    if (progress_ && settings_.sources.size() >= 2) err_ << "\r\033[K" << std::flush;
+  }
+
+  const Settings& settings_;
+  std::ostream& out_;
+  std::ostream& err_;
+  bool progress_;
+  RunSummary summary_;
+};
+
+int Run::run() {
+  CheckOptions options = settings_.check;
+  if (options.metricsPath) {
+    if (std::optional<Finding> fault = checkMetrics(*options.metricsPath)) {
+      if (fault->code == numberedCode(73)) {
+        unreadable(*options.metricsPath);
+      } else {
+        emit({std::move(*fault)});
+      }
+      options.metricsPath.reset();  // the sources are checked without the font
+    }
+  }
+
+  // The reference is read for its keys, texts and tokens only: untranslated, whatever the maps.
+  std::optional<CheckedSource> reference;
+  if (settings_.reference) {
+    CheckOptions referenceOptions = options;
+    referenceOptions.noTranslation = true;
+    referenceOptions.metricsPath.reset();
+    referenceOptions.metricsGiven = false;
+    reference = checkSource(*settings_.reference, referenceOptions);
+    if (!reference->readable) {
+      unreadable(*settings_.reference);
+      reference.reset();
+    } else {
+      bool checkedToo = false;
+      for (const std::string& source : settings_.sources) {
+        checkedToo = checkedToo || sameFile(source, *settings_.reference);
+      }
+      // Its problems matter to every comparison; as a source of its own it is checked in full.
+      if (!checkedToo) {
+        std::vector<Finding> errors;
+        for (Finding& finding : reference->findings) {
+          if (finding.severity == Severity::error) errors.push_back(std::move(finding));
+        }
+        sortByPlace(errors);
+        emit(std::move(errors));
+      }
+    }
+  }
+
+  for (std::size_t i = 0; i < settings_.sources.size(); ++i) {
+    const std::string& path = settings_.sources[i];
+    showProgress(i, path);
+    CheckedSource checked = checkSource(path, options);
+    if (!checked.readable) {
+      endProgress();
+      unreadable(path);
+      continue;
+    }
+    const bool isReference = reference && sameFile(path, *settings_.reference);
+    if (reference && !isReference) {
+      compareWithReference(checked, *reference, settings_.maxGrowth);
+    }
+    sortByPlace(checked.findings);
+    SourceSummary summary;
+    summary.file = path;
+    summary.wide = checked.wide;
+    summary.statistics = statisticsOf(checked, reference && !isReference ? &*reference : nullptr);
+    count(checked.findings, summary.errors, summary.warnings);
+    endProgress();
+    emit(std::move(checked.findings));
+    if (!settings_.json) out_ << formatStatistics(path, summary.statistics) << "\n";
+    summary_.sources.push_back(std::move(summary));
+  }
+  endProgress();
+
+  const bool findings =
+      summary_.errors > 0 || (settings_.warningsAreErrors && summary_.warnings > 0);
+  summary_.status = !summary_.unreadable.empty() ? kExitUsage
+                    : findings                   ? kExitFindings
+                                                 : kExitClean;
+  if (settings_.json) out_ << jsonDocument(summary_);
+  out_.flush();
+  return summary_.status;
+}
+
+}  // namespace
+
+int runTavcheck(std::span<const std::string> words, std::ostream& out, std::ostream& err,
+                bool progress) {
+  const std::variant<Settings, UsageError> parsed = parseCommandLine(words);
+  if (const UsageError* usage = std::get_if<UsageError>(&parsed)) {
+    err << "tavcheck: " << usage->message << "\n" << usageLine();
+    return kExitUsage;
+  }
+  const Settings& settings = std::get<Settings>(parsed);
+  if (settings.help) {
+    out << usageText();
+    return kExitClean;
+  }
+  Run run(settings, out, err, progress);
+  return run.run();
+}
+
+}  // namespace tavcheck

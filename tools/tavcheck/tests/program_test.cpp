@@ -1,0 +1,154 @@
+// The built program: its output, its exit statuses, the JSON document read back, and the
+// examples of the repository.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "check_fixture.h"
+#include "json_reader.h"
+
+namespace tavcheck {
+namespace {
+
+const std::string kFixtures = TAVCHECK_FIXTURES;
+const std::string kExamples = TAVCHECK_EXAMPLES;
+
+std::string quoted(const std::string& word) {
+  std::string text = "'";
+  for (char c : word) text += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return text + "'";
+}
+
+std::string readFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+struct Result {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+// Runs the program in `folder` with the words.
+Result run(const std::string& folder, const std::vector<std::string>& words) {
+  const Folder outputs;
+  std::string command = "cd " + quoted(folder) + " && " + quoted(TAVCHECK_PROGRAM);
+  for (const std::string& word : words) command += " " + quoted(word);
+  command += " >" + quoted(outputs.path("out")) + " 2>" + quoted(outputs.path("err"));
+  const int status = std::system(command.c_str());
+  Result result;
+  if (WIFEXITED(status)) result.status = WEXITSTATUS(status);
+  result.out = readFile(outputs.path("out"));
+  result.err = readFile(outputs.path("err"));
+  return result;
+}
+
+TEST(ProgramTest, OneRunReportsEveryMistakeOfATranslationAtItsPlace) {
+  const Result result = run(kFixtures, {"--reference", "reference.txt", "translation.txt"});
+  EXPECT_EQ(result.status, 1);  // one error among the warnings
+  EXPECT_EQ(result.out, readFile(kFixtures + "/translation.expected"));
+  EXPECT_EQ(result.err, "");
+}
+
+TEST(ProgramTest, ACleanSourceGivesStatusZeroAndItsStatisticsLine) {
+  const Result result = run(kFixtures, {"reference.txt"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out, "reference.txt: 8 keys, 2 missions, 71 characters, longest text 16 (BYE)\n");
+  EXPECT_EQ(result.err, "");  // no progress line unless on a terminal
+}
+
+TEST(ProgramTest, ExitStatusesTellCleanFindingsAndUsage) {
+  const Folder folder;
+  folder.write("warned.txt", "[A] x\n[B] never compiled");
+  struct Case {
+    std::vector<std::string> words;
+    int status;
+  };
+  const Case cases[] = {
+      {{"warned.txt"}, 0},
+      {{"--werror", "warned.txt"}, 1},
+      {{}, 2},
+      {{"--frobnicate", "warned.txt"}, 2},
+      {{"-bytes", "3", "warned.txt"}, 2},
+      {{"--max-growth", "0", "warned.txt"}, 2},
+      {{"--max-growth", "x", "warned.txt"}, 2},
+      {{"-j"}, 2},
+      {{"missing.txt"}, 2},
+      {{"warned.txt", "missing.txt"}, 2},
+      {{"--reference", "missing.txt", "warned.txt"}, 2},
+      {{"-j", "missing.txt", "warned.txt"}, 2},
+      {{"--help"}, 0},
+  };
+  for (const Case& c : cases) {
+    std::string shown;
+    for (const std::string& word : c.words) shown += word + " ";
+    const Result result = run(folder.path(""), c.words);
+    EXPECT_EQ(result.status, c.status) << shown << "\n" << result.out << result.err;
+    if (c.status == 2) {
+      EXPECT_NE(result.err.find("tavcheck: "), std::string::npos) << shown;
+    }
+  }
+}
+
+TEST(ProgramTest, TheJsonDocumentReadsBackWithEveryFinding) {
+  const Result result =
+      run(kFixtures, {"--json", "--reference", "reference.txt", "translation.txt"});
+  EXPECT_EQ(result.status, 1);
+  const preview::JsonValue document = preview::readJson(result.out);
+  const preview::JsonArray& findings = document.find("findings")->asArray();
+  ASSERT_EQ(findings.size(), 14u);
+  const preview::JsonValue& error = findings[11];
+  EXPECT_EQ(error.find("file")->asString(), "translation.txt");
+  EXPECT_EQ(error.find("line")->asInteger(), 17);
+  EXPECT_EQ(error.find("column")->asInteger(), 13);
+  EXPECT_EQ(error.find("severity")->asString(), "error");
+  EXPECT_EQ(error.find("code")->asString(), "e90");
+  EXPECT_FALSE(error.find("message")->asString().empty());
+
+  const preview::JsonArray& sources = document.find("sources")->asArray();
+  ASSERT_EQ(sources.size(), 1u);
+  EXPECT_EQ(sources[0].find("keys")->asInteger(), 8);
+  EXPECT_EQ(sources[0].find("translated")->asInteger(), 7);
+  EXPECT_EQ(sources[0].find("referenceKeys")->asInteger(), 8);
+  EXPECT_EQ(sources[0].find("longest")->find("key")->asString(), "LONG");
+  EXPECT_EQ(document.find("errors")->asInteger(), 1);
+  EXPECT_EQ(document.find("warnings")->asInteger(), 13);
+  EXPECT_EQ(document.find("status")->asInteger(), 1);
+}
+
+TEST(ProgramTest, JsonStringsStayValidForAnyBytes) {
+  const Folder folder;
+  folder.write("odd\xE9.txt", "[K\x01] x\n[Z]");
+  const Result result = run(folder.path(""), {"--json", "odd\xE9.txt"});
+  const preview::JsonValue document = preview::readJson(result.out);
+  EXPECT_EQ(document.find("sources")->asArray()[0].find("file")->asString(), "odd\uFFFD.txt");
+}
+
+TEST(ProgramTest, TheExamplesCheckWithTheWarningsTheyDeserve) {
+  const Result english = run(kExamples, {"english.txt", "dialogue/ch1.txt"});
+  EXPECT_EQ(english.status, 0) << english.out;
+  EXPECT_EQ(english.out.find("warning"), std::string::npos) << english.out;
+  EXPECT_NE(english.out.find("english.txt: 64 keys, 4 missions"), std::string::npos);
+
+  const Result russian = run(kExamples, {"-r", "--reference", "english.txt", "russian.txt"});
+  EXPECT_EQ(russian.status, 0) << russian.out;
+  EXPECT_EQ(russian.out.find("error"), std::string::npos) << russian.out;
+  EXPECT_NE(russian.out.find("reference keys translated"), std::string::npos);
+
+  const Result japanese = run(kExamples, {"-j", "japanese_metrics.txt", "-bytes", "2",
+                                          "--reference", "english.txt", "japanese.txt"});
+  EXPECT_EQ(japanese.status, 0) << japanese.out;
+  // The two characters the font leaves out on purpose.
+  EXPECT_NE(japanese.out.find("U+5D50"), std::string::npos) << japanese.out;
+  EXPECT_NE(japanese.out.find("U+30F4"), std::string::npos) << japanese.out;
+}
+
+}  // namespace
+}  // namespace tavcheck
