@@ -52,6 +52,19 @@ public final class SdkUiTest {
     if (!replies.isEmpty()) {
       check.equal(MethodCodec.Envelope.Kind.SUCCESS, replies.get(0).kind, "the reply");
     }
+    check.test("a notice with its texts");
+    calls.clear();
+    ui.pushRoute("/notice");
+    for (int i = 0; i < 100 && calls.isEmpty(); ++i) ui.processEvents(20);
+    check.equal(List.of("requestinitialstate NoticeScreen"), calls, "the notice asked for its state");
+    ui.sendState("NoticeScreen", Map.of("heading", "Update ready", "button1", "Restart",
+        "button1style", "primary", "dismissable", true), replies::add);
+    check.equal(2, replies.size(), "a second reply");
+    if (replies.size() == 2) {
+      check.equal(MethodCodec.Envelope.Kind.SUCCESS, replies.get(1).kind, "the notice's reply");
+    }
+    ui.processEvents(50);
+    check.that(ui.popRoute(), "the notice route pops");
     check.that(ui.popRoute(), "the loading route pops");
     check.that(!ui.popRoute(), "the last route stays");
 
@@ -87,7 +100,7 @@ public final class SdkUiTest {
     check.that(log.stream().anyMatch(l -> l.contains("the host's own failure")),
         "the failure is logged");
     ui.sendState("LoadingScreen", Map.of("status", "still here"), replies::add);
-    check.equal(2, replies.size(), "the module goes on");
+    check.equal(3, replies.size(), "the module goes on");
 
     ui.stop();
     ui.stop();  // a second stop does nothing
