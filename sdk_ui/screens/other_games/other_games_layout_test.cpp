@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+#include <QQmlFile>
 #include <QSet>
 
 #include "assets/asset_lookup.h"
@@ -69,6 +71,25 @@ TEST(OtherGamesLayout, AnIdentifierCannotReachOutsideTheAssetFolders) {
     const QUrl url =
         resolveAsset("/host", gamePicturePath(QString::fromUtf8(c.identifier)), 1, exists);
     EXPECT_EQ(url.toString(), QString::fromUtf8(c.url)) << c.identifier;
+  }
+}
+
+// The toolkit reads a picture's URL as a file; an identifier that reads as another file there
+// would draw that file's picture.
+TEST(OtherGamesLayout, AnIdentifierIsReadAsItsOwnNameAndNotAsAnAddress) {
+  const auto isFile = [](const QString& file) { return QFileInfo(file).isFile(); };
+  const struct {
+    const char* identifier;
+    bool drawn;
+  } cases[] = {
+      {"../images/talvekbg", false},     {"%2e%2e/images/talvekbg", false},
+      {"%2E%2E/images/talvekbg", false}, {"talvekbg.png?", false},
+      {"talvekbg.png#", false},          {"talvekbg%2epng?", false},
+      {"talvekbg", true},                {"sub/../talvekbg", false},
+  };
+  for (const auto& c : cases) {
+    const QUrl url = resolveAsset("", gamePicturePath(QString::fromUtf8(c.identifier)), 1, isFile);
+    EXPECT_EQ(isFile(QQmlFile::urlToLocalFileOrQrc(url)), c.drawn) << c.identifier;
   }
 }
 
