@@ -50,8 +50,11 @@ TEST(OtherGamesLayout, AGameNamesItsPictureAmongTheAssets) {
 // aim at is there; the others stay under the asset folders.
 TEST(OtherGamesLayout, AnIdentifierCannotReachOutsideTheAssetFolders) {
   const QSet<QString> files = {
-      "/host/images/skyharbor.png", "/host/secret.png", "/secret.png",
-      "/host/images/talvekbg.png",  ":/SdkUi/assets/images/talvekbg.png",
+      "/host/images/skyharbor.png",
+      "/host/secret.png",
+      "/secret.png",
+      "/host/images/talvekbg.png",
+      ":/SdkUi/assets/images/talvekbg.png",
   };
   const auto exists = [&](const QString& file) { return files.contains(file); };
   const struct {
@@ -82,10 +85,14 @@ TEST(OtherGamesLayout, AnIdentifierIsReadAsItsOwnNameAndNotAsAnAddress) {
     const char* identifier;
     bool drawn;
   } cases[] = {
-      {"../images/talvekbg", false},     {"%2e%2e/images/talvekbg", false},
-      {"%2E%2E/images/talvekbg", false}, {"talvekbg.png?", false},
-      {"talvekbg.png#", false},          {"talvekbg%2epng?", false},
-      {"talvekbg", true},                {"sub/../talvekbg", false},
+      {"../images/talvekbg", false},
+      {"%2e%2e/images/talvekbg", false},
+      {"%2E%2E/images/talvekbg", false},
+      {"talvekbg.png?", false},
+      {"talvekbg.png#", false},
+      {"talvekbg%2epng?", false},
+      {"talvekbg", true},
+      {"sub/../talvekbg", false},
   };
   for (const auto& c : cases) {
     const QUrl url = resolveAsset("", gamePicturePath(QString::fromUtf8(c.identifier)), 1, isFile);
@@ -98,8 +105,8 @@ TEST(OtherGamesLayout, TilesAreTheDisplayLessAHundredHighUpTo200AndHalfAsWideAga
     double displayHeight;
     TileSize tile;
   } cases[] = {
-      {250, {225, 150}}, {300, {300, 200}}, {299, {298.5, 199}}, {844, {300, 200}},
-      {1024, {300, 200}}, {100, {0, 0}},  {60, {0, 0}},
+      {250, {225, 150}},  {300, {300, 200}}, {299, {298.5, 199}}, {844, {300, 200}},
+      {1024, {300, 200}}, {100, {0, 0}},     {60, {0, 0}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(gameTileSize(c.displayHeight), c.tile) << c.displayHeight;

@@ -181,7 +181,6 @@ TEST_F(OtherGamesScreenTest, AStateWithoutGamesKeepsTheRowAndANewListReplacesIt)
 }
 
 TEST_F(OtherGamesScreenTest, AWrongTypeStopsTheCopyAtItsKeyAndDoesNotRedraw) {
-  show(1366, 1024);
   const Value wrongGames[] = {
       Value(5),
       Value(true),
