@@ -23,6 +23,16 @@ bool climbsOut(const QString& path) {
   return path.split(QLatin1Char('/')).contains(QStringLiteral(".."));
 }
 
+// The URL of a file among the module's resources (":/SdkUi/..."). The path is taken as it is:
+// "%2e%2e" in it stays those six characters, and "?" or "#" stay part of the name, so that a name
+// can neither climb out of its folder in disguise nor name another picture.
+QUrl resourceUrl(const QString& resource) {
+  QUrl url;
+  url.setScheme(QStringLiteral("qrc"));
+  url.setPath(resource.mid(1), QUrl::DecodedMode);
+  return url;
+}
+
 }  // namespace
 
 // The sharpest variant of `file` for `pixelRatio` ("close@3x.png", then "close@2x.png" at a ratio
@@ -60,7 +70,7 @@ QUrl resolveAsset(const QString& hostFolder, const QString& assetPath, double pi
           QFileInfo(sharpestVariant(file, pixelRatio, exists)).absoluteFilePath());
     }
   }
-  return QUrl("qrc" + sharpestVariant(QString(kModuleAssetRoot) + clean, pixelRatio, exists));
+  return resourceUrl(sharpestVariant(QString(kModuleAssetRoot) + clean, pixelRatio, exists));
 }
 
 Assets* Assets::of(QQmlEngine& engine) { return moduleSingleton<Assets>(engine, "Assets"); }

@@ -114,11 +114,15 @@ void StateMap::wrongType(std::string_view key, const Value& value, std::string_v
 }
 
 void StateMap::copyText(std::string_view key, QString& field) const {
+  if (auto taken = text(key)) field = std::move(*taken);
+}
+
+std::optional<QString> StateMap::text(std::string_view key) const {
   const Value* value = present(key);
-  if (value == nullptr) return;
+  if (value == nullptr) return std::nullopt;
   const auto* text = value->as<std::string>();
   if (text == nullptr) wrongType(key, *value, "a text");
-  field = QString::fromStdString(*text);
+  return QString::fromStdString(*text);
 }
 
 void StateMap::copyFlag(std::string_view key, bool& field) const {

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -63,6 +64,8 @@ class StateMap {
   explicit StateMap(const Value& argument);  // throws StateError when it is not a map
 
   void copyText(std::string_view key, QString& field) const;
+  // The key's text for a field made from it; nullopt when the key is absent or null.
+  std::optional<QString> text(std::string_view key) const;
   void copyFlag(std::string_view key, bool& field) const;
 
  private:

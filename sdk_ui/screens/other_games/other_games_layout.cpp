@@ -1,0 +1,28 @@
+#include "screens/other_games/other_games_layout.h"
+
+#include <algorithm>
+
+namespace sdkui {
+
+namespace {
+
+constexpr double kTileHeightAllowance = 100;
+constexpr double kTallestTile = 200;
+constexpr double kTileAspect = 1.5;
+
+}  // namespace
+
+QStringList splitGames(const QString& games) {
+  return games.split(QLatin1Char(','), Qt::KeepEmptyParts);
+}
+
+QString gamePicturePath(const QString& identifier) {
+  return QStringLiteral("assets/images/") + identifier + QStringLiteral(".png");
+}
+
+TileSize gameTileSize(double displayHeight) {
+  const double height = std::clamp(displayHeight - kTileHeightAllowance, 0.0, kTallestTile);
+  return {kTileAspect * height, height};
+}
+
+}  // namespace sdkui
