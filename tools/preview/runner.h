@@ -48,6 +48,9 @@ struct RunOptions {
   };
 };
 
+// A reveal step gives up after this many drags.
+inline constexpr int kMaxRevealDrags = 20;
+
 // Answers to action names that keep starting one another stop here, so a scenario cannot loop.
 inline constexpr int kMaxReactions = 1000;
 
@@ -86,6 +89,7 @@ class Runner : public HostSide {
   void expectNone(const Step& step);
   void tapAt(const Step& step, Point at);
   void drag(const Step& step, const step::Drag& drag);
+  void reveal(const Step& step, const std::string& name);
   void shot(const Step& step, const std::string& name);
   void send(const Step& step, const step::Send& send);
   bool takeExpected(const step::Expect& expected);

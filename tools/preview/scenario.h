@@ -84,6 +84,10 @@ struct Drag {
 struct Type {
   std::string text;
 };
+// Drags the screen, as a finger would, until the named control lies inside the display.
+struct Reveal {
+  std::string name;
+};
 struct SetDisplay {
   DisplayChange change;
 };
@@ -102,8 +106,9 @@ struct Quit {};
 }  // namespace step
 
 using Action = std::variant<step::Push, step::Pop, step::Send, step::Frame, step::Wait, step::Shot,
-                            step::Tap, step::TapAt, step::Drag, step::Type, step::SetDisplay,
-                            step::Expect, step::ExpectNone, step::See, step::NotSee, step::Quit>;
+                            step::Tap, step::TapAt, step::Drag, step::Type, step::Reveal,
+                            step::SetDisplay, step::Expect, step::ExpectNone, step::See,
+                            step::NotSee, step::Quit>;
 
 struct Step {
   Action action;

@@ -35,4 +35,10 @@ QSize receiptReadSize(QSize natural, double pixelRatio) {
   return {width, height};
 }
 
+double offsetShowing(double offset, double viewHeight, double top, double bottom) {
+  if (top < offset) return top;
+  if (bottom > offset + viewHeight) return bottom - viewHeight;
+  return offset;
+}
+
 }  // namespace sdkui

@@ -41,6 +41,10 @@ QSizeF receiptDrawnSize(QSize natural);
 // drawn size times the ratio, never more than the picture has.
 QSize receiptReadSize(QSize natural, double pixelRatio);
 
+// The scroll offset of a view `viewHeight` high that shows the rows from `top` to `bottom` of its
+// content: `offset` when they are in view already, else the nearest offset that brings them in.
+double offsetShowing(double offset, double viewHeight, double top, double bottom);
+
 }  // namespace sdkui
 
 #endif  // SDK_UI_SCREENS_LEGACY_UPGRADE_REQUEST_LEGACY_UPGRADE_REQUEST_LAYOUT_H

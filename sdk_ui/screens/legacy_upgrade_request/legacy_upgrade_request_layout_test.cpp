@@ -61,5 +61,20 @@ TEST(LegacyUpgradeRequestLayout, TheReceiptIsScaledDownToFitAndNeverEnlarged) {
   }
 }
 
+TEST(LegacyUpgradeRequestLayout, TheDetailsFieldScrollsJustEnoughToShowTheCursor) {
+  const struct {
+    double offset, viewHeight, top, bottom, expected;
+  } cases[] = {
+      {0, 100, 10, 28, 0},     // in view
+      {0, 100, 90, 108, 8},    // below: its bottom at the bottom of the view
+      {50, 100, 20, 38, 20},   // above: its top at the top of the view
+      {50, 100, 50, 150, 50},  // exactly the view
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(offsetShowing(c.offset, c.viewHeight, c.top, c.bottom), c.expected)
+        << c.offset << " " << c.top;
+  }
+}
+
 }  // namespace
 }  // namespace sdkui

@@ -110,6 +110,10 @@ class LegacyUpgradeLook : public QObject {
   Q_INVOKABLE static double contentWidth(bool wide, double room) {
     return sdkui::contentWidth(wide, room);
   }
+  Q_INVOKABLE static double offsetShowing(double offset, double viewHeight, double top,
+                                          double bottom) {
+    return sdkui::offsetShowing(offset, viewHeight, top, bottom);
+  }
 
  private:
   TextStyle errorStyle_{kErrorColor, TextStyle::kDefaultSize, kErrorWeight, 1.5};

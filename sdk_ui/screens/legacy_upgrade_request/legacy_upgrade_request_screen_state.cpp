@@ -3,19 +3,13 @@
 #include <QQmlEngine>
 
 #include "screens/legacy_upgrade_request/legacy_upgrade_request_layout.h"
-#include "screens/legacy_upgrade_request/policy_spans.h"
 #include "shell/display_metrics.h"
 #include "widgets/runs_text_look.h"
 
 namespace sdkui {
 
 LegacyUpgradeRequestScreenState::LegacyUpgradeRequestScreenState(QObject* parent)
-    : HostState("LegacyUpgradeRequestScreen", parent) {
-  connect(&reader_, &ReceiptPictureReader::pictureRead, this, [this](const QImage& picture) {
-    receiptImage_ = picture;
-    emit receiptImageChanged();
-  });
-}
+    : HostState("LegacyUpgradeRequestScreen", parent) {}
 
 void LegacyUpgradeRequestScreenState::hostStateChange(const StateMap& map) {
   map.copyText("logo", logo_);
@@ -51,10 +45,8 @@ void LegacyUpgradeRequestScreenState::hostStateChange(const StateMap& map) {
   map.copyText("imagepath", path);
   if (path == imagepath_) return;
   imagepath_ = path;
-  receiptImage_ = QImage();
-  emit receiptImageChanged();
   if (path.isEmpty()) {
-    reader_.cancel();
+    reader_.clear();
   } else {
     reader_.read(path, pixelRatio());
   }
@@ -98,32 +90,15 @@ QVariantList LegacyUpgradeRequestScreenState::receiptDescriptionSpans() const {
   return spansToVariant({{receiptdescription_, false, false}, {receiptlink_, true, true}});
 }
 
-QVariantList LegacyUpgradeRequestScreenState::policySpans() const {
-  return spansToVariant(sdkui::policySpans(policy_));
-}
-
-QString LegacyUpgradeRequestScreenState::policyShownText() const { return shownText(sdkui::policySpans(policy_)); }
-
 void LegacyUpgradeRequestScreenState::pickProof() { invoke(std::string_view("pickproof")); }
 
 void LegacyUpgradeRequestScreenState::moreReceiptInfo() { invoke(std::string_view("morereceiptinfo")); }
 
+void LegacyUpgradeRequestScreenState::policyLink() { invoke(std::string_view("policy")); }
+
 void LegacyUpgradeRequestScreenState::togglePolicy() {
   policychecked_ = !policychecked_;
   emit stateChanged();
-}
-
-void LegacyUpgradeRequestScreenState::tapPolicySpan(int index) {
-  switch (policyTapOn(sdkui::policySpans(policy_), index)) {
-    case PolicyTap::kLink:
-      invoke(std::string_view("policy"));
-      break;
-    case PolicyTap::kToggle:
-      togglePolicy();
-      break;
-    case PolicyTap::kNothing:
-      break;
-  }
 }
 
 void LegacyUpgradeRequestScreenState::submitForm() {

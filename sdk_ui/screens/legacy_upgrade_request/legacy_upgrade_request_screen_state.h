@@ -6,7 +6,6 @@
 #define SDK_UI_SCREENS_LEGACY_UPGRADE_REQUEST_LEGACY_UPGRADE_REQUEST_SCREEN_STATE_H
 
 #include <QColor>
-#include <QImage>
 #include <QVariantList>
 
 #include "bridge/host.h"
@@ -61,11 +60,10 @@ class LegacyUpgradeRequestScreenState : public HostState {
   Q_PROPERTY(QColor detailsFrame READ detailsFrame NOTIFY stateChanged)
   Q_PROPERTY(bool done READ done NOTIFY stateChanged)
   Q_PROPERTY(bool showsReceipt READ showsReceipt NOTIFY stateChanged)
-  Q_PROPERTY(QImage receiptImage READ receiptImage NOTIFY receiptImageChanged)
+  // The picture read from the file named by "imagepath".
+  Q_PROPERTY(sdkui::ReceiptPictureReader* receiptImage READ receiptImage CONSTANT)
   // The explanation of the receipt section and its link, as spans of one paragraph.
   Q_PROPERTY(QVariantList receiptDescriptionSpans READ receiptDescriptionSpans NOTIFY stateChanged)
-  Q_PROPERTY(QVariantList policySpans READ policySpans NOTIFY stateChanged)
-  Q_PROPERTY(QString policyShownText READ policyShownText NOTIFY stateChanged)
 
  public:
   explicit LegacyUpgradeRequestScreenState(QObject* parent = nullptr);
@@ -112,24 +110,17 @@ class LegacyUpgradeRequestScreenState : public HostState {
   QColor detailsFrame() const;
   bool done() const { return !doneheading_.isEmpty(); }
   bool showsReceipt() const { return !imagepath_.isEmpty(); }
-  QImage receiptImage() const { return receiptImage_; }
+  ReceiptPictureReader* receiptImage() { return &reader_; }
   QVariantList receiptDescriptionSpans() const;
-  QVariantList policySpans() const;
-  QString policyShownText() const;
 
   // The controls' taps.
   Q_INVOKABLE void pickProof();
   Q_INVOKABLE void moreReceiptInfo();
-  // A tap on the agreement box, or on the plain text before a link.
+  Q_INVOKABLE void policyLink();
+  // A tap on the agreement box, or on the plain text before a link: the host is not told.
   Q_INVOKABLE void togglePolicy();
-  // A tap on span `index` of policySpans: a link asks for the policy, plain text before a link
-  // toggles the box, the rest does nothing.
-  Q_INVOKABLE void tapPolicySpan(int index);
   // Sends what the form holds, unless the host is busy with the last submit.
   Q_INVOKABLE void submitForm();
-
- signals:
-  void receiptImageChanged();
 
  protected:
   void hostStateChange(const StateMap& map) override;
@@ -171,7 +162,6 @@ class LegacyUpgradeRequestScreenState : public HostState {
   QString emailText_;
   QString transactionIdText_;
   QString detailsText_;
-  QImage receiptImage_;
   ReceiptPictureReader reader_;
 };
 

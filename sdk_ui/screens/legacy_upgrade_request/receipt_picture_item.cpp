@@ -8,25 +8,39 @@ ReceiptPictureItem::ReceiptPictureItem(QQuickItem* parent) : QQuickPaintedItem(p
   setAntialiasing(true);
 }
 
-void ReceiptPictureItem::setPicture(const QImage& picture) {
-  if (picture.cacheKey() == picture_.cacheKey()) return;
-  picture_ = picture;
+void ReceiptPictureItem::setSource(ReceiptPictureReader* source) {
+  if (source == source_) return;
+  disconnect(sourcePicture_);
+  source_ = source;
+  if (source_ != nullptr) {
+    sourcePicture_ = connect(source_, &ReceiptPictureReader::pictureChanged, this, [this] {
+      emit pictureChanged();
+      update();
+    });
+  }
+  emit sourceChanged();
   emit pictureChanged();
   update();
 }
 
+QImage ReceiptPictureItem::picture() const {
+  return source_ != nullptr ? source_->picture() : QImage();
+}
+
 QSizeF ReceiptPictureItem::drawnSize() const {
-  if (picture_.isNull()) return {};
-  return picture_.deviceIndependentSize();
+  const QImage shown = picture();
+  if (shown.isNull()) return {0, 0};
+  return shown.deviceIndependentSize();
 }
 
 void ReceiptPictureItem::paint(QPainter* painter) {
-  if (picture_.isNull()) return;
-  const QSizeF size = drawnSize();
+  const QImage shown = picture();
+  if (shown.isNull()) return;
+  const QSizeF size = shown.deviceIndependentSize();
   const QRectF target((width() - size.width()) / 2, (height() - size.height()) / 2, size.width(),
                       size.height());
   painter->setRenderHint(QPainter::SmoothPixmapTransform);
-  painter->drawImage(target, picture_);
+  painter->drawImage(target, shown);
 }
 
 }  // namespace sdkui

@@ -34,7 +34,8 @@ ReceiptPictureReader::ReceiptPictureReader(QObject* parent) : QObject(parent) {
   connect(&watcher_, &QFutureWatcher<QImage>::finished, this, [this] {
     const QFuture<QImage> done = watcher_.future();
     if (done.isCanceled() || done.resultCount() == 0) return;
-    emit pictureRead(done.result());
+    picture_ = done.result();
+    emit pictureChanged();
   });
 }
 
@@ -44,7 +45,7 @@ ReceiptPictureReader::~ReceiptPictureReader() {
 }
 
 void ReceiptPictureReader::read(const QString& path, double pixelRatio) {
-  cancel();
+  clear();
   auto promise = std::make_shared<QPromise<QImage>>();
   watcher_.setFuture(promise->future());
   promise->start();
@@ -52,6 +53,13 @@ void ReceiptPictureReader::read(const QString& path, double pixelRatio) {
     promise->addResult(readReceiptPicture(path, pixelRatio));
     promise->finish();
   });
+}
+
+void ReceiptPictureReader::clear() {
+  cancel();
+  if (picture_.isNull()) return;
+  picture_ = QImage();
+  emit pictureChanged();
 }
 
 void ReceiptPictureReader::cancel() {

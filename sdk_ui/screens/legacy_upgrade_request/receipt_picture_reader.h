@@ -4,6 +4,8 @@
 #ifndef SDK_UI_SCREENS_LEGACY_UPGRADE_REQUEST_RECEIPT_PICTURE_READER_H
 #define SDK_UI_SCREENS_LEGACY_UPGRADE_REQUEST_RECEIPT_PICTURE_READER_H
 
+#include <QtQml/qqmlregistration.h>
+
 #include <QFutureWatcher>
 #include <QImage>
 #include <QObject>
@@ -21,24 +23,33 @@ inline constexpr qint64 kMostBytesReadWhole = 64LL * 1024 * 1024;
 // or would take more than kMostBytesReadWhole to read.
 QImage readReceiptPicture(const QString& path, double pixelRatio);
 
+// Holds the latest picture read, for the view that draws it.
 class ReceiptPictureReader : public QObject {
   Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("a receipt picture is read by the form's state")
 
  public:
   explicit ReceiptPictureReader(QObject* parent = nullptr);
   // Waits for a read that is under way; one that has not started is dropped.
   ~ReceiptPictureReader() override;
 
-  // Starts reading `path`; the picture of an earlier read still under way is never delivered.
+  // The picture of the latest read that has finished; null before, and when the file held none.
+  QImage picture() const { return picture_; }
+
+  // Drops the picture and starts reading `path`; the picture of an earlier read still under way
+  // is never taken.
   void read(const QString& path, double pixelRatio);
-  // Drops any read under way.
-  void cancel();
+  // Drops the picture and any read under way.
+  void clear();
 
  signals:
-  // The picture of the latest read, null when the file held none.
-  void pictureRead(const QImage& picture);
+  void pictureChanged();
 
  private:
+  void cancel();
+
+  QImage picture_;
   QThreadPool pool_;
   QFutureWatcher<QImage> watcher_;
 };
