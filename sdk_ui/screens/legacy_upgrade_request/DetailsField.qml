@@ -17,12 +17,6 @@ Rectangle {
     border.width: LegacyUpgradeLook.fieldFrame
     border.color: frameColor
 
-    FontMetrics {
-        id: metrics
-
-        font: edit.font
-    }
-
     StyledText {
         x: LegacyUpgradeLook.fieldPadding
         y: LegacyUpgradeLook.fieldPadding
@@ -39,7 +33,8 @@ Rectangle {
         x: LegacyUpgradeLook.fieldPadding
         y: LegacyUpgradeLook.fieldPadding
         width: parent.width - 2 * LegacyUpgradeLook.fieldPadding
-        height: Math.min(edit.contentHeight, LegacyUpgradeLook.detailsLines * metrics.lineSpacing)
+        // Every line of the plain text is as high as the first.
+        height: Math.min(edit.contentHeight, LegacyUpgradeLook.detailsLines * edit.contentHeight / Math.max(1, edit.lineCount))
         contentWidth: width
         contentHeight: edit.contentHeight
         flickableDirection: Flickable.VerticalFlick

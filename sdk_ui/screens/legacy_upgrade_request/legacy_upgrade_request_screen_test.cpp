@@ -177,6 +177,26 @@ TEST_F(LegacyUpgradeRequestScreenTest, FramesTurnAmberWithTextGreyWithoutAndRedW
   }
 }
 
+TEST_F(LegacyUpgradeRequestScreenTest, TheDetailsFieldGrowsUpToEightLinesThenScrolls) {
+  // The agreement box follows the details field, so its distance from the e-mail field tells the
+  // details field's height.
+  auto heightWith = [&](int lines) {
+    std::string text = "line 1";
+    for (int line = 2; line <= lines; ++line) text += "\nline " + std::to_string(line);
+    typeInto("Details", text.c_str());
+    host.waitFrame();
+    const double height = host.find("I accept the terms.")->y - host.find("E-mail")->y;
+    for (size_t i = 0; i < text.size(); ++i) host.type("\b");
+    return height;
+  };
+  const double one = heightWith(1);
+  const double line = heightWith(2) - one;
+  EXPECT_GT(line, 14);
+  EXPECT_NEAR(heightWith(8), one + 7 * line, 0.5);
+  EXPECT_NEAR(heightWith(12), one + 7 * line, 0.5);
+  EXPECT_NEAR(heightWith(1), one, 0.5);
+}
+
 TEST_F(LegacyUpgradeRequestScreenTest, OnlyTheDetailsSectionGoesWithoutTheRequiredMark) {
   // The heading row sits 5 pixels above the control; the mark is the only red in it.
   // `under` names what follows the heading row: the field, or the description when there is one.
