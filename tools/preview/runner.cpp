@@ -319,8 +319,8 @@ void Runner::reveal(const Step& step, const std::string& name) {
     if (drags == kMaxRevealDrags) break;
     const double shift = std::clamp(middle - centre, -most, most);
     // At the left edge, beside the content, so that no control takes the drag.
-    const step::Drag along{{1, middle - shift / 2}, {1, middle + shift / 2},
-                           static_cast<int>(std::abs(shift))};
+    const step::Drag along{
+        {1, middle - shift / 2}, {1, middle + shift / 2}, static_cast<int>(std::abs(shift))};
     int code = module_->pointer(PointerPhase::kDown, along.from.x, along.from.y);
     int moves = std::max(1, along.ms / kDragStepMs);
     for (int i = 1; i <= moves && code == SDKUI_OK && !stopped(); ++i) {

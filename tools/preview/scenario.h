@@ -105,10 +105,10 @@ struct NotSee {
 struct Quit {};
 }  // namespace step
 
-using Action = std::variant<step::Push, step::Pop, step::Send, step::Frame, step::Wait, step::Shot,
-                            step::Tap, step::TapAt, step::Drag, step::Type, step::Reveal,
-                            step::SetDisplay, step::Expect, step::ExpectNone, step::See,
-                            step::NotSee, step::Quit>;
+using Action =
+    std::variant<step::Push, step::Pop, step::Send, step::Frame, step::Wait, step::Shot, step::Tap,
+                 step::TapAt, step::Drag, step::Type, step::Reveal, step::SetDisplay, step::Expect,
+                 step::ExpectNone, step::See, step::NotSee, step::Quit>;
 
 struct Step {
   Action action;

@@ -19,8 +19,8 @@ Argb fieldFrameColor(bool hasError, bool hasText) {
 
 QSizeF receiptDrawnSize(QSize natural) {
   if (natural.isEmpty()) return {0, 0};
-  const double scale = std::min({1.0, kReceiptBoxSide / natural.width(),
-                                 kReceiptBoxSide / natural.height()});
+  const double scale =
+      std::min({1.0, kReceiptBoxSide / natural.width(), kReceiptBoxSide / natural.height()});
   return {natural.width() * scale, natural.height() * scale};
 }
 
@@ -28,10 +28,10 @@ QSize receiptReadSize(QSize natural, double pixelRatio) {
   const QSizeF drawn = receiptDrawnSize(natural);
   if (drawn.isEmpty()) return {};
   const double ratio = pixelRatio > 0 ? pixelRatio : 1;
-  const int width = std::clamp(static_cast<int>(std::lround(drawn.width() * ratio)), 1,
-                               natural.width());
-  const int height = std::clamp(static_cast<int>(std::lround(drawn.height() * ratio)), 1,
-                                natural.height());
+  const int width =
+      std::clamp(static_cast<int>(std::lround(drawn.width() * ratio)), 1, natural.width());
+  const int height =
+      std::clamp(static_cast<int>(std::lround(drawn.height() * ratio)), 1, natural.height());
   return {width, height};
 }
 

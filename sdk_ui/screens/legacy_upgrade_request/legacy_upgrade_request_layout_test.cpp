@@ -16,9 +16,10 @@ TEST(LegacyUpgradeRequestLayout, WideFromJustOver800AndTheContentWidthFollows) {
     bool wide;
     double content;
   } cases[] = {
-      {320, 310, false, 310},  {390, 342, false, 342},  {448, 400, false, 400},
-      {800, 752, false, 400},  {800.5, 752.5, true, 450}, {801, 753, true, 450},
-      {1366, 1318, true, 450}, {std::numeric_limits<double>::quiet_NaN(), 0, false, 0},
+      {320, 310, false, 310},    {390, 342, false, 342},
+      {448, 400, false, 400},    {800, 752, false, 400},
+      {800.5, 752.5, true, 450}, {801, 753, true, 450},
+      {1366, 1318, true, 450},   {std::numeric_limits<double>::quiet_NaN(), 0, false, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.displayWidth);
@@ -46,7 +47,7 @@ TEST(LegacyUpgradeRequestLayout, TheReceiptIsScaledDownToFitAndNeverEnlarged) {
       {{8000, 6000}, {200, 150}, 3, {600, 450}},
       {{6000, 8000}, {150, 200}, 2, {300, 400}},
       {{100, 50}, {100, 50}, 1, {100, 50}},
-      {{100, 50}, {100, 50}, 3, {100, 50}},   // never more pixels than the picture has
+      {{100, 50}, {100, 50}, 3, {100, 50}},  // never more pixels than the picture has
       {{300, 200}, {200, 133.333}, 2, {300, 200}},
       {{200, 200}, {200, 200}, 1, {200, 200}},
       {{20000, 1}, {200, 0.01}, 1, {200, 1}},  // a sliver still reads one row

@@ -63,7 +63,9 @@ void LegacyUpgradeRequestScreenState::setText(QString& field, const QString& tex
   emit stateChanged();
 }
 
-void LegacyUpgradeRequestScreenState::setEmailText(const QString& text) { setText(emailText_, text); }
+void LegacyUpgradeRequestScreenState::setEmailText(const QString& text) {
+  setText(emailText_, text);
+}
 
 void LegacyUpgradeRequestScreenState::setTransactionIdText(const QString& text) {
   setText(transactionIdText_, text);
@@ -92,7 +94,9 @@ QVariantList LegacyUpgradeRequestScreenState::receiptDescriptionSpans() const {
 
 void LegacyUpgradeRequestScreenState::pickProof() { invoke(std::string_view("pickproof")); }
 
-void LegacyUpgradeRequestScreenState::moreReceiptInfo() { invoke(std::string_view("morereceiptinfo")); }
+void LegacyUpgradeRequestScreenState::moreReceiptInfo() {
+  invoke(std::string_view("morereceiptinfo"));
+}
 
 void LegacyUpgradeRequestScreenState::policyLink() { invoke(std::string_view("policy")); }
 
@@ -103,9 +107,10 @@ void LegacyUpgradeRequestScreenState::togglePolicy() {
 
 void LegacyUpgradeRequestScreenState::submitForm() {
   if (loading_) return;
-  invoke(std::string_view("submit"), Value(ValueList{Value(emailText_.toStdString()), Value(imagepath_.toStdString()),
-                                   Value(detailsText_.toStdString()), Value(policychecked_),
-                                   Value(transactionIdText_.toStdString())}));
+  invoke(std::string_view("submit"),
+         Value(ValueList{Value(emailText_.toStdString()), Value(imagepath_.toStdString()),
+                         Value(detailsText_.toStdString()), Value(policychecked_),
+                         Value(transactionIdText_.toStdString())}));
 }
 
 }  // namespace sdkui

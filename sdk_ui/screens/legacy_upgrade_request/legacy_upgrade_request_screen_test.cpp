@@ -47,8 +47,8 @@ State formTexts() {
 
 ValueList submitted(std::string email, std::string path, std::string details, bool ticked,
                     std::string transaction) {
-  return {Value(std::move(email)), Value(std::move(path)), Value(std::move(details)),
-          Value(ticked), Value(std::move(transaction))};
+  return {Value(std::move(email)), Value(std::move(path)), Value(std::move(details)), Value(ticked),
+          Value(std::move(transaction))};
 }
 
 QImage solidPicture(QColor colour, int width = 100, int height = 80) {
@@ -145,8 +145,8 @@ TEST_F(LegacyUpgradeRequestScreenTest, EachFieldTakesItsOwnTypingAndSubmitSendsT
   ASSERT_EQ(host.tap("I accept the terms."), SDKUI_OK);  // the agreement box
   const auto call = submit();
   ASSERT_TRUE(call.has_value());
-  EXPECT_EQ(call->argument, Value(submitted("ada@example.com", "", "bought in 2019", true,
-                                            "4F7K-22QX")));
+  EXPECT_EQ(call->argument,
+            Value(submitted("ada@example.com", "", "bought in 2019", true, "4F7K-22QX")));
   // The box's tick stays the screen's own business; the host heard only "submit".
   EXPECT_EQ(host.methods(), std::vector<std::string>{"submit"});
 }
@@ -279,7 +279,8 @@ TEST_F(LegacyUpgradeRequestScreenTest, TheClosingMessageHidesTheFormAndKeepsWhat
   host.sendState(kScreen, {{"doneheading", ""}});
   ASSERT_TRUE(host.waitUntil([&] { return host.sees("Send"); }));
   EXPECT_FALSE(host.sees("Request sent"));
-  EXPECT_EQ(submit()->argument, Value(submitted("kept@example.com", "", "kept details", false, "")));
+  EXPECT_EQ(submit()->argument,
+            Value(submitted("kept@example.com", "", "kept details", false, "")));
 }
 
 TEST_F(LegacyUpgradeRequestScreenTest, WhileLoadingOnlySubmitIgnoresTaps) {
@@ -337,8 +338,8 @@ TEST_F(LegacyUpgradeRequestScreenTest, AWrongTypeStopsTheCopyAtItsKeyAndDoesNotR
 }
 
 TEST_F(LegacyUpgradeRequestScreenTest, NoTypedTextReachesTheLogEvenWhenSubmitFails) {
-  host.answer("submit", Envelope::error("rejected", "the host refused the request",
-                                        Value("see the server")));
+  host.answer("submit",
+              Envelope::error("rejected", "the host refused the request", Value("see the server")));
   typeInto("E-mail", "zq-secret-mail@example.test");
   typeInto("Transaction", "ZQ-SECRET-ID-77");
   typeInto("Details", "zq secret details line");

@@ -6,8 +6,7 @@
 
 namespace sdkui {
 
-PolicyLineLook::PolicyLineLook(QObject* parent)
-    : QObject(parent), spans_(policySpans(QString())) {}
+PolicyLineLook::PolicyLineLook(QObject* parent) : QObject(parent), spans_(policySpans(QString())) {}
 
 void PolicyLineLook::setPolicyText(const QString& text) {
   if (text == policyText_) return;

@@ -18,10 +18,14 @@ TEST(PolicySpans, SplitsAtTheBracketedPartsOfEachLine) {
     TextSpans spans;
   } cases[] = {
       {u"I accept the [terms of service].",
-       {{"I accept the ", kPlain, kTaps}, {"terms of service", kLink, kTaps}, {".", kPlain, kStill}}},
+       {{"I accept the ", kPlain, kTaps},
+        {"terms of service", kLink, kTaps},
+        {".", kPlain, kStill}}},
       // The full stop inside the brackets is shown after the link all the same.
       {u"I accept the [terms of service.]",
-       {{"I accept the ", kPlain, kTaps}, {"terms of service", kLink, kTaps}, {".", kPlain, kStill}}},
+       {{"I accept the ", kPlain, kTaps},
+        {"terms of service", kLink, kTaps},
+        {".", kPlain, kStill}}},
       // Greedy on one line: from the first "[" to the last "]".
       {u"[a] and [b]", {{"a] and [b", kLink, kTaps}, {"", kPlain, kStill}}},
       {u"No brackets here", {{"No brackets here", kPlain, kStill}}},
@@ -36,7 +40,10 @@ TEST(PolicySpans, SplitsAtTheBracketedPartsOfEachLine) {
         {".", kPlain, kStill}}},
       // A carried full stop starts the plain text before the next link.
       {u"[terms.]\n[privacy]",
-       {{"terms", kLink, kTaps}, {".\n", kPlain, kTaps}, {"privacy", kLink, kTaps}, {"", kPlain, kStill}}},
+       {{"terms", kLink, kTaps},
+        {".\n", kPlain, kTaps},
+        {"privacy", kLink, kTaps},
+        {"", kPlain, kStill}}},
       // Brackets that do not close on their own line make no link.
       {u"a [b\nc] d", {{"a [b\nc] d", kPlain, kStill}}},
       {u"a [b\rc]", {{"a [b\rc]", kPlain, kStill}}},

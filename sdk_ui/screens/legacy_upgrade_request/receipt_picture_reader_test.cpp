@@ -57,7 +57,8 @@ TEST_F(ReceiptPictureReaderTest, ALargePhotoIsReadAtTheSizeItIsDrawnAt) {
     EXPECT_EQ(picture.deviceIndependentSize(), QSizeF(200, 150));
   }
   // A small one keeps its own size.
-  const QImage small = readReceiptPicture(write(QStringLiteral("small.png"), photo(60, 90), "PNG"), 3);
+  const QImage small =
+      readReceiptPicture(write(QStringLiteral("small.png"), photo(60, 90), "PNG"), 3);
   EXPECT_EQ(small.size(), QSize(60, 90));
   EXPECT_EQ(small.deviceIndependentSize(), QSizeF(60, 90));
 }
