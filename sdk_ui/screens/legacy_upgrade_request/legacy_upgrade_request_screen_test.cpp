@@ -138,6 +138,13 @@ TEST_F(LegacyUpgradeRequestScreenTest, AnUntouchedFormSubmitsEmptyTextsAndNoTick
   EXPECT_EQ(call->argument, Value(submitted("", "", "", false, "")));
 }
 
+TEST_F(LegacyUpgradeRequestScreenTest, TheCloseCrossShowsWhileDismissableAndSendsDismiss) {
+  ASSERT_EQ(host.tap("Close"), SDKUI_OK);
+  EXPECT_TRUE(host.waitForCall("dismiss").has_value());
+  host.sendState(kScreen, {{"dismissable", false}});
+  ASSERT_TRUE(host.waitUntil([&] { return !host.sees("Close"); }));
+}
+
 TEST_F(LegacyUpgradeRequestScreenTest, EachFieldTakesItsOwnTypingAndSubmitSendsThemInOrder) {
   typeInto("E-mail", "ada@example.com");
   typeInto("Transaction", "4F7K-22QX");
