@@ -18,6 +18,12 @@ constexpr int kDragStepMs = 16;
 constexpr int64_t kIdleMs = 4;
 // How long the host handles events between two looks for what it waits for.
 constexpr int kLookMs = 20;
+// A reveal drags at most this part of the display's free height at a time, at about one logical
+// pixel per millisecond; it holds the finger still before it lifts it, so that the content does not
+// fly on, and lets an overscroll settle after.
+constexpr double kRevealDragPart = 0.4;
+constexpr int kRevealHoldMs = 200;
+constexpr int kRevealSettleMs = 600;
 // How many unmatched calls a failed expectation lists.
 constexpr size_t kCallsListed = 8;
 
@@ -143,6 +149,8 @@ void Runner::runStep(const Step& step) {
           release(step);
         } else if constexpr (std::is_same_v<A, step::Type>) {
           failOnError(step, module_->textInput(action.text), "take the typed text");
+        } else if constexpr (std::is_same_v<A, step::Reveal>) {
+          reveal(step, action.name);
         } else if constexpr (std::is_same_v<A, step::SetDisplay>) {
           display_ = action.change.appliedTo(display_);
           module_->setDisplay(effectiveDisplay());
@@ -319,6 +327,46 @@ void Runner::release(const Step& step) {
   const Point at = *std::exchange(held_, std::nullopt);
   failOnError(step, module_->pointer(PointerPhase::kUp, at.x, at.y), "take the release");
   if (!stopped()) pump(0);
+}
+
+void Runner::reveal(const Step& step, const std::string& name) {
+  const Display display = effectiveDisplay();
+  const double top = display.insetTop;
+  const double bottom = display.height - display.insetBottom - display.keyboard;
+  const double middle = (top + bottom) / 2;
+  const double most = std::max(1.0, (bottom - top) * kRevealDragPart);
+  for (int drags = 0; drags <= kMaxRevealDrags; ++drags) {
+    std::optional<Bounds> bounds;
+    if (!waitUntil([&] { return (bounds = module_->find(name)).has_value(); })) {
+      if (!stopped()) fail(step, "there is no control named " + inQuotes(name) + " to reveal");
+      return;
+    }
+    // A tap goes to the middle of the control: that is what must be in view.
+    const double centre = bounds->y + bounds->height / 2;
+    if (centre >= top && centre <= bottom) return;
+    if (drags == kMaxRevealDrags) break;
+    const double shift = std::clamp(middle - centre, -most, most);
+    // At the left edge, beside the content, so that no control takes the drag.
+    const step::Drag along{
+        {1, middle - shift / 2}, {1, middle + shift / 2}, static_cast<int>(std::abs(shift))};
+    int code = module_->pointer(PointerPhase::kDown, along.from.x, along.from.y);
+    int moves = std::max(1, along.ms / kDragStepMs);
+    for (int i = 1; i <= moves && code == SDKUI_OK && !stopped(); ++i) {
+      pumpFor(kDragStepMs);
+      double t = static_cast<double>(i) / moves;
+      code = module_->pointer(PointerPhase::kMove, along.from.x,
+                              along.from.y + (along.to.y - along.from.y) * t);
+    }
+    if (code == SDKUI_OK && !stopped()) {
+      pumpFor(kRevealHoldMs);
+      code = module_->pointer(PointerPhase::kUp, along.to.x, along.to.y);
+    }
+    failOnError(step, code, "take the drag");
+    if (stopped()) return;
+    pumpFor(kRevealSettleMs);
+  }
+  fail(step, inQuotes(name) + " is still out of view after " + std::to_string(kMaxRevealDrags) +
+                 " drags");
 }
 
 void Runner::shot(const Step& step, const std::string& name) {

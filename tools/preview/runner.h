@@ -49,6 +49,9 @@ struct RunOptions {
   };
 };
 
+// A reveal step gives up after this many drags.
+inline constexpr int kMaxRevealDrags = 20;
+
 // Answers to action names that keep starting one another stop here, so a scenario cannot loop.
 inline constexpr int kMaxReactions = 1000;
 
@@ -89,6 +92,7 @@ class Runner : public HostSide {
   void release(const Step& step);
   // False (and the step failed) while a held drag keeps the pointer down.
   bool pointerFree(const Step& step);
+  void reveal(const Step& step, const std::string& name);
   void shot(const Step& step, const std::string& name);
   void send(const Step& step, const step::Send& send);
   bool takeExpected(const step::Expect& expected);

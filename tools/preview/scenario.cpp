@@ -179,8 +179,8 @@ struct ActionKind {
   ActionReader read;
 };
 
-const std::array<ActionKind, 17>& actionKinds() {
-  static const std::array<ActionKind, 17> kinds{{
+const std::array<ActionKind, 18>& actionKinds() {
+  static const std::array<ActionKind, 18> kinds{{
       {"push",
        [](const JsonValue& v, const std::string& w) -> Action {
          return step::Push{readText(v, w, "push", true)};
@@ -224,6 +224,10 @@ const std::array<ActionKind, 17>& actionKinds() {
       {"type",
        [](const JsonValue& v, const std::string& w) -> Action {
          return step::Type{readText(v, w, "type", true)};
+       }},
+      {"reveal",
+       [](const JsonValue& v, const std::string& w) -> Action {
+         return step::Reveal{readText(v, w, "reveal", false)};
        }},
       {"display",
        [](const JsonValue& v, const std::string& w) -> Action {
@@ -314,6 +318,34 @@ std::vector<Step> readSteps(const JsonValue& value, const std::string& prefix) {
   return steps;
 }
 
+// A host hands the module paths of its own files, such as a picture the user picked. A text of a
+// send's or an expect's arguments that begins with "{assets}" names a file in the asset folder:
+// the marker becomes the folder's path.
+constexpr std::string_view kAssetsMarker = "{assets}";
+
+void expandAssetPaths(JsonValue& value, const std::filesystem::path& assets,
+                      const std::string& where) {
+  if (auto* text = std::get_if<std::string>(&value.data)) {
+    if (!text->starts_with(kAssetsMarker)) return;
+    if (assets.empty()) fail(where, "\"{assets}\" names the asset folder, but there is none");
+    *text = assets.string() + text->substr(kAssetsMarker.size());
+  } else if (auto* array = std::get_if<JsonArray>(&value.data)) {
+    for (JsonValue& item : *array) expandAssetPaths(item, assets, where);
+  } else if (auto* object = std::get_if<JsonObject>(&value.data)) {
+    for (auto& [key, member] : *object) expandAssetPaths(member, assets, where);
+  }
+}
+
+void expandAssetPaths(std::vector<Step>& steps, const std::filesystem::path& assets) {
+  for (Step& step : steps) {
+    if (auto* send = std::get_if<step::Send>(&step.action)) {
+      expandAssetPaths(send->args, assets, step.where);
+    } else if (auto* expect = std::get_if<step::Expect>(&step.action); expect && expect->args) {
+      expandAssetPaths(*expect->args, assets, step.where);
+    }
+  }
+}
+
 }  // namespace
 
 Display DisplayChange::appliedTo(Display display) const {
@@ -368,6 +400,8 @@ Scenario parseScenario(std::string_view text, const std::filesystem::path& folde
       scenario.unhandled.insert(readText(name, "\"unhandled\"", "unhandled", false));
     }
   }
+  expandAssetPaths(scenario.steps, scenario.assets);
+  for (auto& [name, steps] : scenario.on) expandAssetPaths(steps, scenario.assets);
   return scenario;
 }
 

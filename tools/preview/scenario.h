@@ -93,6 +93,10 @@ struct Release {};
 struct Type {
   std::string text;
 };
+// Drags the screen, as a finger would, until the named control lies inside the display.
+struct Reveal {
+  std::string name;
+};
 struct SetDisplay {
   DisplayChange change;
 };
@@ -112,7 +116,7 @@ struct Quit {};
 
 using Action =
     std::variant<step::Push, step::Pop, step::Send, step::Frame, step::Wait, step::Shot, step::Tap,
-                 step::TapAt, step::Drag, step::Release, step::Type, step::SetDisplay, step::Expect,
+                 step::TapAt, step::Drag, step::Release, step::Type, step::Reveal, step::SetDisplay, step::Expect,
                  step::ExpectNone, step::See, step::NotSee, step::Quit>;
 
 struct Step {

@@ -232,6 +232,33 @@ TEST_F(RunnerTest, APointerHeldOrNotHeldRefusesWhatCannotFollow) {
   EXPECT_TRUE(actionsFrom("up", 1).empty());
 }
 
+TEST_F(RunnerTest, RevealDragsAtTheLeftEdgeOnlyWhileTheControlIsOutOfView) {
+  module.controls["Near"] = {10, 400, 100, 40};
+  module.controls["Far"] = {10, 2000, 100, 40};
+  EXPECT_EQ(play(R"({ "display": { "width": 390, "height": 844, "insets": [0, 44, 0, 34] },
+                     "steps": [ { "reveal": "Near" } ] })"),
+            0);
+  EXPECT_TRUE(actionsFrom("down", 1).empty());
+
+  // The fake never scrolls, so the far control stays out of view: every drag goes up from below
+  // the middle by at most 40% of the free height, then the step gives up.
+  EXPECT_EQ(play(R"({ "display": { "width": 390, "height": 844, "insets": [0, 44, 0, 34] },
+                     "steps": [ { "reveal": "Far" } ] })"),
+            1);
+  EXPECT_THAT(transcript(), HasSubstr("\"Far\" is still out of view after 20 drags"));
+  const std::vector<std::string> first = actionsFrom("down", 1);
+  ASSERT_EQ(first.size(), 1u);
+  // Free height 766, the middle at 427, a drag of 306.4 centred on it.
+  EXPECT_EQ(first[0], "down 1 580.2");
+  EXPECT_EQ(std::count_if(module.actions.begin(), module.actions.end(),
+                          [](const std::string& a) { return a.rfind("up ", 0) == 0; }),
+            kMaxRevealDrags);
+  EXPECT_THAT(actionsFrom("up", 1), testing::ElementsAre("up 1 273.8"));
+
+  EXPECT_EQ(play(R"({ "steps": [ { "reveal": "Nowhere" } ] })"), 1);
+  EXPECT_THAT(transcript(), HasSubstr("there is no control named \"Nowhere\" to reveal"));
+}
+
 TEST_F(RunnerTest, ShotsAreNamedAfterTheDisplayTheCommandLineGives) {
   RunOptions options;
   options.shots = "/shots";

@@ -73,6 +73,36 @@ TEST(ScenarioTest, ReadsAHeldDragInPercentagesOfTheDisplayAndItsRelease) {
   EXPECT_FALSE(std::get<step::Drag>(scenario.steps[2].action).hold);
 }
 
+TEST(ScenarioTest, AssetsMarkerNamesFilesOfTheAssetFolderInSentAndExpectedArguments) {
+  Scenario scenario = parseScenario(R"({
+    "assets": "../assets",
+    "steps": [
+      { "send": "S.setState", "args": { "imagepath": "{assets}/images/r.png", "x": "a {assets}" } },
+      { "expect": { "method": "submit", "args": ["", "{assets}/images/r.png", false] } },
+      { "type": "{assets}" }
+    ],
+    "on": { "pickproof": [ { "send": "S.setState", "args": ["{assets}"] } ] }
+  })",
+                                    "/game/examples/scenarios");
+  EXPECT_EQ(std::get<step::Send>(scenario.steps[0].action).args,
+            (JsonValue(JsonObject{{"imagepath", "/game/examples/assets/images/r.png"},
+                                  {"x", "a {assets}"}})));
+  EXPECT_EQ(std::get<step::Expect>(scenario.steps[1].action).args,
+            (JsonValue(JsonArray{"", "/game/examples/assets/images/r.png", false})));
+  // Typed text is what the user types, never a path.
+  EXPECT_EQ(std::get<step::Type>(scenario.steps[2].action).text, "{assets}");
+  EXPECT_EQ(std::get<step::Send>(scenario.on.at("pickproof")[0].action).args,
+            (JsonValue(JsonArray{"/game/examples/assets"})));
+
+  try {
+    parseScenario(R"({ "steps": [ { "send": "S.setState", "args": ["{assets}/a.png"] } ] })", "/x");
+    ADD_FAILURE() << "a marker without an asset folder was taken";
+  } catch (const ScenarioError& error) {
+    EXPECT_THAT(error.what(), HasSubstr("step 1"));
+    EXPECT_THAT(error.what(), HasSubstr("there is none"));
+  }
+}
+
 TEST(ScenarioTest, LeavesOutWhatTheFileDoesNotSay) {
   Scenario scenario = parseScenario(R"({ "steps": [] })", "/x");
   EXPECT_EQ(scenario.display, Display{});

@@ -1,0 +1,64 @@
+import QtQuick
+import SdkUi
+
+// The form's field for further details: like a one-line field, but its text wraps and the field
+// grows with it up to eight lines, then scrolls to keep the cursor in view. The ordinary keyboard.
+Rectangle {
+    id: field
+
+    property string name
+    property string hint
+    property color frameColor
+    readonly property alias text: edit.text
+
+    implicitHeight: scroller.height + 2 * LegacyUpgradeLook.fieldPadding
+    radius: LegacyUpgradeLook.fieldRadius
+    color: LegacyUpgradeLook.fieldFill
+    border.width: LegacyUpgradeLook.fieldFrame
+    border.color: frameColor
+
+    StyledText {
+        x: LegacyUpgradeLook.fieldPadding
+        y: LegacyUpgradeLook.fieldPadding
+        width: parent.width - 2 * LegacyUpgradeLook.fieldPadding
+        visible: edit.text === "" && edit.preeditText === ""
+        textStyle: T.body
+        text: field.hint
+        Accessible.ignored: true
+    }
+
+    Flickable {
+        id: scroller
+
+        x: LegacyUpgradeLook.fieldPadding
+        y: LegacyUpgradeLook.fieldPadding
+        width: parent.width - 2 * LegacyUpgradeLook.fieldPadding
+        // Every line of the plain text is as high as the first.
+        height: Math.min(edit.contentHeight, LegacyUpgradeLook.detailsLines * edit.contentHeight / Math.max(1, edit.lineCount))
+        contentWidth: width
+        contentHeight: edit.contentHeight
+        flickableDirection: Flickable.VerticalFlick
+        interactive: contentHeight > height
+        clip: true
+
+        TextEdit {
+            id: edit
+
+            width: scroller.width
+            color: "white"
+            selectionColor: LegacyUpgradeLook.amber
+            selectedTextColor: "black"
+            font.pixelSize: T.body.pixelSize
+            wrapMode: TextEdit.Wrap
+            textFormat: TextEdit.PlainText
+            selectByMouse: true
+            Accessible.role: Accessible.EditableText
+            Accessible.name: field.name
+            Accessible.description: field.hint
+            // qmllint disable type
+            // (Qt 6.4's qmllint has no type for the rect of cursorRectangle; the call is sound.)
+            onCursorRectangleChanged: scroller.contentY = LegacyUpgradeLook.offsetShowing(scroller.contentY, scroller.height, cursorRectangle.y, cursorRectangle.y + cursorRectangle.height)
+            // qmllint enable type
+        }
+    }
+}

@@ -1,0 +1,54 @@
+import QtQuick
+import SdkUi
+
+// A one-line text field of the form, with the e-mail keyboard: a rounded frame in `frameColor`
+// over half-transparent black, the typed text in white, and `hint` while it is empty. Screen
+// readers know it by `name`, the heading of its section.
+Rectangle {
+    id: field
+
+    property string name
+    property string hint
+    property color frameColor
+    readonly property alias text: input.text
+
+    implicitHeight: input.height
+    radius: LegacyUpgradeLook.fieldRadius
+    color: LegacyUpgradeLook.fieldFill
+    border.width: LegacyUpgradeLook.fieldFrame
+    border.color: frameColor
+
+    StyledText {
+        x: LegacyUpgradeLook.fieldPadding
+        y: LegacyUpgradeLook.fieldPadding
+        width: parent.width - 2 * LegacyUpgradeLook.fieldPadding
+        visible: input.text === "" && input.preeditText === ""
+        textStyle: T.body
+        text: field.hint
+        elide: Text.ElideRight
+        maximumLineCount: 1
+        Accessible.ignored: true
+    }
+
+    TextInput {
+        id: input
+
+        width: parent.width
+        height: T.body.lineHeight + 2 * padding
+        padding: LegacyUpgradeLook.fieldPadding
+        verticalAlignment: TextInput.AlignVCenter
+        color: "white"
+        selectionColor: LegacyUpgradeLook.amber
+        selectedTextColor: "black"
+        font.pixelSize: T.body.pixelSize
+        // qmllint disable property type
+        // (Qt 6.4's qmltypes lack the input method hints; the binding is sound.)
+        inputMethodHints: Qt.ImhEmailCharactersOnly
+        // qmllint enable property type
+        selectByMouse: true
+        clip: true
+        Accessible.role: Accessible.EditableText
+        Accessible.name: field.name
+        Accessible.description: field.hint
+    }
+}
