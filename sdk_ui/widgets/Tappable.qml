@@ -37,14 +37,22 @@ Item {
         opacity: detector.pressed ? tappable.pressedOpacity : 1
     }
 
-    TapHandler {
-        id: detector
-
+    // The press stops here: controls beneath this one (a button scrolled under the close cross)
+    // never see it. A surrounding Flickable still takes the finger over once it moves, as it
+    // takes it from any control.
+    MouseArea {
+        anchors.fill: parent
         enabled: tappable.detects
-        gesturePolicy: TapHandler.DragThreshold
-        // A finger held down for long still taps when it is lifted.
-        longPressThreshold: 100000
-        onTapped: if (tappable.acts)
-            tappable.tap()
+
+        TapHandler {
+            id: detector
+
+            enabled: tappable.detects
+            gesturePolicy: TapHandler.DragThreshold
+            // A finger held down for long still taps when it is lifted.
+            longPressThreshold: 100000
+            onTapped: if (tappable.acts)
+                tappable.tap()
+        }
     }
 }

@@ -53,10 +53,10 @@ class Controls : public ::testing::Test {
  protected:
   void SetUp() override { show(390, 844); }
 
-  void show(int width, int height) {
+  void show(int width, int height, const char* qml = kScene) {
     engine_ = testing::moduleEngine();
     QQmlComponent component(engine_.get());
-    scene_ = testing::createScene(component, kScene);
+    scene_ = testing::createScene(component, qml);
     ASSERT_NE(scene_, nullptr) << component.errorString().toStdString();
     window_ = std::make_unique<QQuickWindow>();
     window_->resize(width, height);
@@ -158,6 +158,31 @@ TEST_F(Controls, APressThatTurnsIntoAScrollCancels) {
   pointer(PointerPhase::kUp, at - QPointF(0, 96));
   EXPECT_FALSE(flag("okPressed"));
   EXPECT_TRUE(methodsAfterAFewFrames().empty());
+}
+
+// A control drawn over another, as the close cross over a scrolled column.
+const char* const kStackedScene = R"(
+import QtQuick
+import SdkUi
+
+Item {
+    LoadingScreenState { id: state }
+    Flickable {
+        anchors.fill: parent
+        contentHeight: 2000
+        Button { y: 20; width: 300; title: "Beneath"; onTap: state.invoke("beneath") }
+    }
+    CloseX { x: 100; y: 10; onTap: state.invoke("dismiss") }
+}
+)";
+
+TEST_F(Controls, OnlyTheTopmostControlUnderTheFingerTaps) {
+  show(390, 400, kStackedScene);
+  const QRectF cross = bounds("Close");
+  ASSERT_TRUE(cross.intersects(bounds("Beneath")));
+  pointer(PointerPhase::kDown, cross.center());
+  pointer(PointerPhase::kUp, cross.center());
+  EXPECT_EQ(methodsAfterAFewFrames(), std::vector<std::string>{"dismiss"});
 }
 
 TEST_F(Controls, AFingerThatLeavesTheControlCancels) {

@@ -54,6 +54,8 @@ Item {
             flickableDirection: Flickable.HorizontalFlick
             interactive: contentWidth > width
             clip: false
+            // A shorter row comes back into view at once, even when it no longer scrolls.
+            onContentWidthChanged: contentX = look.scrollInRange(contentX, contentWidth, width)
 
             Row {
                 id: tiles

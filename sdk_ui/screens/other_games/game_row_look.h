@@ -27,6 +27,10 @@ class GameRowLook : public QObject {
   static double tileGap() { return kGameTileGap; }
   static double rowGap() { return kGameRowGap; }
 
+  Q_INVOKABLE static double scrollInRange(double scroll, double contentWidth, double viewWidth) {
+    return rowScrollInRange(scroll, contentWidth, viewWidth);
+  }
+
   // The asset path of the picture of the game `identifier`.
   Q_INVOKABLE static QString picturePath(const QString& identifier) {
     return gamePicturePath(identifier);

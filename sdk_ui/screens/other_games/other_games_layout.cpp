@@ -25,4 +25,8 @@ TileSize gameTileSize(double displayHeight) {
   return {kTileAspect * height, height};
 }
 
+double rowScrollInRange(double scroll, double contentWidth, double viewWidth) {
+  return std::clamp(scroll, 0.0, std::max(0.0, contentWidth - viewWidth));
+}
+
 }  // namespace sdkui

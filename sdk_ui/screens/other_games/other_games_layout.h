@@ -32,6 +32,11 @@ struct TileSize {
 // and one and a half times that wide.
 TileSize gameTileSize(double displayHeight);
 
+// Where a row scrolled to `scroll` stands once its content is `contentWidth` wide in a view
+// `viewWidth` wide: a row that became shorter comes back to its last tile, and one that fits
+// the view stands at its start.
+double rowScrollInRange(double scroll, double contentWidth, double viewWidth);
+
 }  // namespace sdkui
 
 #endif  // SDK_UI_SCREENS_OTHER_GAMES_OTHER_GAMES_LAYOUT_H

@@ -113,5 +113,20 @@ TEST(OtherGamesLayout, TilesAreTheDisplayLessAHundredHighUpTo200AndHalfAsWideAga
   }
 }
 
+TEST(OtherGamesLayout, AShorterRowComesBackIntoView) {
+  const struct {
+    double scroll, contentWidth, viewWidth, inRange;
+  } cases[] = {
+      {500, 2000, 300, 500},  // in range: stays
+      {1700, 928, 300, 628},  // the row lost tiles: back to its last one
+      {400, 200, 300, 0},     // the row fits: its start
+      {-30, 2000, 300, 0},    // pulled past its start
+  };
+  for (const auto& c : cases) {
+    EXPECT_DOUBLE_EQ(rowScrollInRange(c.scroll, c.contentWidth, c.viewWidth), c.inRange)
+        << c.scroll << " " << c.contentWidth << " " << c.viewWidth;
+  }
+}
+
 }  // namespace
 }  // namespace sdkui
