@@ -5,11 +5,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "animation_clock.h"
 #include "command_line.h"
 #include "runner.h"
+#include "runtime_folder.h"
 #include "scenario.h"
 #include "sdkui_module.h"
 #include "transcript.h"
@@ -54,10 +57,20 @@ int play(const preview::CommandLine& line) {
 
   // The host owns the toolkit's application object, as a desktop program does, so that it goes
   // after the module and before the process's static objects.
+  preview::RuntimeFolder runtimeFolder;
   int argc = 1;
   char name[] = "preview";
   char* argv[] = {name, nullptr};
   QGuiApplication application(argc, argv);
+
+  // A headless run follows the scenario's time instead of the wall clock: a wait moves the
+  // animations on by exactly its milliseconds, so every run draws the same pictures.
+  std::optional<preview::AnimationClock> clock;
+  if (!options.windowed) {
+    clock.emplace();
+    options.nowMs = [&clock] { return clock->nowMs(); };
+    options.sleepMs = [&clock](int64_t ms) { clock->advanceBy(ms); };
+  }
 
   preview::Transcript transcript(std::cout);
   preview::Runner runner(scenario, options, transcript);
