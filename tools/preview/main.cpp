@@ -1,12 +1,14 @@
 // preview: plays a scenario file on the UI module, as a native host of the desktop would, and
 // prints the transcript of the run.
 #include <QGuiApplication>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "animation_clock.h"
@@ -55,9 +57,9 @@ int play(const preview::CommandLine& line) {
   // must come first; a platform the user chose stays.
   if (!options.windowed) setenv("QT_QPA_PLATFORM", "offscreen", 0);
 
+  preview::RuntimeFolder runtimeFolder;
   // The host owns the toolkit's application object, as a desktop program does, so that it goes
   // after the module and before the process's static objects.
-  preview::RuntimeFolder runtimeFolder;
   int argc = 1;
   char name[] = "preview";
   char* argv[] = {name, nullptr};
@@ -69,7 +71,12 @@ int play(const preview::CommandLine& line) {
   if (!options.windowed) {
     clock.emplace();
     options.nowMs = [&clock] { return clock->nowMs(); };
-    options.sleepMs = [&clock](int64_t ms) { clock->advanceBy(ms); };
+    // The host still sleeps as long, so that the pointer's own timestamps, which tell a flick
+    // from a slow drag, keep the speed the scenario gives.
+    options.sleepMs = [&clock](int64_t ms) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+      clock->advanceBy(ms);
+    };
   }
 
   preview::Transcript transcript(std::cout);
