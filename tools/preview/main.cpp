@@ -1,15 +1,20 @@
 // preview: plays a scenario file on the UI module, as a native host of the desktop would, and
 // prints the transcript of the run.
 #include <QGuiApplication>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "animation_clock.h"
 #include "command_line.h"
 #include "runner.h"
+#include "runtime_folder.h"
 #include "scenario.h"
 #include "sdkui_module.h"
 #include "transcript.h"
@@ -52,12 +57,27 @@ int play(const preview::CommandLine& line) {
   // must come first; a platform the user chose stays.
   if (!options.windowed) setenv("QT_QPA_PLATFORM", "offscreen", 0);
 
+  preview::RuntimeFolder runtimeFolder;
   // The host owns the toolkit's application object, as a desktop program does, so that it goes
   // after the module and before the process's static objects.
   int argc = 1;
   char name[] = "preview";
   char* argv[] = {name, nullptr};
   QGuiApplication application(argc, argv);
+
+  // A headless run follows the scenario's time instead of the wall clock: a wait moves the
+  // animations on by exactly its milliseconds, so every run draws the same pictures.
+  std::optional<preview::AnimationClock> clock;
+  if (!options.windowed) {
+    clock.emplace();
+    options.nowMs = [&clock] { return clock->nowMs(); };
+    // The host still sleeps as long, so that the pointer's own timestamps, which tell a flick
+    // from a slow drag, keep the speed the scenario gives.
+    options.sleepMs = [&clock](int64_t ms) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+      clock->advanceBy(ms);
+    };
+  }
 
   preview::Transcript transcript(std::cout);
   preview::Runner runner(scenario, options, transcript);

@@ -46,10 +46,11 @@ class PreviewProgramTest : public ::testing::Test {
     return path;
   }
 
-  ProgramRun run(const std::string& arguments) {
+  // `environment` goes before the program, as `env` takes it: "-u NAME", "NAME=VALUE".
+  ProgramRun run(const std::string& arguments, const std::string& environment = "") {
     fs::path out = folder_ / "stdout.txt";
     fs::path err = folder_ / "stderr.txt";
-    std::string command = std::string("'") + PREVIEW_PROGRAM + "' " + arguments + " >'" +
+    std::string command = "env " + environment + " '" + PREVIEW_PROGRAM + "' " + arguments + " >'" +
                           out.string() + "' 2>'" + err.string() + "'";
     int raw = std::system(command.c_str());
     ProgramRun result;
@@ -139,6 +140,44 @@ TEST_F(PreviewProgramTest, AFailingExpectationExitsWithOneAndSaysWhich) {
               HasSubstr("fail: step 3: expected requestinitialstate \"NoticeScreen\"; since the "
                         "previous expect the module sent requestinitialstate \"LoadingScreen\""));
   EXPECT_FALSE(fs::exists(fs::path(shots()) / "never-390x844.png"));
+}
+
+TEST_F(PreviewProgramTest, TwoHeadlessRunsDrawTheSamePixels) {
+  // A shot in the middle of the slides' movement, and the turning spinner: both stand where the
+  // scenario's time says, however long the machine takes to draw.
+  const std::pair<std::string, std::string> cases[] = {
+      {"intro-dot-tap", "intro-dot-tap-moving-390x844.png"},
+      {"loading", "loading-390x844.png"},
+      {"options", "options-loading-390x844.png"},
+  };
+  for (const auto& [scenario, picture] : cases) {
+    std::string pictures[2];
+    for (int i = 0; i < 2; ++i) {
+      fs::path folder = folder_ / (scenario + std::to_string(i));
+      ProgramRun result = run(std::string(PREVIEW_EXAMPLES) + "/scenarios/" + scenario +
+                              ".json --shots '" + folder.string() + "' --ratio 1");
+      ASSERT_EQ(result.status, 0) << result.out << result.err;
+      pictures[i] = readFile(folder / picture);
+      ASSERT_FALSE(pictures[i].empty()) << folder / picture;
+    }
+    EXPECT_TRUE(pictures[0] == pictures[1]) << scenario << ": " << picture << " differs";
+  }
+}
+
+TEST_F(PreviewProgramTest, TheTranscriptHoldsTheModuleButNotTheToolkitsStartUp) {
+  // Without a runtime folder of the session, the preview makes one of its own and removes it.
+  fs::path temporary = folder_ / "tmp";
+  fs::create_directories(temporary);
+  ProgramRun result =
+      run(std::string(PREVIEW_EXAMPLES) + "/scenarios/loading.json --shots '" + shots() + "'",
+          "-u XDG_RUNTIME_DIR TMPDIR='" + temporary.string() + "'");
+  ASSERT_EQ(result.status, 0) << result.out << result.err;
+  EXPECT_EQ(result.err, "");
+  EXPECT_THAT(result.out, ::testing::StartsWith("-> requestinitialstate \"LoadingScreen\"\n"));
+  EXPECT_THAT(result.out, ::testing::Not(HasSubstr("XDG_RUNTIME_DIR")));
+  // The module's own log lines stay: loading.json sends a status of the wrong type.
+  EXPECT_THAT(result.out, HasSubstr("log: sdkui Call Error: \"status\" holds an integer"));
+  EXPECT_TRUE(fs::is_empty(temporary)) << "the runtime folder is left behind";
 }
 
 }  // namespace
