@@ -34,19 +34,6 @@ Item {
         Accessible.ignored: true
     }
 
-    // Laid down first, under the content.
-    Loader {
-        anchors.fill: parent
-        active: screen.screenState.closeShown
-        sourceComponent: Safe {
-            CloseX {
-                anchors.top: parent.top
-                anchors.right: parent.right
-                onTap: Host.dismiss()
-            }
-        }
-    }
-
     Safe {
         anchors.fill: parent
         visible: screen.screenState.menuShown
@@ -137,6 +124,7 @@ Item {
             ActivitySpinner {
                 radius: Look.screenSpinnerRadius
                 color: "white"
+                text: screen.screenState.loading
             }
 
             Item {
@@ -147,6 +135,22 @@ Item {
             StyledText {
                 textStyle: T.body
                 text: screen.screenState.loading
+                // Read with the spinner.
+                Accessible.ignored: true
+            }
+        }
+    }
+
+    // Drawn under the content, but read last, after the footer.
+    Loader {
+        anchors.fill: parent
+        z: -1
+        active: screen.screenState.closeShown
+        sourceComponent: Safe {
+            CloseX {
+                anchors.top: parent.top
+                anchors.right: parent.right
+                onTap: Host.dismiss()
             }
         }
     }
