@@ -14,6 +14,8 @@
 #include <variant>
 #include <vector>
 
+#include <sdkui/sdkui.hpp>
+
 #include "json_value.h"
 
 namespace preview {
@@ -108,12 +110,24 @@ struct NotSee {
   std::string name;
 };
 struct Quit {};
+// Prints the accessibility tree of the frame, one "a11y:" line per node in reading order.
+struct ReadTree {};
+// A screen reader's double tap on the named control: its accessibility action, not a pointer.
+struct Activate {
+  std::string name;
+};
+// A key of a hardware keyboard, written "Tab", "Shift+Tab", "Enter", "Space" or "Escape".
+struct Key {
+  sdkui::host::Key key = sdkui::host::Key::kTab;
+  bool shift = false;
+};
 }  // namespace step
 
 using Action =
     std::variant<step::Push, step::Pop, step::Send, step::Frame, step::Wait, step::Shot, step::Tap,
                  step::TapAt, step::Drag, step::Release, step::Type, step::SetDisplay, step::Expect,
-                 step::ExpectNone, step::See, step::NotSee, step::Quit>;
+                 step::ExpectNone, step::See, step::NotSee, step::Quit, step::ReadTree,
+                 step::Activate, step::Key>;
 
 struct Step {
   Action action;
