@@ -51,7 +51,7 @@ QAccessible::Role AccessibleItem::role() const {
     if (role != QAccessible::NoRole) return static_cast<QAccessible::Role>(role);
   }
   return qobject_cast<SpinnerRing*>(item()) != nullptr ? QAccessible::ProgressBar
-                                                        : QAccessible::Button;
+                                                       : QAccessible::Button;
 }
 
 QAccessible::State AccessibleItem::state() const {

@@ -24,8 +24,8 @@ void FocusScroller::setFlickable(QQuickItem* flickable) {
   QObject::disconnect(windowConnection_);
   flickable_ = flickable;
   if (flickable_) {
-    windowConnection_ = connect(flickable_, &QQuickItem::windowChanged, this,
-                                &FocusScroller::follow);
+    windowConnection_ =
+        connect(flickable_, &QQuickItem::windowChanged, this, &FocusScroller::follow);
     follow(flickable_->window());
   } else {
     follow(nullptr);

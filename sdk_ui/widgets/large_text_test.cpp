@@ -19,8 +19,8 @@ TEST(LargeText, TheHostsScaleIsClampedAndWhatIsNoScaleCountsAsOne) {
   const struct {
     double given, used;
   } cases[] = {
-      {1, 1},     {1.3, 1.3}, {2, 2},   {0.85, 0.85}, {0.5, 0.85}, {3.1, 3.1}, {5, 3.1},
-      {0, 1},     {-2, 1},    {inf, 1}, {-inf, 1},    {NAN, 1},    {1e-9, 0.85},
+      {1, 1}, {1.3, 1.3}, {2, 2},   {0.85, 0.85}, {0.5, 0.85}, {3.1, 3.1},   {5, 3.1},
+      {0, 1}, {-2, 1},    {inf, 1}, {-inf, 1},    {NAN, 1},    {1e-9, 0.85},
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(effectiveTextScale(c.given), c.used) << c.given;
 }
@@ -31,9 +31,9 @@ TEST(LargeText, StylesGrowWithTheScaleInWholePixelsAndKeepTheirLineHeights) {
     TextStyle* style;
     double scale, size, lineHeight;
   } cases[] = {
-      {styles.body(), 1, 14, 14 * 1.3},       {styles.body(), 2, 28, 28 * 1.3},
-      {styles.body(), 1.3, 18, 18 * 1.3},     {styles.heading(), 2, 48, 48},
-      {styles.heading(), 0.85, 20, 20},       {styles.miniHeading(), 3.1, 43, 43 * 1.5},
+      {styles.body(), 1, 14, 14 * 1.3},   {styles.body(), 2, 28, 28 * 1.3},
+      {styles.body(), 1.3, 18, 18 * 1.3}, {styles.heading(), 2, 48, 48},
+      {styles.heading(), 0.85, 20, 20},   {styles.miniHeading(), 3.1, 43, 43 * 1.5},
       {styles.plain(), 2, 28, 0},
   };
   for (const auto& c : cases) {
@@ -52,10 +52,9 @@ TEST(LargeText, AButtonKeepsItsHeightUpToScaleOneAndGrowsWithItsLabelAbove) {
     bool wraps;
   } cases[] = {
       {false, 1, 80, 60, false},  // the fixed box at 1, whatever the label
-      {true, 0.85, 40, 50, false},
-      {false, 1.3, 30, 60, true},  // a label that fits keeps the box
-      {false, 2, 75, 95, true},    // 75 + 2 * 10
-      {true, 2, 75, 85, true},     // 75 + 2 * 5
+      {true, 0.85, 40, 50, false}, {false, 1.3, 30, 60, true},  // a label that fits keeps the box
+      {false, 2, 75, 95, true},                                 // 75 + 2 * 10
+      {true, 2, 75, 85, true},                                  // 75 + 2 * 5
   };
   for (const auto& c : cases) {
     EXPECT_DOUBLE_EQ(buttonHeight(c.tiny, c.scale, c.label), c.height) << c.scale << " " << c.label;
@@ -68,12 +67,12 @@ TEST(LargeText, TheFocusedControlIsScrolledIntoViewByTheLeastMove) {
   const struct {
     double offset, top, bottom, wanted;
   } cases[] = {
-      {0, 100, 150, 0},        // already in view
-      {0, 600, 660, 160},      // below: its bottom at the view's bottom
-      {400, 100, 150, 100},    // above: its top at the view's top
-      {0, 100, 800, 100},      // taller than the view: its top first
-      {0, 1150, 1250, 700},    // never past the end
-      {300, -10, 20, 0},       // nor before the start
+      {0, 100, 150, 0},      // already in view
+      {0, 600, 660, 160},    // below: its bottom at the view's bottom
+      {400, 100, 150, 100},  // above: its top at the view's top
+      {0, 100, 800, 100},    // taller than the view: its top first
+      {0, 1150, 1250, 700},  // never past the end
+      {300, -10, 20, 0},     // nor before the start
   };
   for (const auto& c : cases) {
     EXPECT_DOUBLE_EQ(scrollToShow(c.offset, 500, c.top, c.bottom, 1200), c.wanted)

@@ -37,8 +37,7 @@ class TextStyle : public QObject {
   static constexpr int kDefaultWeight = 400;
 
   // `lineHeightFactor` is the height of a line in multiples of the size; 0 keeps the natural one.
-  TextStyle(Argb color, double pixelSize, int weight, double lineHeightFactor,
-            bool heading = false)
+  TextStyle(Argb color, double pixelSize, int weight, double lineHeightFactor, bool heading = false)
       : color_(color),
         pixelSize_(pixelSize),
         weight_(weight),
@@ -47,7 +46,9 @@ class TextStyle : public QObject {
 
   // The size and the line height (0: natural) at the display's text scale, as the texts draw
   // them: sizes are whole pixels.
-  Q_INVOKABLE double pixelSizeAt(double textScale) const { return scaledTextSize(pixelSize_, textScale); }
+  Q_INVOKABLE double pixelSizeAt(double textScale) const {
+    return scaledTextSize(pixelSize_, textScale);
+  }
   Q_INVOKABLE double lineHeightAt(double textScale) const {
     return lineHeightFactor_ * scaledTextSize(pixelSize_, textScale);
   }

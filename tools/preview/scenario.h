@@ -7,14 +7,13 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <sdkui/sdkui.hpp>
 #include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
-
-#include <sdkui/sdkui.hpp>
 
 #include "json_value.h"
 
@@ -123,11 +122,10 @@ struct Key {
 };
 }  // namespace step
 
-using Action =
-    std::variant<step::Push, step::Pop, step::Send, step::Frame, step::Wait, step::Shot, step::Tap,
-                 step::TapAt, step::Drag, step::Release, step::Type, step::SetDisplay, step::Expect,
-                 step::ExpectNone, step::See, step::NotSee, step::Quit, step::ReadTree,
-                 step::Activate, step::Key>;
+using Action = std::variant<step::Push, step::Pop, step::Send, step::Frame, step::Wait, step::Shot,
+                            step::Tap, step::TapAt, step::Drag, step::Release, step::Type,
+                            step::SetDisplay, step::Expect, step::ExpectNone, step::See,
+                            step::NotSee, step::Quit, step::ReadTree, step::Activate, step::Key>;
 
 struct Step {
   Action action;

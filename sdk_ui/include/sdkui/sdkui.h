@@ -71,7 +71,7 @@ extern "C" {
 #define SDKUI_KEY_TAB 1    /* the next control; with SDKUI_KEY_MOD_SHIFT the one before */
 #define SDKUI_KEY_ENTER 2  /* activates the focused control */
 #define SDKUI_KEY_SPACE 3  /* activates the focused control */
-#define SDKUI_KEY_ESCAPE 4 /* closes a screen that shows a close cross (the host gets "dismiss") */
+#define SDKUI_KEY_ESCAPE 4 /* closes a screen showing its close cross: the host gets "dismiss" */
 
 /* Modifier bits of sdkui_key. */
 #define SDKUI_KEY_MOD_SHIFT 1u

@@ -1,7 +1,8 @@
 /*
  * sdkui_automation.h - functions for previews and UI tests of the SDK UI module: waiting for a
  * drawn frame, writing it as a picture, finding a control by its accessible name, reading the
- * accessibility tree and acting on it as a screen reader does. An app does not need them. The rules of <sdkui/sdkui.h> hold here too.
+ * accessibility tree and acting on it as a screen reader does. An app does not need them. The rules
+ * of <sdkui/sdkui.h> hold here too.
  */
 #ifndef SDKUI_SDKUI_AUTOMATION_H
 #define SDKUI_SDKUI_AUTOMATION_H

@@ -62,9 +62,11 @@ TEST(ScenarioTest, ReadsTheScreenReaderAndKeyboardSteps) {
   EXPECT_TRUE(std::holds_alternative<step::ReadTree>(scenario.steps[0].action));
   EXPECT_EQ(std::get<step::Activate>(scenario.steps[1].action).name, "Next");
   using sdkui::host::Key;
-  const std::pair<Key, bool> keys[] = {
-      {Key::kTab, false}, {Key::kTab, true}, {Key::kEnter, false}, {Key::kSpace, false},
-      {Key::kEscape, false}};
+  const std::pair<Key, bool> keys[] = {{Key::kTab, false},
+                                       {Key::kTab, true},
+                                       {Key::kEnter, false},
+                                       {Key::kSpace, false},
+                                       {Key::kEscape, false}};
   for (size_t i = 0; i < std::size(keys); ++i) {
     const auto& key = std::get<step::Key>(scenario.steps[2 + i].action);
     EXPECT_EQ(key.key, keys[i].first) << i;
