@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "widgets/look.h"
+
 namespace sdkui {
 
 namespace {
@@ -38,7 +40,7 @@ ButtonTaps buttonTaps(bool loading, bool disabled) {
   return {.detects = !loading, .acts = !loading && !disabled};
 }
 
-bool buttonLabelWraps(double textScale) { return textScale > 1; }
+bool buttonLabelWraps(double textScale) { return fixedLineWraps(textScale); }
 
 double buttonHeight(bool tiny, double textScale, double labelHeight) {
   const ButtonMetrics metrics = buttonMetrics(tiny);

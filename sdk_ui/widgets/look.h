@@ -34,6 +34,10 @@ inline constexpr double kFocusRingWidth = 2;
 inline constexpr double kFocusRingGap = 3;
 inline constexpr Argb kFocusRingColor = 0xFFFFFFFF;
 
+// A text that the look keeps on one line (a button's title, a single-line heading) wraps above
+// text scale 1, where one line would cut it; its box grows with it.
+inline bool fixedLineWraps(double textScale) { return textScale > 1; }
+
 // A logo is decoration beside the heading it shows with, and hidden from screen readers; a logo
 // that stands apart from the heading (beside the content instead of above the heading) is
 // read as a picture named by the heading. An empty name hides it.
@@ -70,6 +74,7 @@ class Look : public QObject {
   static double focusRingGap() { return kFocusRingGap; }
   static QColor focusRingColor() { return QColor::fromRgba(kFocusRingColor); }
   // The ring's corner radius around a control whose corners have `controlRadius`.
+  Q_INVOKABLE static bool lineWraps(double textScale) { return fixedLineWraps(textScale); }
   Q_INVOKABLE static QString logoName(const QString& heading, bool standsAlone) {
     return logoAccessibleName(heading, standsAlone);
   }
