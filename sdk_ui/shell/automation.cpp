@@ -1,5 +1,7 @@
 #include "shell/automation.h"
 
+#include <sdkui/sdkui.h>
+
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -123,6 +125,32 @@ void deliverText(QQuickWindow& window, const QString& text) {
     QCoreApplication::sendEvent(&window, &release);
   }
   commit(chunk);
+}
+
+std::optional<KeyStroke> keyStroke(int key, uint32_t modifiers) {
+  if ((modifiers & ~uint32_t{SDKUI_KEY_MOD_SHIFT}) != 0) return std::nullopt;
+  const bool shift = (modifiers & SDKUI_KEY_MOD_SHIFT) != 0;
+  const Qt::KeyboardModifiers held = shift ? Qt::ShiftModifier : Qt::NoModifier;
+  switch (key) {
+    case SDKUI_KEY_TAB:
+      // Qt names Shift+Tab a key of its own.
+      return KeyStroke{shift ? Qt::Key_Backtab : Qt::Key_Tab, held, QStringLiteral("\t")};
+    case SDKUI_KEY_ENTER:
+      return KeyStroke{Qt::Key_Return, held, QStringLiteral("\r")};
+    case SDKUI_KEY_SPACE:
+      return KeyStroke{Qt::Key_Space, held, QStringLiteral(" ")};
+    case SDKUI_KEY_ESCAPE:
+      return KeyStroke{Qt::Key_Escape, held, QStringLiteral("\x1b")};
+    default:
+      return std::nullopt;
+  }
+}
+
+void deliverKey(QQuickWindow& window, const KeyStroke& stroke) {
+  QKeyEvent press(QEvent::KeyPress, stroke.key, stroke.modifiers, stroke.text);
+  QKeyEvent release(QEvent::KeyRelease, stroke.key, stroke.modifiers, stroke.text);
+  QCoreApplication::sendEvent(&window, &press);
+  QCoreApplication::sendEvent(&window, &release);
 }
 
 bool waitForFrame(QQuickWindow& window, int maxMs) {

@@ -7,6 +7,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <cstdint>
 #include <optional>
 
 class QQuickItem;
@@ -27,6 +28,19 @@ void deliverPointer(QQuickWindow& window, PointerPhase phase, QPointF position);
 
 // Text committed into the focused field; each "\b" deletes the character before the cursor.
 void deliverText(QQuickWindow& window, const QString& text);
+
+// A key of the C interface (SDKUI_KEY_*) with its modifiers, as Qt names them.
+struct KeyStroke {
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+  QString text;
+};
+// Null for a key or a modifier bit the interface does not define.
+std::optional<KeyStroke> keyStroke(int key, uint32_t modifiers);
+
+// Presses and releases the key in the window; the focused control gets it first, then the items
+// around it.
+void deliverKey(QQuickWindow& window, const KeyStroke& stroke);
 
 // Handles events until the window has drawn a new frame or `maxMs` has passed; false on timeout.
 bool waitForFrame(QQuickWindow& window, int maxMs);

@@ -167,6 +167,11 @@ SDKUI_API int sdkui_text_input(sdkui_module* module, const char* utf8) {
   });
 }
 
+SDKUI_API int sdkui_key(sdkui_module* module, int key, uint32_t modifiers) {
+  return onRunning(module,
+                   [&](Module& m) { return m.key(key, modifiers) ? SDKUI_OK : SDKUI_E_ARGUMENT; });
+}
+
 SDKUI_API int sdkui_process_events(sdkui_module* module, int max_ms) {
   return onRunning(module, [&](Module& m) {
     m.processEvents(max_ms);
@@ -211,6 +216,25 @@ SDKUI_API int sdkui_find(sdkui_module* module, const char* name, double* x, doub
     if (w != nullptr) *w = bounds->width;
     if (h != nullptr) *h = bounds->height;
     return SDKUI_OK;
+  });
+}
+
+SDKUI_API int sdkui_accessibility_tree(sdkui_module* module, char* buffer, size_t size,
+                                       size_t* length) {
+  return onRunning(module, [&](Module& m) {
+    if (buffer == nullptr && size != 0) return SDKUI_E_ARGUMENT;
+    const std::string tree = m.accessibilityTree();
+    if (length != nullptr) *length = tree.size();
+    if (size <= tree.size()) return SDKUI_E_ARGUMENT;
+    std::memcpy(buffer, tree.c_str(), tree.size() + 1);
+    return SDKUI_OK;
+  });
+}
+
+SDKUI_API int sdkui_activate(sdkui_module* module, const char* name) {
+  return onRunning(module, [&](Module& m) {
+    if (name == nullptr) return SDKUI_E_ARGUMENT;
+    return m.activate(text(name)) ? SDKUI_OK : SDKUI_E_NOT_FOUND;
   });
 }
 

@@ -1,5 +1,6 @@
 // The C interface's own rules: one module at a time, replies answered once, arguments checked,
-// pictures of the frame, finding controls and the host's asset folder.
+// pictures of the frame, finding controls, keys, the accessibility tree and the host's asset
+// folder.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -111,6 +112,49 @@ TEST(ModuleTest, RunHandlesEventsUntilQuit) {
   host.push("/loading");
   sdkui_run(host.module());  // returns once the request has arrived
   EXPECT_EQ(host.methods(), std::vector<std::string>{"requestinitialstate"});
+}
+
+TEST(ModuleTest, KeysTheTreeAndActivationCheckTheirArguments) {
+  TestHost host;
+  ASSERT_TRUE(host.waitUntil([&] { return host.sees("unknown route"); }));
+  for (int key : {0, 5, -1}) EXPECT_EQ(host.key(key), SDKUI_E_ARGUMENT) << key;
+  EXPECT_EQ(host.key(SDKUI_KEY_TAB, 2), SDKUI_E_ARGUMENT);
+  EXPECT_EQ(host.key(SDKUI_KEY_TAB, SDKUI_KEY_MOD_SHIFT), SDKUI_OK);
+
+  // The tree's text with its zero fits exactly in length + 1 bytes, and not in length.
+  const std::string expected = "text \"unknown route\"\n";
+  size_t length = 0;
+  EXPECT_EQ(sdkui_accessibility_tree(host.module(), nullptr, 0, &length), SDKUI_E_ARGUMENT);
+  EXPECT_EQ(length, expected.size());
+  std::vector<char> buffer(length, 'x');
+  EXPECT_EQ(sdkui_accessibility_tree(host.module(), buffer.data(), buffer.size(), &length),
+            SDKUI_E_ARGUMENT);
+  EXPECT_EQ(std::string(buffer.begin(), buffer.end()), std::string(length, 'x'));
+  buffer.resize(length + 1);
+  EXPECT_EQ(sdkui_accessibility_tree(host.module(), buffer.data(), buffer.size(), nullptr),
+            SDKUI_OK);
+  EXPECT_EQ(std::string(buffer.data()), expected);
+  EXPECT_EQ(sdkui_accessibility_tree(host.module(), nullptr, 8, &length), SDKUI_E_ARGUMENT);
+
+  EXPECT_EQ(host.activate("unknown"), SDKUI_E_NOT_FOUND);
+  EXPECT_EQ(host.activate(""), SDKUI_E_NOT_FOUND);
+  EXPECT_EQ(host.activate(nullptr), SDKUI_E_ARGUMENT);
+  // A text has no action.
+  EXPECT_EQ(host.activate("unknown route"), SDKUI_E_NOT_FOUND);
+}
+
+TEST(ModuleTest, EscapeClosesOnlyAScreenThatShowsItsCloseCross) {
+  for (const bool dismissable : {true, false}) {
+    TestHost::Options options;
+    options.initialRoute = "/notice";
+    TestHost host(options);
+    ASSERT_TRUE(host.waitForCall("requestinitialstate"));
+    host.sendState("NoticeScreen", {{"heading", "Update ready"}, {"dismissable", dismissable}});
+    ASSERT_TRUE(host.waitUntil([&] { return host.sees("Update ready"); }));
+    host.takeCalls();
+    ASSERT_EQ(host.key(SDKUI_KEY_ESCAPE), SDKUI_OK);
+    EXPECT_EQ(host.waitForCall("dismiss", 300).has_value(), dismissable) << dismissable;
+  }
 }
 
 TEST(ModuleTest, FindGivesLogicalBoundsOfTheTopmostVisibleControl) {

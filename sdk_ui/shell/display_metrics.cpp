@@ -1,10 +1,17 @@
 #include "shell/display_metrics.h"
 
 #include <QQmlEngine>
+#include <algorithm>
+#include <cmath>
 
 #include "shell/module_singleton.h"
 
 namespace sdkui {
+
+double effectiveTextScale(double given) {
+  if (!std::isfinite(given) || given <= 0) return 1;
+  return std::clamp(given, kMinTextScale, kMaxTextScale);
+}
 
 Display* Display::of(QQmlEngine& engine) { return moduleSingleton<Display>(engine, "Display"); }
 

@@ -12,6 +12,12 @@ class QJSEngine;
 
 namespace sdkui {
 
+// The system's text size factor as the views apply it: from the smallest to the largest size the
+// phone platforms offer; a factor that is not a number, infinite, zero or negative counts as 1.
+inline constexpr double kMinTextScale = 0.85;
+inline constexpr double kMaxTextScale = 3.1;
+double effectiveTextScale(double given);
+
 struct DisplayMetrics {
   double width = 390;
   double height = 844;
@@ -37,6 +43,7 @@ class Display : public QObject {
   Q_PROPERTY(double insetRight READ insetRight NOTIFY changed)
   Q_PROPERTY(double insetBottom READ insetBottom NOTIFY changed)
   Q_PROPERTY(double keyboardInset READ keyboardInset NOTIFY changed)
+  // The factor on every text's size and line height (effectiveTextScale of the host's).
   Q_PROPERTY(double textScale READ textScale NOTIFY changed)
 
  public:
@@ -55,7 +62,7 @@ class Display : public QObject {
   double insetRight() const { return metrics_.insetRight; }
   double insetBottom() const { return metrics_.insetBottom; }
   double keyboardInset() const { return metrics_.keyboardInset; }
-  double textScale() const { return metrics_.textScale; }
+  double textScale() const { return effectiveTextScale(metrics_.textScale); }
 
  signals:
   void changed();

@@ -14,9 +14,11 @@
 #include <stdexcept>
 
 #include "assets/asset_lookup.h"
+#include "shell/accessibility.h"
 #include "shell/automation.h"
 #include "shell/display_metrics.h"
 #include "shell/route_stack.h"
+#include "widgets/accessible_item.h"
 
 // Generated with the module's QML types; the types are registered on first import, but the module
 // looks up its singletons before any view imports it.
@@ -107,6 +109,7 @@ void Module::build(std::string_view initialRoute) {
   ensureApplication();
   static const bool typesRegistered = (qml_register_types_SdkUi(), true);
   (void)typesRegistered;
+  installAccessibleItems();
   postbox_ = std::make_unique<QObject>();
   Channel::instance().attach(
       [this](Bytes call, Channel::ReplyBytes onReply) {
@@ -124,6 +127,8 @@ void Module::build(std::string_view initialRoute) {
       std::make_unique<MyWidgetsApp>(*engine_, *window_->contentItem(), std::string(initialRoute));
   app_->build();
   window_->show();
+  // Keys reach the focused control only in the active window.
+  window_->requestActivate();
 }
 
 void Module::tearDown() {
@@ -210,6 +215,13 @@ void Module::pointer(int phase, int id, double x, double y) {
 
 void Module::textInput(const QString& text) { deliverText(*window_, text); }
 
+bool Module::key(int key, uint32_t modifiers) {
+  const std::optional<KeyStroke> stroke = keyStroke(key, modifiers);
+  if (!stroke) return false;
+  deliverKey(*window_, *stroke);
+  return true;
+}
+
 void Module::processEvents(int maxMs) {
   QCoreApplication::processEvents(QEventLoop::AllEvents, std::max(0, maxMs));
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -244,5 +256,13 @@ std::optional<Module::Bounds> Module::find(const QString& name) {
   if (!bounds) return std::nullopt;
   return Bounds{bounds->x(), bounds->y(), bounds->width(), bounds->height()};
 }
+
+std::string Module::accessibilityTree() {
+  QString tree;
+  for (const AccessibleNode& node : readingOrder(*window_)) tree += describe(node) + u'\n';
+  return tree.toStdString();
+}
+
+bool Module::activate(const QString& name) { return activateByName(*window_, name); }
 
 }  // namespace sdkui

@@ -66,6 +66,8 @@ class Module {
   // ignored, and a lift or cancel without a finger down does nothing.
   void pointer(int phase, int id, double x, double y);
   void textInput(const QString& text);
+  // A key of sdkui_key, pressed and released; false for an unknown key or modifier.
+  bool key(int key, uint32_t modifiers);
 
   void processEvents(int maxMs);
   void run();
@@ -78,6 +80,9 @@ class Module {
     double x, y, width, height;
   };
   std::optional<Bounds> find(const QString& name);
+  // The accessibility tree as sdkui_accessibility_tree writes it.
+  std::string accessibilityTree();
+  bool activate(const QString& name);
 
  private:
   void build(std::string_view initialRoute);

@@ -150,6 +150,26 @@ int TestHost::pointer(int phase, double x, double y, int id) {
 
 int TestHost::type(const char* text) { return sdkui_text_input(module(), text); }
 
+int TestHost::key(int key, uint32_t modifiers) { return sdkui_key(module(), key, modifiers); }
+
+std::vector<std::string> TestHost::accessibilityTree() const {
+  std::vector<std::string> lines;
+  const std::optional<std::string> tree = host::accessibilityTree(*module_);
+  if (!tree) return lines;
+  size_t start = 0;
+  while (start < tree->size()) {
+    const size_t end = tree->find('\n', start);
+    if (end == std::string::npos) break;
+    lines.push_back(tree->substr(start, end - start));
+    start = end + 1;
+  }
+  return lines;
+}
+
+int TestHost::activate(const char* accessibleName) {
+  return sdkui_activate(module(), accessibleName);
+}
+
 int TestHost::grab(const char* pngPath) { return sdkui_grab_png(module(), pngPath); }
 
 void TestHost::received(const RecordedCall& call, host::Reply reply) {

@@ -117,6 +117,14 @@ class TestHost {
   int tapAt(double x, double y);
   int pointer(int phase, double x, double y, int id = 0);
   int type(const char* text);
+  // A key of a hardware keyboard (SDKUI_KEY_*), pressed and released.
+  int key(int key, uint32_t modifiers = 0);
+
+  // ---- What a screen reader finds --------------------------------------------------------------
+  // The frame's accessibility tree, one `ROLE "NAME" [STATES]` per line in reading order.
+  std::vector<std::string> accessibilityTree() const;
+  // The double tap of a screen reader on the named node.
+  int activate(const char* accessibleName);
   int grab(const char* pngPath);
 
  private:

@@ -2,7 +2,9 @@ import QtQuick
 import SdkUi
 
 // The module's push button: a rounded box with a title, an optional subtitle, five style flags
-// and press feedback on the fill. It takes the full width its column offers.
+// and press feedback on the fill. It takes the full width its column offers. Above text scale 1
+// the title and the subtitle wrap and the box grows to hold them. A disabled button (the flag of
+// TapTarget) is announced as such and left out of the keyboard's focus chain.
 Tappable {
     id: button
 
@@ -12,11 +14,13 @@ Tappable {
     property bool error: false
     property bool issue: false
     property bool loading: false
-    property bool disabled: false
 
     text: title
+    Accessible.description: subtitle
     detects: look.detectsTaps
     acts: look.actsOnTap
+    busy: loading
+    cornerRadius: look.cornerRadius
     // The press shows on the fill, not as a dimmed content.
     pressedOpacity: 1
     AlignedColumn.fillWidth: true
@@ -33,6 +37,8 @@ Tappable {
         loading: button.loading
         pressed: button.pressed
         tiny: C.tiny
+        textScale: Display.textScale
+        labelHeight: label.implicitHeight
     }
 
     Rectangle {
@@ -68,8 +74,8 @@ Tappable {
                 textStyle: look.titleStyle
                 color: look.text
                 horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.NoWrap
-                elide: Text.ElideRight
+                wrapMode: look.labelWraps ? Text.Wrap : Text.NoWrap
+                elide: look.labelWraps ? Text.ElideNone : Text.ElideRight
                 text: button.title
                 Accessible.ignored: true
             }
@@ -81,10 +87,11 @@ Tappable {
                 textStyle: look.subtitleStyle
                 color: look.text
                 horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.NoWrap
-                elide: Text.ElideRight
+                wrapMode: look.labelWraps ? Text.Wrap : Text.NoWrap
+                elide: look.labelWraps ? Text.ElideNone : Text.ElideRight
                 visible: button.subtitle !== ""
                 text: button.subtitle
+                Accessible.ignored: true
             }
         }
     }

@@ -3,7 +3,8 @@ import SdkUi
 
 // One wrapping paragraph of spans in a text style, its link spans in the link colour (underlined
 // when asked). A tap on a tappable span emits `spanTapped` with its index; each tappable link is
-// announced to screen readers as a link of its own.
+// announced to screen readers as a link of its own, and Tab reaches each, for Enter or Space to
+// follow it.
 Text {
     id: paragraph
 
@@ -18,10 +19,10 @@ Text {
     text: look.styledText
     textFormat: Text.StyledText
     color: textStyle.color
-    font.pixelSize: textStyle.pixelSize
+    font.pixelSize: textStyle.pixelSizeAt(Display.textScale)
     font.weight: textStyle.weight
     lineHeightMode: textStyle.lineHeight > 0 ? Text.FixedHeight : Text.ProportionalHeight
-    lineHeight: textStyle.lineHeight > 0 ? textStyle.lineHeight : 1
+    lineHeight: textStyle.lineHeight > 0 ? textStyle.lineHeightAt(Display.textScale) : 1
     wrapMode: Text.Wrap
     Accessible.role: Accessible.StaticText
     Accessible.name: look.plainText
@@ -34,6 +35,7 @@ Text {
         linkColor: paragraph.linkColor
         linkUnderline: paragraph.linkUnderline
         width: paragraph.width
+        textScale: Display.textScale
         onSpanTapped: index => paragraph.spanTapped(index)
     }
 
@@ -47,6 +49,8 @@ Text {
         model: look.links
 
         Item {
+            id: link
+
             required property var modelData
 
             x: modelData.x
@@ -59,7 +63,15 @@ Text {
             // (Qt 6.4's qmllint does not see the document's ids from a delegate's attached
             // handler; the lookup is sound.)
             Accessible.onPressAction: paragraph.spanTapped(modelData.span)
+            Keys.onSpacePressed: paragraph.spanTapped(modelData.span)
+            Keys.onReturnPressed: paragraph.spanTapped(modelData.span)
+            Keys.onEnterPressed: paragraph.spanTapped(modelData.span)
             // qmllint enable unqualified
+            activeFocusOnTab: true
+
+            FocusRing {
+                visible: link.activeFocus
+            }
         }
     }
 }

@@ -74,6 +74,11 @@ Item {
         // Content that fits the screen stays put.
         interactive: contentHeight > height
 
+        // Tab and Shift+Tab bring the focused control into view.
+        FocusScroller {
+            flickable: scroller
+        }
+
         Item {
             id: box
 

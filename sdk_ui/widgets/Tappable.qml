@@ -5,7 +5,9 @@ import SdkUi
 // down on it marks it pressed, and a completed tap emits `tap`. A press that turns into a scroll
 // of a surrounding Flickable, or a finger that moves off, cancels the tap. The content dims while
 // pressed unless the control shows its press in its own way (a Button lowers its fill).
-Item {
+// Tab and Shift+Tab reach it in reading order; it then shows the focus ring, and Enter, Space and
+// a screen reader's double tap act as a tap.
+TapTarget {
     id: tappable
 
     // What a screen reader announces; empty when the content has no text of its own.
@@ -14,6 +16,8 @@ Item {
     property bool detects: true
     property bool acts: true
     property real pressedOpacity: Look.pressedOpacity
+    // The corner radius of the control's shape, which the focus ring follows.
+    property real cornerRadius: 0
     readonly property alias pressed: detector.pressed
     default property alias content: holder.data
 
@@ -25,9 +29,10 @@ Item {
     implicitHeight: holder.childrenRect.height
     // qmllint enable type
 
+    activeFocusOnTab: detects && !disabled
     Accessible.role: Accessible.Button
     Accessible.name: text
-    Accessible.onPressAction: if (tappable.acts)
+    onActivated: if (tappable.acts)
         tappable.tap()
 
     Item {
@@ -35,6 +40,11 @@ Item {
 
         anchors.fill: parent
         opacity: detector.pressed ? tappable.pressedOpacity : 1
+    }
+
+    FocusRing {
+        visible: tappable.activeFocus
+        controlRadius: tappable.cornerRadius
     }
 
     // The press stops here: controls beneath this one (a button scrolled under the close cross)

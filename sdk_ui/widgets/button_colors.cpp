@@ -1,5 +1,9 @@
 #include "widgets/button_colors.h"
 
+#include <algorithm>
+
+#include "widgets/look.h"
+
 namespace sdkui {
 
 namespace {
@@ -34,6 +38,14 @@ ButtonMetrics buttonMetrics(bool tiny) {
 
 ButtonTaps buttonTaps(bool loading, bool disabled) {
   return {.detects = !loading, .acts = !loading && !disabled};
+}
+
+bool buttonLabelWraps(double textScale) { return fixedLineWraps(textScale); }
+
+double buttonHeight(bool tiny, double textScale, double labelHeight) {
+  const ButtonMetrics metrics = buttonMetrics(tiny);
+  if (!buttonLabelWraps(textScale)) return metrics.height;
+  return std::max(metrics.height, labelHeight + 2 * metrics.padding);
 }
 
 }  // namespace sdkui

@@ -38,6 +38,11 @@ struct ButtonMetrics {
 
 ButtonMetrics buttonMetrics(bool tiny);
 
+// Above text scale 1 the label wraps, and the box grows when the label and the spacing around it
+// need more than the fixed height; up to 1 the box keeps its height and the label one line each.
+bool buttonLabelWraps(double textScale);
+double buttonHeight(bool tiny, double textScale, double labelHeight);
+
 // The box's fixed parts: its corners, its border and the spinner that replaces the label.
 inline constexpr double kButtonCornerRadius = 5;
 inline constexpr double kButtonBorderWidth = 1;

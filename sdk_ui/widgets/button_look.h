@@ -25,7 +25,11 @@ class ButtonLook : public QObject {
   Q_PROPERTY(QColor fill READ fill NOTIFY changed)
   Q_PROPERTY(QColor border READ border NOTIFY changed)
   Q_PROPERTY(QColor text READ text NOTIFY changed)
+  // The display's text scale and the label's height (title and subtitle) as drawn at it.
+  Q_PROPERTY(double textScale MEMBER textScale_ NOTIFY changed)
+  Q_PROPERTY(double labelHeight MEMBER labelHeight_ NOTIFY changed)
   Q_PROPERTY(double height READ height NOTIFY changed)
+  Q_PROPERTY(bool labelWraps READ labelWraps NOTIFY changed)
   Q_PROPERTY(double padding READ padding NOTIFY changed)
   Q_PROPERTY(bool detectsTaps READ detectsTaps NOTIFY changed)
   Q_PROPERTY(bool actsOnTap READ actsOnTap NOTIFY changed)
@@ -43,7 +47,8 @@ class ButtonLook : public QObject {
   QColor fill() const;
   QColor border() const;
   QColor text() const;
-  double height() const { return buttonMetrics(tiny_).height; }
+  double height() const { return buttonHeight(tiny_, textScale_, labelHeight_); }
+  bool labelWraps() const { return buttonLabelWraps(textScale_); }
   double padding() const { return buttonMetrics(tiny_).padding; }
   bool detectsTaps() const { return buttonTaps(loading_, disabled_).detects; }
   bool actsOnTap() const { return buttonTaps(loading_, disabled_).acts; }
@@ -66,6 +71,8 @@ class ButtonLook : public QObject {
   bool loading_ = false;
   bool pressed_ = false;
   bool tiny_ = false;
+  double textScale_ = 1;
+  double labelHeight_ = 0;
   TextStyle titleStyle_{TextStyle::kDefaultColor, 12, 800, 1.432};
   TextStyle subtitleStyle_{TextStyle::kDefaultColor, 14, 400, 0};
 };

@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QObject>
+#include <QString>
 
 #include "widgets/button_colors.h"
 
@@ -27,6 +28,21 @@ inline constexpr Argb kErrorColor = 0xFFFC5555;
 inline constexpr double kScreenSpinnerRadius = 20;
 inline constexpr double kSpinnerTextGap = 30;
 
+// The ring around the control that has the keyboard's focus: a white line outside the control,
+// with a gap between them, its corners following the control's.
+inline constexpr double kFocusRingWidth = 2;
+inline constexpr double kFocusRingGap = 3;
+inline constexpr Argb kFocusRingColor = 0xFFFFFFFF;
+
+// A text that the look keeps on one line (a button's title, a single-line heading) wraps above
+// text scale 1, where one line would cut it; its box grows with it.
+inline bool fixedLineWraps(double textScale) { return textScale > 1; }
+
+// A logo is decoration beside the heading it shows with, and hidden from screen readers; a logo
+// that stands apart from the heading (beside the content instead of above the heading) is
+// read as a picture named by the heading. An empty name hides it.
+QString logoAccessibleName(const QString& heading, bool standsAlone);
+
 class Look : public QObject {
   Q_OBJECT
   QML_ELEMENT
@@ -39,6 +55,9 @@ class Look : public QObject {
   Q_PROPERTY(QColor errorColor READ errorColor CONSTANT)
   Q_PROPERTY(double screenSpinnerRadius READ screenSpinnerRadius CONSTANT)
   Q_PROPERTY(double spinnerTextGap READ spinnerTextGap CONSTANT)
+  Q_PROPERTY(double focusRingWidth READ focusRingWidth CONSTANT)
+  Q_PROPERTY(double focusRingGap READ focusRingGap CONSTANT)
+  Q_PROPERTY(QColor focusRingColor READ focusRingColor CONSTANT)
 
  public:
   using QObject::QObject;
@@ -51,7 +70,22 @@ class Look : public QObject {
   static QColor errorColor() { return QColor::fromRgba(kErrorColor); }
   static double screenSpinnerRadius() { return kScreenSpinnerRadius; }
   static double spinnerTextGap() { return kSpinnerTextGap; }
+  static double focusRingWidth() { return kFocusRingWidth; }
+  static double focusRingGap() { return kFocusRingGap; }
+  static QColor focusRingColor() { return QColor::fromRgba(kFocusRingColor); }
+  // The ring's corner radius around a control whose corners have `controlRadius`.
+  Q_INVOKABLE static bool lineWraps(double textScale) { return fixedLineWraps(textScale); }
+  Q_INVOKABLE static QString logoName(const QString& heading, bool standsAlone) {
+    return logoAccessibleName(heading, standsAlone);
+  }
+  Q_INVOKABLE static double focusRingRadius(double controlRadius) {
+    return controlRadius > 0 ? controlRadius + kFocusRingGap : 0;
+  }
 };
+
+inline QString logoAccessibleName(const QString& heading, bool standsAlone) {
+  return standsAlone ? heading : QString();
+}
 
 }  // namespace sdkui
 

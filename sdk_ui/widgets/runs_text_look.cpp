@@ -51,10 +51,10 @@ std::vector<SpanPiece> RunsTextLook::pieces() const {
   if (textStyle_ == nullptr) return {};
   // The font a Text item draws with: the application's, at the style's size and weight.
   QFont font = QGuiApplication::font();
-  font.setPixelSize(static_cast<int>(textStyle_->pixelSize()));
+  font.setPixelSize(static_cast<int>(textStyle_->pixelSizeAt(textScale_)));
   font.setWeight(static_cast<QFont::Weight>(textStyle_->weight()));
   const double lineHeight = textStyle_->lineHeight() > 0
-                                ? textStyle_->lineHeight()
+                                ? textStyle_->lineHeightAt(textScale_)
                                 : QFontMetricsF(font).height();
   return layoutSpans(spans_, font, width_, lineHeight);
 }

@@ -27,6 +27,8 @@ class RunsTextLook : public QObject {
   Q_PROPERTY(QColor linkColor MEMBER linkColor_ NOTIFY changed)
   Q_PROPERTY(bool linkUnderline MEMBER linkUnderline_ NOTIFY changed)
   Q_PROPERTY(double width MEMBER width_ NOTIFY changed)
+  // The display's text scale, which the paragraph's size and line height follow.
+  Q_PROPERTY(double textScale MEMBER textScale_ NOTIFY changed)
   Q_PROPERTY(QString styledText READ styledText NOTIFY changed)
   // The words as read aloud: the spans' texts joined.
   Q_PROPERTY(QString plainText READ plainText NOTIFY changed)
@@ -57,6 +59,7 @@ class RunsTextLook : public QObject {
   QColor linkColor_ = Qt::white;
   bool linkUnderline_ = false;
   double width_ = 0;
+  double textScale_ = 1;
 };
 
 }  // namespace sdkui

@@ -8,10 +8,16 @@
 
 #include <QColor>
 #include <QObject>
+#include <algorithm>
+#include <cmath>
 
 #include "widgets/button_colors.h"
 
 namespace sdkui {
+
+// A text size at the display's text scale, rounded to whole pixels (fonts take whole pixel
+// sizes) and never under 1.
+inline double scaledTextSize(double size, double textScale);
 
 class TextStyle : public QObject {
   Q_OBJECT
@@ -22,6 +28,8 @@ class TextStyle : public QObject {
   Q_PROPERTY(int weight READ weight CONSTANT)
   // 0 when the style keeps the font's natural line height, else the height of a line in pixels.
   Q_PROPERTY(double lineHeight READ lineHeight CONSTANT)
+  // Texts in this style head a screen; screen readers let their users jump between headings.
+  Q_PROPERTY(bool heading READ heading CONSTANT)
 
  public:
   static constexpr Argb kDefaultColor = 0xFFFFFFFF;
@@ -29,22 +37,34 @@ class TextStyle : public QObject {
   static constexpr int kDefaultWeight = 400;
 
   // `lineHeightFactor` is the height of a line in multiples of the size; 0 keeps the natural one.
-  TextStyle(Argb color, double pixelSize, int weight, double lineHeightFactor)
+  TextStyle(Argb color, double pixelSize, int weight, double lineHeightFactor, bool heading = false)
       : color_(color),
         pixelSize_(pixelSize),
         weight_(weight),
-        lineHeightFactor_(lineHeightFactor) {}
+        lineHeightFactor_(lineHeightFactor),
+        heading_(heading) {}
+
+  // The size and the line height (0: natural) at the display's text scale, as the texts draw
+  // them: sizes are whole pixels.
+  Q_INVOKABLE double pixelSizeAt(double textScale) const {
+    return scaledTextSize(pixelSize_, textScale);
+  }
+  Q_INVOKABLE double lineHeightAt(double textScale) const {
+    return lineHeightFactor_ * scaledTextSize(pixelSize_, textScale);
+  }
 
   QColor color() const { return QColor::fromRgba(color_); }
   double pixelSize() const { return pixelSize_; }
   int weight() const { return weight_; }
   double lineHeight() const { return lineHeightFactor_ * pixelSize_; }
+  bool heading() const { return heading_; }
 
  private:
   Argb color_;
   double pixelSize_;
   int weight_;
   double lineHeightFactor_;
+  bool heading_;
 };
 
 class TextStyles : public QObject {
@@ -67,10 +87,14 @@ class TextStyles : public QObject {
 
  private:
   TextStyle body_{0xFFA8A8A8, TextStyle::kDefaultSize, TextStyle::kDefaultWeight, 1.3};
-  TextStyle heading_{TextStyle::kDefaultColor, 24, 700, 1.0};
+  TextStyle heading_{TextStyle::kDefaultColor, 24, 700, 1.0, /*heading=*/true};
   TextStyle miniHeading_{TextStyle::kDefaultColor, TextStyle::kDefaultSize, 400, 1.5};
   TextStyle plain_{TextStyle::kDefaultColor, TextStyle::kDefaultSize, TextStyle::kDefaultWeight, 0};
 };
+
+inline double scaledTextSize(double size, double textScale) {
+  return std::max(1.0, std::round(size * textScale));
+}
 
 }  // namespace sdkui
 

@@ -45,6 +45,11 @@ class Module {
   virtual int waitFrame(int maxMs) = 0;
   virtual int grabPng(const std::string& path) = 0;
   virtual std::optional<Bounds> find(const std::string& name) = 0;
+  // The accessibility tree, one `ROLE "NAME" [STATES]` per node; nullopt when it cannot be read.
+  virtual std::optional<std::vector<std::string>> accessibilityTree() = 0;
+  // The named control's accessibility action; SDKUI_E_NOT_FOUND when there is none.
+  virtual int activate(const std::string& name) = 0;
+  virtual int key(sdkui::host::Key key, bool shift) = 0;
   // The module's own loop, for a window that stays until quit.
   virtual void run() = 0;
   virtual void quit() = 0;

@@ -166,12 +166,38 @@ void Runner::runStep(const Step& step) {
           if (!waitUntil([&] { return !module_->find(action.name); }) && !stopped()) {
             fail(step, inQuotes(action.name) + " is on the screen");
           }
+        } else if constexpr (std::is_same_v<A, step::ReadTree>) {
+          readTree(step);
+        } else if constexpr (std::is_same_v<A, step::Activate>) {
+          activate(step, action.name);
+        } else if constexpr (std::is_same_v<A, step::Key>) {
+          failOnError(step, module_->key(action.key, action.shift), "take the key");
+          runReactions();
         } else if constexpr (std::is_same_v<A, step::Quit>) {
           quit_ = true;
           if (inLoop_) module_->quit();
         }
       },
       step.action);
+}
+
+void Runner::readTree(const Step& step) {
+  const std::optional<std::vector<std::string>> tree = module_->accessibilityTree();
+  if (!tree) {
+    fail(step, "the module gave no accessibility tree");
+    return;
+  }
+  for (const std::string& node : *tree) transcript_.accessible(node);
+}
+
+void Runner::activate(const Step& step, const std::string& name) {
+  int code = SDKUI_E_NOT_FOUND;
+  if (!waitUntil([&] { return (code = module_->activate(name)) != SDKUI_E_NOT_FOUND; })) {
+    if (!stopped()) fail(step, "there is no control named " + inQuotes(name) + " to activate");
+    return;
+  }
+  failOnError(step, code, "activate " + inQuotes(name));
+  runReactions();
 }
 
 void Runner::pump(int maxMs) {

@@ -95,6 +95,8 @@ class Runner : public HostSide {
   void reveal(const Step& step, const std::string& name);
   void shot(const Step& step, const std::string& name);
   void send(const Step& step, const step::Send& send);
+  void readTree(const Step& step);
+  void activate(const Step& step, const std::string& name);
   bool takeExpected(const step::Expect& expected);
   std::string sentSincePreviousExpect() const;
 

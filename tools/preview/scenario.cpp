@@ -172,6 +172,22 @@ step::Expect readExpect(const JsonValue& value, const std::string& where) {
   return expect;
 }
 
+step::Key readKey(const JsonValue& value, const std::string& where) {
+  static const std::array<std::pair<std::string_view, step::Key>, 5> kKeys{{
+      {"Tab", {sdkui::host::Key::kTab, false}},
+      {"Shift+Tab", {sdkui::host::Key::kTab, true}},
+      {"Enter", {sdkui::host::Key::kEnter, false}},
+      {"Space", {sdkui::host::Key::kSpace, false}},
+      {"Escape", {sdkui::host::Key::kEscape, false}},
+  }};
+  const std::string& name = readText(value, where, "key", true);
+  for (const auto& [text, key] : kKeys) {
+    if (name == text) return key;
+  }
+  fail(where, "\"key\" must be \"Tab\", \"Shift+Tab\", \"Enter\", \"Space\" or \"Escape\", not \"" +
+                  name + "\"");
+}
+
 using ActionReader = std::function<Action(const JsonValue& value, const std::string& where)>;
 
 struct ActionKind {
@@ -179,8 +195,8 @@ struct ActionKind {
   ActionReader read;
 };
 
-const std::array<ActionKind, 18>& actionKinds() {
-  static const std::array<ActionKind, 18> kinds{{
+const std::array<ActionKind, 21>& actionKinds() {
+  static const std::array<ActionKind, 21> kinds{{
       {"push",
        [](const JsonValue& v, const std::string& w) -> Action {
          return step::Push{readText(v, w, "push", true)};
@@ -253,6 +269,16 @@ const std::array<ActionKind, 18>& actionKinds() {
          readTrue(v, w, "quit");
          return step::Quit{};
        }},
+      {"a11y",
+       [](const JsonValue& v, const std::string& w) -> Action {
+         readTrue(v, w, "a11y");
+         return step::ReadTree{};
+       }},
+      {"activate",
+       [](const JsonValue& v, const std::string& w) -> Action {
+         return step::Activate{readText(v, w, "activate", false)};
+       }},
+      {"key", [](const JsonValue& v, const std::string& w) -> Action { return readKey(v, w); }},
   }};
   return kinds;
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <sdkui/sdkui.hpp>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -112,12 +113,23 @@ struct NotSee {
   std::string name;
 };
 struct Quit {};
+// Prints the accessibility tree of the frame, one "a11y:" line per node in reading order.
+struct ReadTree {};
+// A screen reader's double tap on the named control: its accessibility action, not a pointer.
+struct Activate {
+  std::string name;
+};
+// A key of a hardware keyboard, written "Tab", "Shift+Tab", "Enter", "Space" or "Escape".
+struct Key {
+  sdkui::host::Key key = sdkui::host::Key::kTab;
+  bool shift = false;
+};
 }  // namespace step
 
-using Action =
-    std::variant<step::Push, step::Pop, step::Send, step::Frame, step::Wait, step::Shot, step::Tap,
-                 step::TapAt, step::Drag, step::Release, step::Type, step::Reveal, step::SetDisplay, step::Expect,
-                 step::ExpectNone, step::See, step::NotSee, step::Quit>;
+using Action = std::variant<step::Push, step::Pop, step::Send, step::Frame, step::Wait, step::Shot,
+                            step::Tap, step::TapAt, step::Drag, step::Release, step::Type, step::Reveal,
+                            step::SetDisplay, step::Expect, step::ExpectNone, step::See,
+                            step::NotSee, step::Quit, step::ReadTree, step::Activate, step::Key>;
 
 struct Step {
   Action action;

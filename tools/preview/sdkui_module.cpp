@@ -92,6 +92,24 @@ std::optional<Bounds> SdkuiModule::find(const std::string& name) {
   return sdkui::host::find(*module_, name);
 }
 
+std::optional<std::vector<std::string>> SdkuiModule::accessibilityTree() {
+  const std::optional<std::string> tree = sdkui::host::accessibilityTree(*module_);
+  if (!tree) return std::nullopt;
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (size_t end = tree->find('\n'); end != std::string::npos; end = tree->find('\n', start)) {
+    lines.push_back(tree->substr(start, end - start));
+    start = end + 1;
+  }
+  return lines;
+}
+
+int SdkuiModule::activate(const std::string& name) { return sdkui::host::activate(*module_, name); }
+
+int SdkuiModule::key(sdkui::host::Key key, bool shift) {
+  return module_->key(key, shift ? SDKUI_KEY_MOD_SHIFT : 0);
+}
+
 void SdkuiModule::run() {
   // The module's loop is not the application's own, so closing the window does not end it by
   // itself: the host watches for the close and ends the loop once no window is left open.

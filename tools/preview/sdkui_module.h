@@ -30,6 +30,9 @@ class SdkuiModule : public Module {
   int waitFrame(int maxMs) override;
   int grabPng(const std::string& path) override;
   std::optional<Bounds> find(const std::string& name) override;
+  std::optional<std::vector<std::string>> accessibilityTree() override;
+  int activate(const std::string& name) override;
+  int key(sdkui::host::Key key, bool shift) override;
   void run() override;
   void quit() override;
   void post(std::function<void()> task) override;

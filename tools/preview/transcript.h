@@ -4,6 +4,7 @@
 //                       or none (no handler)
 //   log: LINE           a log line of the module
 //   shot: FILE          a picture written
+//   a11y: ROLE "NAME" [STATES]  a node of the accessibility tree, in reading order
 //   fail: WHERE: WHAT   an expectation that did not hold, or a step the module refused
 #ifndef PREVIEW_TRANSCRIPT_H
 #define PREVIEW_TRANSCRIPT_H
@@ -35,6 +36,7 @@ class Transcript {
   }
   void log(std::string_view text) { line("log: " + std::string(text)); }
   void shot(const std::string& file) { line("shot: " + file); }
+  void accessible(const std::string& node) { line("a11y: " + node); }
   void fail(const std::string& where, const std::string& what) {
     line("fail: " + where + ": " + what);
   }

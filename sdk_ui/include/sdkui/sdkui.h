@@ -67,6 +67,15 @@ extern "C" {
 #define SDKUI_POINTER_UP 2
 #define SDKUI_POINTER_CANCEL 3
 
+/* Keys of sdkui_key: the keys a hardware keyboard moves through and activates the controls with. */
+#define SDKUI_KEY_TAB 1    /* the next control; with SDKUI_KEY_MOD_SHIFT the one before */
+#define SDKUI_KEY_ENTER 2  /* activates the focused control */
+#define SDKUI_KEY_SPACE 3  /* activates the focused control */
+#define SDKUI_KEY_ESCAPE 4 /* closes a screen showing its close cross: the host gets "dismiss" */
+
+/* Modifier bits of sdkui_key. */
+#define SDKUI_KEY_MOD_SHIFT 1u
+
 /* One running module. */
 typedef struct sdkui_module sdkui_module;
 
@@ -185,6 +194,16 @@ SDKUI_API int sdkui_pointer(sdkui_module* module, int phase, int id, double x, d
 
 /* Text committed by the keyboard into the focused field; "\b" deletes one character. */
 SDKUI_API int sdkui_text_input(sdkui_module* module, const char* text);
+
+/*
+ * One key of a hardware keyboard, pressed and released: `key` is an SDKUI_KEY_* code, `modifiers`
+ * the SDKUI_KEY_MOD_* bits held with it (0 for none). Tab and Shift+Tab move the focus through
+ * the screen's controls in reading order (a focused control shows a ring around it), Enter and
+ * Space activate the focused control as a tap would, and Escape on a screen with a close cross
+ * sends "dismiss". An unknown key or modifier bit is SDKUI_E_ARGUMENT. Typed text goes through
+ * sdkui_text_input instead.
+ */
+SDKUI_API int sdkui_key(sdkui_module* module, int key, uint32_t modifiers);
 
 /* For hosts that own their loop: handles what is pending, for at most `max_ms` milliseconds. */
 SDKUI_API int sdkui_process_events(sdkui_module* module, int max_ms);

@@ -147,6 +147,14 @@ struct Callbacks {
   bool keepMessageHandler = false;
 };
 
+// The keys of sdkui_key; modifiers are the SDKUI_KEY_MOD_* bits.
+enum class Key {
+  kTab = SDKUI_KEY_TAB,
+  kEnter = SDKUI_KEY_ENTER,
+  kSpace = SDKUI_KEY_SPACE,
+  kEscape = SDKUI_KEY_ESCAPE,
+};
+
 class Module {
  public:
   using ReplyHandler = std::function<void(const Envelope& reply)>;
@@ -218,6 +226,10 @@ class Module {
     return sdkui_pointer(module_, static_cast<int>(phase), id, x, y);
   }
   int textInput(const std::string& text) { return sdkui_text_input(module_, text.c_str()); }
+  // One key of a hardware keyboard, pressed and released.
+  int key(Key key, uint32_t modifiers = 0) {
+    return sdkui_key(module_, static_cast<int>(key), modifiers);
+  }
 
   int processEvents(int maxMs = 0) { return sdkui_process_events(module_, maxMs); }
   int run() { return sdkui_run(module_); }

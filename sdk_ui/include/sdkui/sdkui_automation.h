@@ -1,7 +1,8 @@
 /*
  * sdkui_automation.h - functions for previews and UI tests of the SDK UI module: waiting for a
- * drawn frame, writing it as a picture, finding a control by its accessible name. An app does not
- * need them. The rules of <sdkui/sdkui.h> hold here too.
+ * drawn frame, writing it as a picture, finding a control by its accessible name, reading the
+ * accessibility tree and acting on it as a screen reader does. An app does not need them. The rules
+ * of <sdkui/sdkui.h> hold here too.
  */
 #ifndef SDKUI_SDKUI_AUTOMATION_H
 #define SDKUI_SDKUI_AUTOMATION_H
@@ -32,6 +33,32 @@ SDKUI_API int sdkui_grab_png(sdkui_module* module, const char* path);
  */
 SDKUI_API int sdkui_find(sdkui_module* module, const char* name, double* x, double* y, double* w,
                          double* h);
+
+/*
+ * The accessibility tree of the frame as a screen reader reads it: one line per node, in reading
+ * order, each ending in "\n":
+ *   ROLE "NAME" [STATES]
+ * ROLE is one lower-case word ("button", "checkbox", "link", "heading", "text", "progressbar",
+ * "image", "textfield", or "roleN" for Qt's role number N). NAME is the node's accessible name
+ * with '"' and '\\' escaped by a backslash and line breaks written as \n. STATES, in brackets and
+ * only when there are any, are words separated by blanks, in this order: "checked" or "unchecked"
+ * (check boxes), "selected", "disabled", "focused", "busy" (a spinner while the host works).
+ * Hidden nodes, decorative pictures and containers without a name are left out.
+ * The text and its terminating zero are written to `buffer` when `size` holds them; `*length`
+ * (may be null) gets the text's length in bytes without the zero. With a buffer too small (or
+ * null with size 0, to ask for the length) nothing is written and SDKUI_E_ARGUMENT is returned
+ * with `*length` set, so the host can call again with length + 1 bytes.
+ */
+SDKUI_API int sdkui_accessibility_tree(sdkui_module* module, char* buffer, size_t size,
+                                       size_t* length);
+
+/*
+ * Activates the topmost visible node whose accessible name is `name` as a screen reader's double
+ * tap does: through its accessibility action (press, or toggle for a node without press), not
+ * through the pointer. A disabled control takes the action and does nothing, as on screen.
+ * SDKUI_E_NOT_FOUND when no visible node has that name or it has no action.
+ */
+SDKUI_API int sdkui_activate(sdkui_module* module, const char* name);
 
 #ifdef __cplusplus
 }

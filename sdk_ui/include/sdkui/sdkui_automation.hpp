@@ -40,6 +40,31 @@ inline std::optional<Bounds> find(const Module& module, const std::string& name)
   return b;
 }
 
+// The accessibility tree of the frame, one line per node in reading order (see
+// sdkui_accessibility_tree); nullopt when it cannot be read.
+inline std::optional<std::string> accessibilityTree(const Module& module) {
+  size_t length = 0;
+  if (sdkui_accessibility_tree(module.handle(), nullptr, 0, &length) != SDKUI_E_ARGUMENT) {
+    return std::nullopt;
+  }
+  // The tree may grow between the two calls when the frame changes; ask again until it fits.
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    std::string text(length + 1, '\0');
+    const int status = sdkui_accessibility_tree(module.handle(), text.data(), text.size(), &length);
+    if (status == SDKUI_OK) {
+      text.resize(length);
+      return text;
+    }
+    if (status != SDKUI_E_ARGUMENT) return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+// Activates the topmost visible node with this accessible name as a screen reader would.
+inline int activate(const Module& module, const std::string& name) {
+  return sdkui_activate(module.handle(), name.c_str());
+}
+
 }  // namespace sdkui::host
 
 #endif  // SDKUI_SDKUI_AUTOMATION_HPP

@@ -215,6 +215,11 @@ JNIEXPORT jint JNICALL Java_talvek_sdkui_SdkUi_nativeTextInput(JNIEnv* env, jcla
   return sdkui_text_input(moduleOf(handle), text(env, input).c_str());
 }
 
+JNIEXPORT jint JNICALL Java_talvek_sdkui_SdkUi_nativeKey(JNIEnv*, jclass, jlong handle, jint key,
+                                                        jint modifiers) {
+  return sdkui_key(moduleOf(handle), key, static_cast<uint32_t>(modifiers));
+}
+
 JNIEXPORT jint JNICALL Java_talvek_sdkui_SdkUi_nativeProcessEvents(JNIEnv*, jclass, jlong handle,
                                                                   jint maxMs) {
   return sdkui_process_events(moduleOf(handle), maxMs);

@@ -13,8 +13,6 @@ AlignedColumn {
     StyledText {
         textStyle: T.heading
         text: block.screenState.heading
-        Accessible.role: Accessible.StaticText
-        Accessible.name: text
     }
 
     Item {
@@ -25,7 +23,5 @@ AlignedColumn {
     StyledText {
         textStyle: T.body
         text: block.screenState.subheading
-        Accessible.role: Accessible.StaticText
-        Accessible.name: text
     }
 }

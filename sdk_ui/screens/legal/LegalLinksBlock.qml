@@ -14,8 +14,6 @@ AlignedColumn {
     StyledText {
         textStyle: block.look.linkHeadingStyle
         text: block.screenState.linkheading
-        Accessible.role: Accessible.StaticText
-        Accessible.name: text
     }
 
     Item {

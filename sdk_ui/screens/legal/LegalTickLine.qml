@@ -3,7 +3,7 @@ import SdkUi
 
 // The agreement line: the tick box, and the statement beside it wrapping in the rest of the
 // line. The whole line is one tap target, which flips the tick; screen readers find it as a
-// check box named by its statement.
+// check box named by its statement, and Tab reaches it: Space or Enter then flips the tick.
 Item {
     id: line
 
@@ -19,6 +19,14 @@ Item {
     Accessible.checked: line.screenState.ticked
     Accessible.onToggleAction: line.screenState.flipTick()
     Accessible.onPressAction: line.screenState.flipTick()
+    activeFocusOnTab: true
+    Keys.onSpacePressed: line.screenState.flipTick()
+    Keys.onReturnPressed: line.screenState.flipTick()
+    Keys.onEnterPressed: line.screenState.flipTick()
+
+    FocusRing {
+        visible: line.activeFocus
+    }
 
     TickBox {
         id: box

@@ -3,7 +3,8 @@ import SdkUi
 
 // The view of a screen while the host works: a white spinner and a status line, centred over the
 // standard background. The loading screen is this view alone; other screens show it in place of
-// their content while the host reports progress.
+// their content while the host reports progress. Screen readers announce the spinner as busy
+// with the status.
 ScreenBackground {
     id: view
 
@@ -17,6 +18,7 @@ ScreenBackground {
     ActivitySpinner {
         radius: Look.screenSpinnerRadius
         color: "white"
+        text: view.status
     }
 
     // The gap between the spinner and the status.
@@ -28,7 +30,7 @@ ScreenBackground {
     StyledText {
         textStyle: T.body
         text: view.status
-        Accessible.role: Accessible.StaticText
-        Accessible.name: text
+        // Read with the spinner.
+        Accessible.ignored: true
     }
 }

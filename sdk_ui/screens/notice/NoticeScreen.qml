@@ -54,8 +54,6 @@ Item {
                 StyledText {
                     textStyle: T.heading
                     text: screen.screenState.heading
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: text
                 }
 
                 Item {
@@ -66,8 +64,6 @@ Item {
                 StyledText {
                     textStyle: T.body
                     text: screen.screenState.subheading
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: text
                 }
 
                 Item {

@@ -31,95 +31,104 @@ Item {
         fillMode: Image.PreserveAspectCrop
         horizontalAlignment: Image.AlignHCenter
         verticalAlignment: Image.AlignTop
+        z: -2
         Accessible.ignored: true
     }
 
-    // Laid down first, under the content.
-    Loader {
-        anchors.fill: parent
-        active: screen.screenState.closeShown
-        sourceComponent: Safe {
-            CloseX {
-                anchors.top: parent.top
-                anchors.right: parent.right
-                onTap: Host.dismiss()
-            }
-        }
-    }
+    // The menu fits the screen at the usual text sizes; with large text it scrolls when it is
+    // taller than the screen.
+    Flickable {
+        id: scroller
 
-    Safe {
         anchors.fill: parent
         visible: screen.screenState.menuShown
+        contentWidth: width
+        contentHeight: menu.height
+        flickableDirection: Flickable.VerticalFlick
+        interactive: contentHeight > height
 
-        Item {
-            id: area
+        // Tab and Shift+Tab bring the focused control into view.
+        FocusScroller {
+            flickable: scroller
+        }
 
-            anchors.fill: parent
+        Safe {
+            id: menu
 
-            // The part above the footer, in which the two blocks are placed.
+            width: scroller.width
+            height: Math.max(scroller.height, implicitHeight)
+
             Item {
-                id: upper
+                id: area
 
-                width: parent.width
-                height: parent.height - footer.height
+                anchors.fill: parent
+                implicitHeight: look.blocksHeight + footer.height
 
-                Column {
-                    id: header
+                // The part above the footer, in which the two blocks are placed.
+                Item {
+                    id: upper
 
-                    x: look.headerX
-                    y: look.headerY
-                    width: look.headerWidth
+                    width: parent.width
+                    height: parent.height - footer.height
 
-                    // Its place is kept when there is no picture.
-                    AssetImage {
-                        width: parent.width
-                        height: look.logoHeight
-                        horizontalAlignment: Image.AlignLeft
-                        path: screen.screenState.logo
+                    Column {
+                        id: header
+
+                        x: look.headerX
+                        y: look.headerY
+                        width: look.headerWidth
+
+                        // Its place is kept when there is no picture.
+                        AssetImage {
+                            width: parent.width
+                            height: look.logoHeight
+                            horizontalAlignment: Image.AlignLeft
+                            path: screen.screenState.logo
+                        }
+
+                        Item {
+                            width: 1
+                            height: look.logoGap
+                        }
+
+                        StyledText {
+                            width: parent.width
+                            textStyle: T.heading
+                            text: screen.screenState.heading
+                        }
+
+                        Item {
+                            width: 1
+                            height: look.headingGap
+                        }
+
+                        StyledText {
+                            width: parent.width
+                            textStyle: T.body
+                            text: screen.screenState.subheading
+                        }
                     }
 
-                    Item {
-                        width: 1
-                        height: look.logoGap
-                    }
+                    OptionsButtons {
+                        id: buttons
 
-                    StyledText {
-                        width: parent.width
-                        textStyle: T.heading
-                        text: screen.screenState.heading
-                    }
-
-                    Item {
-                        width: 1
-                        height: look.headingGap
-                    }
-
-                    StyledText {
-                        width: parent.width
-                        textStyle: T.body
-                        text: screen.screenState.subheading
+                        x: look.buttonsX
+                        y: look.buttonsY
+                        width: look.buttonsWidth
+                        screenState: screen.screenState
+                        topGap: look.buttonsTopGap
                     }
                 }
 
-                OptionsButtons {
-                    id: buttons
+                FooterWithUrls {
+                    id: footer
 
-                    x: look.buttonsX
-                    y: look.buttonsY
-                    width: look.buttonsWidth
-                    screenState: screen.screenState
-                    topGap: look.buttonsTopGap
+                    anchors.bottom: parent.bottom
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: look.footerWidth
+                    text: screen.screenState.footer
+                    onUrl: address => screen.screenState.footerUrl(address)
                 }
-            }
-
-            FooterWithUrls {
-                id: footer
-
-                anchors.bottom: parent.bottom
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: look.footerWidth
-                text: screen.screenState.footer
-                onUrl: address => screen.screenState.footerUrl(address)
             }
         }
     }
@@ -137,6 +146,7 @@ Item {
             ActivitySpinner {
                 radius: Look.screenSpinnerRadius
                 color: "white"
+                text: screen.screenState.loading
             }
 
             Item {
@@ -147,6 +157,23 @@ Item {
             StyledText {
                 textStyle: T.body
                 text: screen.screenState.loading
+                // Read with the spinner.
+                Accessible.ignored: true
+            }
+        }
+    }
+
+    // Read last, after the footer. Drawn under the content, except while large text makes the
+    // menu scroll: the scrolling menu takes every press, so the cross lies over it then.
+    Loader {
+        anchors.fill: parent
+        z: scroller.interactive ? 1 : -1
+        active: screen.screenState.closeShown
+        sourceComponent: Safe {
+            CloseX {
+                anchors.top: parent.top
+                anchors.right: parent.right
+                onTap: Host.dismiss()
             }
         }
     }

@@ -36,6 +36,11 @@ OptionsLayout optionsLayout(double displayWidth, double availableWidth, bool tin
   return layout;
 }
 
+double blocksHeight(const OptionsLayout& layout, double headerHeight, double buttonsHeight) {
+  if (layout.wide) return std::max(headerHeight, buttonsHeight);
+  return headerHeight + layout.headerBottomGap + buttonsHeight + layout.buttonsBottomGap;
+}
+
 BlockPlacement placeBlocks(const OptionsLayout& layout, double areaWidth, double areaHeight,
                            double headerHeight, double buttonsHeight) {
   if (layout.wide) {
@@ -48,8 +53,7 @@ BlockPlacement placeBlocks(const OptionsLayout& layout, double areaWidth, double
             .buttonsX = rowX + layout.headerWidth + layout.blockGap,
             .buttonsY = rowY + (rowHeight - buttonsHeight) / 2};
   }
-  const double columnHeight =
-      headerHeight + layout.headerBottomGap + buttonsHeight + layout.buttonsBottomGap;
+  const double columnHeight = blocksHeight(layout, headerHeight, buttonsHeight);
   const double top = (areaHeight - columnHeight) / 2;
   return {.headerX = 0,
           .headerY = top,

@@ -42,6 +42,10 @@ struct BlockPlacement {
   friend bool operator==(const BlockPlacement&, const BlockPlacement&) = default;
 };
 
+// The height the two blocks need above the footer: wide, the taller block; narrow, both blocks
+// with their gaps. With large text it can be more than the screen has, and the menu scrolls.
+double blocksHeight(const OptionsLayout& layout, double headerHeight, double buttonsHeight);
+
 BlockPlacement placeBlocks(const OptionsLayout& layout, double areaWidth, double areaHeight,
                            double headerHeight, double buttonsHeight);
 

@@ -72,5 +72,14 @@ TEST(OptionsLayout, TheBlocksAreCentredInTheAreaAboveTheFooter) {
   }
 }
 
+TEST(OptionsLayout, TheBlocksNeedTheTallerBlockWideAndBothWithTheirGapsNarrow) {
+  const OptionsLayout wide = optionsLayout(800, 752, false, false);
+  const OptionsLayout narrow = optionsLayout(390, 342, false, false);
+  const OptionsLayout tinyNarrow = optionsLayout(320, 310, true, false);
+  EXPECT_DOUBLE_EQ(blocksHeight(wide, 300, 420), 420);
+  EXPECT_DOUBLE_EQ(blocksHeight(narrow, 300, 420), 300 + 20 + 420 + 20);
+  EXPECT_DOUBLE_EQ(blocksHeight(tinyNarrow, 300, 420), 300 + 10 + 420 + 20);
+}
+
 }  // namespace
 }  // namespace sdkui

@@ -37,6 +37,8 @@ class OptionsLook : public QObject {
   Q_PROPERTY(double headerY READ headerY NOTIFY placementChanged)
   Q_PROPERTY(double buttonsX READ buttonsX NOTIFY placementChanged)
   Q_PROPERTY(double buttonsY READ buttonsY NOTIFY placementChanged)
+  // What the blocks need above the footer (blocksHeight).
+  Q_PROPERTY(double blocksHeight READ blocksHeight NOTIFY placementChanged)
 
  public:
   explicit OptionsLook(QObject* parent = nullptr);
@@ -53,6 +55,9 @@ class OptionsLook : public QObject {
   double headerY() const { return placement().headerY; }
   double buttonsX() const { return placement().buttonsX; }
   double buttonsY() const { return placement().buttonsY; }
+  double blocksHeight() const {
+    return sdkui::blocksHeight(layout(), headerHeight_, buttonsHeight_);
+  }
 
   // The background picture for the display's orientation.
   Q_INVOKABLE QString orientImage(double width, double height, const QString& path) const;

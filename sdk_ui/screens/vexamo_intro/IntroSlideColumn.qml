@@ -8,6 +8,9 @@ AlignedColumn {
 
     // A shown slide of the state: its logo, heading, subheading and background.
     property var slide: ({})
+    // Whether screen readers read its texts: only the current slide's are, while the others
+    // fade in and out with a swipe.
+    property bool read: true
 
     crossAlignment: AlignedColumn.CrossAlignment.Start
 
@@ -31,6 +34,7 @@ AlignedColumn {
     StyledText {
         textStyle: T.heading
         text: column.slide.heading ?? ""
+        Accessible.ignored: !column.read || text === ""
     }
 
     Item {
@@ -41,5 +45,6 @@ AlignedColumn {
     StyledText {
         textStyle: T.body
         text: column.slide.subheading ?? ""
+        Accessible.ignored: !column.read || text === ""
     }
 }

@@ -70,6 +70,73 @@ Item {
     }
     // qmllint enable import type
 
+    // With large text the column can be taller than the screen; it then scrolls, and the pages
+    // change by the dots (the scrolling column takes the swipes).
+    Flickable {
+        id: scroller
+
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: box.height
+        flickableDirection: Flickable.VerticalFlick
+        interactive: contentHeight > height
+
+        // Tab and Shift+Tab bring the focused control into view.
+        FocusScroller {
+            flickable: scroller
+        }
+
+        Safe {
+            id: box
+
+            width: scroller.width
+            height: Math.max(scroller.height, implicitHeight)
+
+            AlignedColumn {
+                anchors.bottom: parent.bottom
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: IntroLook.columnWidth(parent.width)
+                crossAlignment: AlignedColumn.CrossAlignment.Center
+
+                Texto {
+                    AlignedColumn.fillWidth: true
+                    controller: layout.controller
+                    slides: layout.screenState.slides
+                }
+
+                Item {
+                    width: 1
+                    height: layout.screenState.showsDots ? IntroLook.dotGap : IntroLook.noDotsGap
+                }
+
+                DotIndicator {
+                    visible: layout.screenState.showsDots
+                    controller: layout.controller
+                    count: layout.screenState.slideCount
+                    onSelect: index => layout.controller.animateToPage(index)
+                }
+
+                Item {
+                    width: 1
+                    height: IntroLook.dotGap
+                    visible: layout.screenState.showsDots
+                }
+
+                Button {
+                    title: layout.screenState.signin
+                    primary: true
+                    onTap: layout.screenState.signIn()
+                }
+
+                SignUpLink {
+                    label: layout.screenState.signup
+                    onTap: layout.screenState.signUp()
+                }
+            }
+        }
+    }
+
+    // Read last, and drawn over the rest.
     Safe {
         anchors.fill: parent
 
@@ -77,52 +144,6 @@ Item {
             anchors.top: parent.top
             anchors.right: parent.right
             onTap: Host.dismiss()
-        }
-    }
-
-    Safe {
-        anchors.fill: parent
-
-        AlignedColumn {
-            anchors.bottom: parent.bottom
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: IntroLook.columnWidth(parent.width)
-            crossAlignment: AlignedColumn.CrossAlignment.Center
-
-            Texto {
-                AlignedColumn.fillWidth: true
-                controller: layout.controller
-                slides: layout.screenState.slides
-            }
-
-            Item {
-                width: 1
-                height: layout.screenState.showsDots ? IntroLook.dotGap : IntroLook.noDotsGap
-            }
-
-            DotIndicator {
-                visible: layout.screenState.showsDots
-                controller: layout.controller
-                count: layout.screenState.slideCount
-                onSelect: index => layout.controller.animateToPage(index)
-            }
-
-            Item {
-                width: 1
-                height: IntroLook.dotGap
-                visible: layout.screenState.showsDots
-            }
-
-            Button {
-                title: layout.screenState.signin
-                primary: true
-                onTap: layout.screenState.signIn()
-            }
-
-            SignUpLink {
-                label: layout.screenState.signup
-                onTap: layout.screenState.signUp()
-            }
         }
     }
 }

@@ -21,54 +21,70 @@ Item {
         Accessible.ignored: true
     }
 
-    Rectangle {
-        id: block
+    // With large text the block can be taller than the screen; it then scrolls.
+    Flickable {
+        id: scroller
 
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        height: column.height + IntroLook.margin(Display.insetTop) + IntroLook.margin(Display.insetBottom)
-        gradient: Gradient {
-            GradientStop {
-                position: 0
-                color: "transparent"
-            }
-            GradientStop {
-                position: 1
-                color: "black"
-            }
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: Math.max(height, block.height)
+        flickableDirection: Flickable.VerticalFlick
+        interactive: contentHeight > height
+
+        // Tab and Shift+Tab bring the focused control into view.
+        FocusScroller {
+            flickable: scroller
         }
 
-        AlignedColumn {
-            id: column
+        Rectangle {
+            id: block
 
-            readonly property real leftMargin: IntroLook.margin(Display.insetLeft)
-            readonly property real rightMargin: IntroLook.margin(Display.insetRight)
-
+            anchors.left: parent.left
+            anchors.right: parent.right
             anchors.bottom: parent.bottom
-            anchors.bottomMargin: IntroLook.margin(Display.insetBottom)
-            x: leftMargin + (block.width - leftMargin - rightMargin - width) / 2
-            width: IntroLook.columnWidth(block.width - leftMargin - rightMargin)
-            crossAlignment: AlignedColumn.CrossAlignment.Start
-
-            IntroSlideColumn {
-                slide: layout.slide
+            height: column.height + IntroLook.margin(Display.insetTop) + IntroLook.margin(Display.insetBottom)
+            gradient: Gradient {
+                GradientStop {
+                    position: 0
+                    color: "transparent"
+                }
+                GradientStop {
+                    position: 1
+                    color: "black"
+                }
             }
 
-            Item {
-                width: 1
-                height: IntroLook.textsToControlsGap
-            }
+            AlignedColumn {
+                id: column
 
-            Button {
-                title: layout.screenState.signin
-                primary: true
-                onTap: layout.screenState.signIn()
-            }
+                readonly property real leftMargin: IntroLook.margin(Display.insetLeft)
+                readonly property real rightMargin: IntroLook.margin(Display.insetRight)
 
-            SignUpLink {
-                label: layout.screenState.signup
-                onTap: layout.screenState.signUp()
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: IntroLook.margin(Display.insetBottom)
+                x: leftMargin + (block.width - leftMargin - rightMargin - width) / 2
+                width: IntroLook.columnWidth(block.width - leftMargin - rightMargin)
+                crossAlignment: AlignedColumn.CrossAlignment.Start
+
+                IntroSlideColumn {
+                    slide: layout.slide
+                }
+
+                Item {
+                    width: 1
+                    height: IntroLook.textsToControlsGap
+                }
+
+                Button {
+                    title: layout.screenState.signin
+                    primary: true
+                    onTap: layout.screenState.signIn()
+                }
+
+                SignUpLink {
+                    label: layout.screenState.signup
+                    onTap: layout.screenState.signUp()
+                }
             }
         }
     }

@@ -22,6 +22,7 @@ BottomStack {
             // (Qt 6.4's qmllint does not see the document's ids from a delegate; the lookup is
             // sound.)
             opacity: IntroLook.textOpacity(texto.controller ? texto.controller.position : 0, index)
+            read: texto.controller ? texto.controller.currentPage === index : index === 0
             // qmllint enable unqualified
         }
     }

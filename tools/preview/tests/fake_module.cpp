@@ -110,6 +110,19 @@ std::optional<Bounds> FakeModule::find(const std::string& name) {
   return it->second;
 }
 
+int FakeModule::activate(const std::string& name) {
+  if (!find(name)) return SDKUI_E_NOT_FOUND;
+  actions.push_back("activate " + name);
+  for (const sdkui::MethodCall& call : callsOnActivate[name]) queue(call);
+  return SDKUI_OK;
+}
+
+int FakeModule::key(sdkui::host::Key key, bool shift) {
+  actions.push_back("key " + std::string(shift ? "shift+" : "") +
+                    std::to_string(static_cast<int>(key)));
+  return SDKUI_OK;
+}
+
 void FakeModule::run() {
   actions.push_back("run");
   running_ = true;

@@ -38,6 +38,10 @@ class FakeModule : public Module {
   std::vector<Point> userTapsInLoop;
   // The display the host set last.
   Display display;
+  // What accessibilityTree gives (nullopt: the module cannot read it), and the calls a screen
+  // reader's double tap on a control makes.
+  std::optional<std::vector<std::string>> tree = std::vector<std::string>{};
+  std::map<std::string, std::vector<sdkui::MethodCall>> callsOnActivate;
 
   // Makes `call` on the next processEvents.
   void queue(sdkui::MethodCall call) { pending_.push_back(std::move(call)); }
@@ -53,6 +57,9 @@ class FakeModule : public Module {
   int waitFrame(int maxMs) override;
   int grabPng(const std::string& path) override;
   std::optional<Bounds> find(const std::string& name) override;
+  std::optional<std::vector<std::string>> accessibilityTree() override { return tree; }
+  int activate(const std::string& name) override;
+  int key(sdkui::host::Key key, bool shift) override;
   void run() override;
   void quit() override { running_ = false; }
   void post(std::function<void()> task) override { tasks_.push_back(std::move(task)); }

@@ -149,6 +149,26 @@ TEST_F(RunnerTest, TapsAControlAtItsCentreAndRunsTheAnswerAfterReplying) {
   EXPECT_EQ(module.answers.front(), sdkui::Envelope::success({}));
 }
 
+TEST_F(RunnerTest, PrintsTheTreeAndActsThroughItAndTheKeyboard) {
+  module.tree = std::vector<std::string>{R"(heading "Ready")", R"(button "Next" [disabled])"};
+  module.controls["Next"] = {10, 20, 100, 40};
+  module.callsOnActivate["Next"] = {{"next", nullptr}};
+  int status = play(R"({
+      "steps": [ { "a11y": true }, { "activate": "Next" }, { "expect": "next" },
+                 { "key": "Shift+Tab" }, { "key": "Escape" } ],
+      "on": { "next": [ { "push": "/options" } ] } })");
+  EXPECT_EQ(status, 0) << transcript();
+  EXPECT_THAT(transcript(), HasSubstr("a11y: heading \"Ready\"\n"
+                                      "a11y: button \"Next\" [disabled]\n"
+                                      "-> next null\n"));
+  // The double tap goes through the tree, not the pointer.
+  EXPECT_EQ(actionsFrom("activate", 4),
+            (std::vector<std::string>{"activate Next", "push /options",
+                                      "key shift+" + std::to_string(SDKUI_KEY_TAB),
+                                      "key " + std::to_string(SDKUI_KEY_ESCAPE)}));
+  EXPECT_THAT(module.actions, Not(::testing::Contains(::testing::StartsWith("down"))));
+}
+
 TEST_F(RunnerTest, StepsThatFindNothingFail) {
   struct Case {
     std::string step;
@@ -161,6 +181,8 @@ TEST_F(RunnerTest, StepsThatFindNothingFail) {
       {R"({ "notSee": "Restart" })", R"(fail: step 1: "Restart" is on the screen)"},
       {R"({ "pop": true })", R"(fail: step 1: the module refused to pop the top route: not found)"},
       {R"({ "shot": "unwritable" })", "could not be written"},
+      {R"({ "activate": "Later" })",
+       R"(fail: step 1: there is no control named "Later" to activate)"},
   };
   for (const Case& c : cases) {
     RunOptions options;
@@ -169,6 +191,9 @@ TEST_F(RunnerTest, StepsThatFindNothingFail) {
     EXPECT_THAT(transcript(), HasSubstr(c.message)) << c.step;
   }
   EXPECT_EQ(play(R"({ "steps": [ { "see": "Restart" }, { "notSee": "Later" } ] })"), 0);
+  module.tree = std::nullopt;
+  EXPECT_EQ(play(R"({ "steps": [ { "a11y": true } ] })"), 1);
+  EXPECT_THAT(transcript(), HasSubstr("fail: step 1: the module gave no accessibility tree"));
 }
 
 TEST_F(RunnerTest, LooksForControlsUntilTheyShowOrGo) {

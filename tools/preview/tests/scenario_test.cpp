@@ -52,6 +52,28 @@ TEST(ScenarioTest, ReadsEveryKindOfStep) {
   EXPECT_TRUE(scenario.unhandled.contains("morereceiptinfo"));
 }
 
+TEST(ScenarioTest, ReadsTheScreenReaderAndKeyboardSteps) {
+  Scenario scenario = parseScenario(R"({ "steps": [
+      { "a11y": true }, { "activate": "Next" },
+      { "key": "Tab" }, { "key": "Shift+Tab" }, { "key": "Enter" }, { "key": "Space" },
+      { "key": "Escape" } ] })",
+                                    "/x");
+  ASSERT_EQ(scenario.steps.size(), 7u);
+  EXPECT_TRUE(std::holds_alternative<step::ReadTree>(scenario.steps[0].action));
+  EXPECT_EQ(std::get<step::Activate>(scenario.steps[1].action).name, "Next");
+  using sdkui::host::Key;
+  const std::pair<Key, bool> keys[] = {{Key::kTab, false},
+                                       {Key::kTab, true},
+                                       {Key::kEnter, false},
+                                       {Key::kSpace, false},
+                                       {Key::kEscape, false}};
+  for (size_t i = 0; i < std::size(keys); ++i) {
+    const auto& key = std::get<step::Key>(scenario.steps[2 + i].action);
+    EXPECT_EQ(key.key, keys[i].first) << i;
+    EXPECT_EQ(key.shift, keys[i].second) << i;
+  }
+}
+
 TEST(ScenarioTest, ReadsAHeldDragInPercentagesOfTheDisplayAndItsRelease) {
   Scenario scenario = parseScenario(R"({ "steps": [
       { "drag": { "from": ["76%", 400], "to": ["24%", "50%"], "ms": 600, "hold": true } },
@@ -160,6 +182,11 @@ TEST(ScenarioTest, NamesTheStepAndWhatIsWrong) {
       {R"({ "steps": [ { "expect": { "args": 1 } } ] })", R"(step 1: "expect" needs a "method")"},
       {R"({ "steps": [ { "expect": 3 } ] })", R"(step 1: "expect" must be a method name or)"},
       {R"({ "steps": [ { "expectNone": "yes" } ] })", R"(step 1: "expectNone" must be true)"},
+      {R"({ "steps": [ { "a11y": 1 } ] })", R"(step 1: "a11y" must be true)"},
+      {R"({ "steps": [ { "activate": "" } ] })", R"(step 1: "activate" must not be empty)"},
+      {R"({ "steps": [ { "key": "tab" } ] })",
+       R"(step 1: "key" must be "Tab", "Shift+Tab", "Enter", "Space" or "Escape", not "tab")"},
+      {R"({ "steps": [ { "key": 9 } ] })", R"(step 1: "key" must be a text, not an integer)"},
       {R"({ "steps": [], "on": [] })", R"("on": must be an object)"},
       {R"({ "steps": [], "on": { "next": { "push": "/a" } } })",
        R"(on "next": must be an array of steps)"},

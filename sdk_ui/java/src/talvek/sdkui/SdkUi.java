@@ -25,6 +25,14 @@ public final class SdkUi implements AutoCloseable {
   public static final int POINTER_UP = 2;
   public static final int POINTER_CANCEL = 3;
 
+  /** Keys of {@link #key}: Tab moves the focus (back with {@link #KEY_MOD_SHIFT}), Enter and
+   * Space activate the focused control, Escape closes a screen that shows its close cross. */
+  public static final int KEY_TAB = 1;
+  public static final int KEY_ENTER = 2;
+  public static final int KEY_SPACE = 3;
+  public static final int KEY_ESCAPE = 4;
+  public static final int KEY_MOD_SHIFT = 1;
+
   /** The host's side: the module's calls and log lines. */
   public interface Listener {
     /**
@@ -136,6 +144,11 @@ public final class SdkUi implements AutoCloseable {
     check("sdkui_text_input", nativeTextInput(running(), utf8(text)));
   }
 
+  /** One key of a hardware keyboard, pressed and released ({@code KEY_*}, {@code KEY_MOD_*}). */
+  public void key(int key, int modifiers) {
+    check("sdkui_key", nativeKey(running(), key, modifiers));
+  }
+
   public void processEvents(int maxMs) {
     check("sdkui_process_events", nativeProcessEvents(running(), maxMs));
   }
@@ -221,6 +234,7 @@ public final class SdkUi implements AutoCloseable {
   static native int nativeReplySend(long reply, byte[] envelope);
   private static native int nativePointer(long module, int phase, int id, double x, double y);
   private static native int nativeTextInput(long module, byte[] text);
+  private static native int nativeKey(long module, int key, int modifiers);
   private static native int nativeProcessEvents(long module, int maxMs);
   private static native int nativeRun(long module);
   private static native int nativeQuit(long module);

@@ -68,6 +68,28 @@ public final class SdkUiTest {
     check.that(ui.popRoute(), "the loading route pops");
     check.that(!ui.popRoute(), "the last route stays");
 
+    check.test("keys of a hardware keyboard");
+    calls.clear();
+    ui.pushRoute("/notice");
+    for (int i = 0; i < 100 && calls.isEmpty(); ++i) ui.processEvents(20);
+    ui.sendState("NoticeScreen", Map.of("heading", "Update ready", "dismissable", true), null);
+    // The notice fades in, and only a shown cross takes Escape.
+    for (int i = 0; i < 40; ++i) {
+      ui.processEvents(20);
+      Thread.sleep(20);
+    }
+    ui.key(SdkUi.KEY_TAB, SdkUi.KEY_MOD_SHIFT);
+    ui.key(SdkUi.KEY_ESCAPE, 0);
+    for (int i = 0; i < 100 && !calls.contains("dismiss null"); ++i) ui.processEvents(20);
+    check.that(calls.contains("dismiss null"), "Escape closes the notice: " + calls);
+    try {
+      ui.key(99, 0);
+      check.that(false, "an unknown key was taken");
+    } catch (SdkUiException e) {
+      check.equal(-1, e.status(), "the status");
+    }
+    ui.popRoute();
+
     check.test("a second module");
     try {
       SdkUi.start(listener, null);
