@@ -7,10 +7,13 @@
 namespace preview {
 
 const char kUsage[] =
-    "usage: preview SCENARIO.json [--shots DIR] [--size WxH] [--ratio R]\n"
-    "  --shots DIR  run headless and write each shot to DIR/NAME-WxH.png\n"
-    "  --size WxH   show the module on a display of this logical size\n"
-    "  --ratio R    use this pixel ratio instead of the scenario's\n";
+    "usage: preview SCENARIO.json [--shots DIR] [--size WxH] [--ratio R] [--watch [--playings N]]\n"
+    "  --shots DIR   run headless and write each shot to DIR/NAME-WxH.png\n"
+    "  --size WxH    show the module on a display of this logical size\n"
+    "  --ratio R     use this pixel ratio instead of the scenario's\n"
+    "  --watch       play again whenever the scenario or a picture of its asset folder changes;\n"
+    "                an invalid scenario prints its error and the screen stays as it was\n"
+    "  --playings N  with --watch: end after the N-th playing (an invalid scenario counts)\n";
 
 namespace {
 
@@ -62,6 +65,18 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         throw UsageError("--ratio \"" + text + "\": expected a number from 0.25 to 8");
       }
       line.ratio = ratio;
+    } else if (argument == "--watch") {
+      line.watch = true;
+    } else if (argument == "--playings") {
+      const std::string& text = value();
+      int playings = 0;
+      auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), playings);
+      if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
+          playings < 1 || playings > kMaxPlayings) {
+        throw UsageError("--playings \"" + text + "\": expected a whole number from 1 to " +
+                         std::to_string(kMaxPlayings));
+      }
+      line.playings = playings;
     } else if (argument.size() > 1 && argument[0] == '-') {
       throw UsageError("unknown option " + argument);
     } else if (line.scenario.empty()) {
@@ -71,6 +86,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     }
   }
   if (line.scenario.empty() && !line.help) throw UsageError("no scenario file given");
+  if (line.playings && !line.watch) throw UsageError("--playings goes with --watch");
   return line;
 }
 

@@ -1,4 +1,5 @@
-// The preview's command line: preview SCENARIO.json [--shots DIR] [--size WxH] [--ratio R]
+// The preview's command line:
+//   preview SCENARIO.json [--shots DIR] [--size WxH] [--ratio R] [--watch [--playings N]]
 #ifndef PREVIEW_COMMAND_LINE_H
 #define PREVIEW_COMMAND_LINE_H
 
@@ -19,6 +20,10 @@ struct CommandLine {
   std::optional<std::string> shots;  // headless, pictures into this folder
   std::optional<Size> size;
   std::optional<double> ratio;
+  // Play again whenever the scenario file or a picture of its asset folder changes.
+  bool watch = false;
+  // With watch: end after this many playings, a scenario that could not be played counted.
+  std::optional<int> playings;
   bool help = false;
 };
 
@@ -31,6 +36,8 @@ extern const char kUsage[];
 
 // Reads the arguments after the program name. Throws UsageError.
 CommandLine parseCommandLine(const std::vector<std::string>& arguments);
+
+inline constexpr int kMaxPlayings = 1000000;
 
 // "390x844" as a size: two whole numbers from 1 to 16384 around an "x". Empty when malformed.
 std::optional<Size> parseSize(const std::string& text);

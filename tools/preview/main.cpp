@@ -18,6 +18,7 @@
 #include "scenario.h"
 #include "sdkui_module.h"
 #include "transcript.h"
+#include "watch.h"
 
 namespace {
 
@@ -32,12 +33,16 @@ bool hasDisplay() {
 }
 
 int play(const preview::CommandLine& line) {
+  // A watching preview reads the scenario at each playing, and waits for a scenario that cannot
+  // be played to be mended.
   preview::Scenario scenario;
-  try {
-    scenario = preview::loadScenario(line.scenario);
-  } catch (const preview::ScenarioError& error) {
-    std::fprintf(stderr, "preview: %s\n", error.what());
-    return kExitBadScenario;
+  if (!line.watch) {
+    try {
+      scenario = preview::loadScenario(line.scenario);
+    } catch (const preview::ScenarioError& error) {
+      std::fprintf(stderr, "preview: %s\n", error.what());
+      return kExitBadScenario;
+    }
   }
 
   preview::RunOptions options;
@@ -80,6 +85,11 @@ int play(const preview::CommandLine& line) {
   }
 
   preview::Transcript transcript(std::cout);
+  if (line.watch) {
+    // A watching preview stays up until its window closes, with or without a window to show.
+    options.windowed = true;
+    return preview::watchScenario(line, options, transcript);
+  }
   preview::Runner runner(scenario, options, transcript);
   int code = 0;
   std::unique_ptr<preview::SdkuiModule> module = preview::SdkuiModule::start(runner, code);

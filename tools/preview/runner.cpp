@@ -86,6 +86,7 @@ int Runner::play(Module& module) {
   }
   runSteps(scenario_.steps);
   if (!stopped()) pump(0);
+  if (options_.afterSteps && !interrupted_) options_.afterSteps();
   if (options_.windowed && !stopped()) {
     inLoop_ = true;
     module.run();
@@ -93,6 +94,11 @@ int Runner::play(Module& module) {
   }
   module_ = nullptr;
   return failed_ ? 1 : 0;
+}
+
+void Runner::interrupt() {
+  interrupted_ = true;
+  if (inLoop_) module_->quit();
 }
 
 void Runner::runSteps(const std::vector<Step>& steps) {

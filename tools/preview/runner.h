@@ -47,6 +47,8 @@ struct RunOptions {
   std::function<void(int64_t ms)> sleepMs = [](int64_t ms) {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
   };
+  // Called once the steps have run (and not been interrupted), before the window's loop.
+  std::function<void()> afterSteps;
 };
 
 // A reveal step gives up after this many drags.
@@ -63,6 +65,11 @@ class Runner : public HostSide {
   // 1 otherwise.
   int play(Module& module);
 
+  // Ends the playing early: the steps not yet run are skipped and the window's loop ends, so that
+  // play returns. It may be called from any of the module's events.
+  void interrupt();
+  bool interrupted() const { return interrupted_; }
+
   // The display the module is shown on now, with the command line's size and ratio applied.
   Display effectiveDisplay() const;
 
@@ -70,7 +77,7 @@ class Runner : public HostSide {
   void onLog(std::string_view line) override;
 
  private:
-  bool stopped() const { return failed_ || quit_; }
+  bool stopped() const { return failed_ || quit_ || interrupted_; }
   void runSteps(const std::vector<Step>& steps);
   void runStep(const Step& step);
   void fail(const Step& step, const std::string& what);
@@ -113,6 +120,7 @@ class Runner : public HostSide {
   bool inLoop_ = false;
   bool failed_ = false;
   bool quit_ = false;
+  bool interrupted_ = false;
   // Where a held drag keeps the pointer down, in logical pixels.
   std::optional<Point> held_;
 };

@@ -113,7 +113,10 @@ int SdkuiModule::key(sdkui::host::Key key, bool shift) {
 void SdkuiModule::run() {
   // The module's loop is not the application's own, so closing the window does not end it by
   // itself: the host watches for the close and ends the loop once no window is left open.
-  WindowCloseWatcher watcher([this] { quit(); });
+  WindowCloseWatcher watcher([this] {
+    windowClosed_ = true;
+    quit();
+  });
   qGuiApp->installEventFilter(&watcher);
   module_->run();
   qGuiApp->removeEventFilter(&watcher);

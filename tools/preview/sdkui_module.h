@@ -37,10 +37,14 @@ class SdkuiModule : public Module {
   void quit() override;
   void post(std::function<void()> task) override;
 
+  // The window was closed during the module's loop, which then ended.
+  bool windowClosed() const { return windowClosed_; }
+
  private:
   explicit SdkuiModule(std::unique_ptr<sdkui::host::Module> module) : module_(std::move(module)) {}
 
   std::unique_ptr<sdkui::host::Module> module_;
+  bool windowClosed_ = false;
 };
 
 }  // namespace preview

@@ -6,6 +6,8 @@
 //   shot: FILE          a picture written
 //   a11y: ROLE "NAME" [STATES]  a node of the accessibility tree, in reading order
 //   fail: WHERE: WHAT   an expectation that did not hold, or a step the module refused
+//   watch: WHAT         what a watching preview does: a playing starts, a file changed, the
+//                       scenario cannot be played
 #ifndef PREVIEW_TRANSCRIPT_H
 #define PREVIEW_TRANSCRIPT_H
 
@@ -40,6 +42,7 @@ class Transcript {
   void fail(const std::string& where, const std::string& what) {
     line("fail: " + where + ": " + what);
   }
+  void watch(const std::string& what) { line("watch: " + what); }
 
  private:
   // Each line is flushed, so that a run that ends abruptly still shows how far it came.

@@ -17,7 +17,10 @@ TEST(CommandLineTest, ReadsTheScenarioAndItsOptions) {
   EXPECT_EQ(line.ratio, 1.5);
 
   CommandLine plain = parseCommandLine({"a.json"});
-  EXPECT_FALSE(plain.shots || plain.size || plain.ratio);
+  EXPECT_FALSE(plain.shots || plain.size || plain.ratio || plain.watch || plain.playings);
+  CommandLine watched = parseCommandLine({"--playings", "3", "a.json", "--watch"});
+  EXPECT_TRUE(watched.watch);
+  EXPECT_EQ(watched.playings, 3);
   EXPECT_TRUE(parseCommandLine({"--help"}).help);
 }
 
@@ -38,6 +41,11 @@ TEST(CommandLineTest, RefusesWhatItCannotUse) {
       {{"a.json", "--ratio", "0"}, "--ratio \"0\": expected a number from 0.25 to 8"},
       {{"a.json", "--ratio", "2x"}, "--ratio \"2x\""},
       {{"a.json", "--fast"}, "unknown option --fast"},
+      {{"a.json", "--playings", "2"}, "--playings goes with --watch"},
+      {{"a.json", "--watch", "--playings"}, "--playings needs a value"},
+      {{"a.json", "--watch", "--playings", "0"}, "--playings \"0\": expected a whole number"},
+      {{"a.json", "--watch", "--playings", "1000001"}, "from 1 to 1000000"},
+      {{"a.json", "--watch", "--playings", "2.5"}, "--playings \"2.5\""},
   };
   for (const auto& [arguments, message] : cases) {
     try {

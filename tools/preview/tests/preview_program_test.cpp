@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -61,6 +62,13 @@ class PreviewProgramTest : public ::testing::Test {
   }
 
   std::string shots() const { return (folder_ / "shots").string(); }
+
+  // Saves `text` as an editor does: into a new file, renamed over the old one.
+  void save(const fs::path& path, const std::string& text) {
+    fs::path fresh = path.string() + ".new";
+    std::ofstream(fresh, std::ios::binary) << text;
+    fs::rename(fresh, path);
+  }
 
   fs::path folder_;
 };
@@ -178,6 +186,126 @@ TEST_F(PreviewProgramTest, TheTranscriptHoldsTheModuleButNotTheToolkitsStartUp) 
   // The module's own log lines stay: loading.json sends a status of the wrong type.
   EXPECT_THAT(result.out, HasSubstr("log: sdkui Call Error: \"status\" holds an integer"));
   EXPECT_TRUE(fs::is_empty(temporary)) << "the runtime folder is left behind";
+}
+
+// A preview that runs while the test reads its transcript line by line. It ends by itself
+// (--playings), or after a minute, so that a preview that does not end fails the test instead of
+// holding it.
+class LiveRun {
+ public:
+  LiveRun(const std::string& arguments, const fs::path& err) {
+    std::string command = "timeout -k 5 60 '" + std::string(PREVIEW_PROGRAM) + "' " + arguments +
+                          " 2>'" + err.string() + "'";
+    pipe_ = ::popen(command.c_str(), "r");
+  }
+  ~LiveRun() {
+    if (pipe_) ::pclose(pipe_);
+  }
+  LiveRun(const LiveRun&) = delete;
+  LiveRun& operator=(const LiveRun&) = delete;
+
+  // Reads lines until one that starts with `prefix`; false at the end of the transcript.
+  bool readUntil(const std::string& prefix) {
+    for (std::string line; readLine(line);) {
+      if (line.rfind(prefix, 0) == 0) return true;
+    }
+    return false;
+  }
+  // Reads the rest and returns the exit status.
+  int finish() {
+    for (std::string line; readLine(line);) {
+    }
+    int raw = ::pclose(std::exchange(pipe_, nullptr));
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  }
+  const std::string& transcript() const { return transcript_; }
+
+ private:
+  bool readLine(std::string& line) {
+    line.clear();
+    if (!pipe_) return false;
+    for (int c; (c = std::fgetc(pipe_)) != EOF;) {
+      transcript_ += static_cast<char>(c);
+      if (c == '\n') return true;
+      line += static_cast<char>(c);
+    }
+    return !line.empty();
+  }
+
+  FILE* pipe_ = nullptr;
+  std::string transcript_;
+};
+
+std::string statusScenario(const std::string& status, const std::string& oldStatus = "") {
+  std::string scenario = R"({ "steps": [
+      { "push": "/loading" }, { "frame": true },
+      { "send": "LoadingScreen.setState", "args": { "status": ")" +
+                         status + R"(" } },
+      { "frame": true }, { "see": ")" + status + R"(" })";
+  if (!oldStatus.empty()) scenario += R"(, { "notSee": ")" + oldStatus + R"(" })";
+  return scenario + R"(, { "shot": "status" } ] })";
+}
+
+// The part of `transcript` from the line `from` to the line `to` (or the end).
+std::string between(const std::string& transcript, const std::string& from, const std::string& to) {
+  size_t start = transcript.find(from + "\n");
+  if (start == std::string::npos) return "";
+  size_t end = to.empty() ? std::string::npos : transcript.find(to + "\n", start);
+  return transcript.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+TEST_F(PreviewProgramTest, AWatchedScenarioPlaysAgainWithTheTextSavedDuringTheRun) {
+  fs::path scenario = write("watched.json", statusScenario("First text"));
+  LiveRun run("'" + scenario.string() + "' --watch --playings 2 --shots '" + shots() + "'",
+              folder_ / "stderr.txt");
+  ASSERT_TRUE(run.readUntil("watch: waiting for a change")) << run.transcript();
+  // The second playing sees the new text and no longer the old one, or its steps fail.
+  save(scenario, statusScenario("Second text", "First text"));
+  int status = run.finish();
+  const std::string& transcript = run.transcript();
+  EXPECT_EQ(status, 0) << transcript << readFile(folder_ / "stderr.txt");
+  EXPECT_THAT(transcript, ::testing::Not(HasSubstr("fail:")));
+  const std::string first = between(transcript, "watch: playing 1", "watch: playing 2");
+  const std::string second = between(transcript, "watch: playing 2", "");
+  EXPECT_THAT(first, HasSubstr("watch: " + scenario.string() + " changed\n")) << transcript;
+  // Each playing starts from the first route: the pushed screen asks for its state again.
+  for (const std::string& playing : {first, second}) {
+    EXPECT_THAT(playing, HasSubstr("-> requestinitialstate \"LoadingScreen\"\n")) << transcript;
+    EXPECT_THAT(playing, HasSubstr("<- LoadingScreen.setState ok null\n")) << transcript;
+    EXPECT_THAT(playing, HasSubstr("shot: ")) << transcript;
+  }
+}
+
+TEST_F(PreviewProgramTest, AWatchedScenarioThatBecomesInvalidSaysWhyAndWaitsForAMend) {
+  fs::path scenario = write("watched.json", statusScenario("First text"));
+  const std::string broken = R"({ "steps": [ { "push": "/loading" }, { "pussh": "/notice" } ] })";
+  // Ending on the broken scenario gives its status; a mend is played as before.
+  for (int playings : {2, 3}) {
+    write("watched.json", statusScenario("First text"));
+    LiveRun run("'" + scenario.string() + "' --watch --playings " + std::to_string(playings) +
+                    " --shots '" + shots() + "'",
+                folder_ / "stderr.txt");
+    ASSERT_TRUE(run.readUntil("watch: waiting for a change")) << run.transcript();
+    save(scenario, broken);
+    if (playings == 3) {
+      ASSERT_TRUE(run.readUntil("watch: not played")) << run.transcript();
+      save(scenario, statusScenario("Mended text", "First text"));
+    }
+    int status = run.finish();
+    const std::string& transcript = run.transcript();
+    EXPECT_EQ(status, playings == 2 ? 2 : 0) << transcript;
+    EXPECT_EQ(readFile(folder_ / "stderr.txt"), "") << transcript;
+    EXPECT_THAT(transcript, HasSubstr("watch: not played, the screen stays: " + scenario.string() +
+                                      ": step 2: unknown key \"pussh\""));
+    // The broken scenario pushes nothing: no step of it runs.
+    EXPECT_THAT(between(transcript, "watch: playing 1", "watch: playing 3"),
+                ::testing::Not(HasSubstr("watch: playing 2")));
+    if (playings == 3) {
+      const std::string mended = between(transcript, "watch: playing 3", "");
+      EXPECT_THAT(mended, HasSubstr("<- LoadingScreen.setState ok null\n")) << transcript;
+      EXPECT_THAT(transcript, ::testing::Not(HasSubstr("fail:")));
+    }
+  }
 }
 
 }  // namespace
