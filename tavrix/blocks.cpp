@@ -29,15 +29,51 @@ std::u16string_view untilZero(std::u16string_view text) {
 
 DataArray::DataArray(std::size_t capacity) : capacity_(capacity) {}
 std::size_t DataArray::capacity() const { return capacity_; }
-std::size_t DataArray::size() const { return units_.size(); }
-const std::vector<char16_t>& DataArray::units() const { return units_; }
+std::size_t DataArray::size() const { return size_; }
 
-void DataArray::append(std::u16string_view text) {
-  units_.insert(units_.end(), text.begin(), text.end());
-  units_.push_back(u'\0');
+std::vector<char16_t> DataArray::units() const {
+  std::vector<char16_t> units;
+  units.reserve(size_);
+  forEachRun([&](const std::uint8_t* bytes, std::size_t count, std::size_t unitBytes) {
+    for (std::size_t i = 0; i < count; ++i) {
+      units.push_back(unitBytes == 1 ? bytes[i]
+                                     : static_cast<char16_t>(bytes[2 * i] | bytes[2 * i + 1] << 8));
+    }
+  });
+  return units;
 }
 
-void DataArray::clear() { units_.clear(); }
+void DataArray::append(std::u16string_view text) {
+  const std::size_t offset = own_.bytes.size();
+  for (const char16_t unit : text) {
+    own_.bytes.push_back(static_cast<std::uint8_t>(unit & 0xFF));
+    own_.bytes.push_back(static_cast<std::uint8_t>(unit >> 8));
+  }
+  own_.bytes.insert(own_.bytes.end(), 2, 0);
+  // Texts of the own buffer follow each other: one piece holds them all.
+  if (!pieces_.empty() && pieces_.back().buffer == nullptr) {
+    pieces_.back().units += text.size() + 1;
+  } else {
+    pieces_.push_back(Piece{nullptr, offset, text.size() + 1});
+  }
+  size_ += text.size() + 1;
+}
+
+void DataArray::appendStored(const TextBuffer& buffer, std::size_t offset, std::size_t units) {
+  Piece& last = pieces_.empty() ? pieces_.emplace_back(Piece{&buffer, offset, 0}) : pieces_.back();
+  if (last.buffer == &buffer && last.offset + last.units * buffer.unitBytes == offset) {
+    last.units += units;  // the text follows the one before it in the buffer
+  } else {
+    pieces_.push_back(Piece{&buffer, offset, units});
+  }
+  size_ += units;
+}
+
+void DataArray::clear() {
+  own_.bytes.clear();
+  pieces_.clear();
+  size_ = 0;
+}
 
 // MissionList
 
@@ -45,7 +81,7 @@ std::size_t MissionList::size() const { return names_.size(); }
 const std::string& MissionList::operator[](std::size_t index) const { return names_.at(index); }
 
 std::optional<std::size_t> MissionList::find(std::string_view name) const {
-  const auto found = firstIndex_.find(std::string(name));
+  const auto found = firstIndex_.find(name);
   if (found == firstIndex_.end()) return std::nullopt;
   return found->second;
 }
@@ -86,6 +122,11 @@ void Blocks::reset() {
   missionBlocks_.clear();
   longest_ = {};
   blockName_.clear();
+  buffers_.clear();  // after the arrays that point into them
+}
+
+TextBuffer& Blocks::adoptBuffer(std::vector<std::uint8_t> bytes, std::size_t unitBytes) {
+  return buffers_.emplace_back(TextBuffer{std::move(bytes), unitBytes});
 }
 
 MissionList& Blocks::missions() { return missions_; }
@@ -128,9 +169,25 @@ void Blocks::addMissionName(std::string_view name) {
   }
 }
 
+std::u16string Blocks::FiledText::copy() const {
+  if (!buffer) return std::u16string(units);
+  std::u16string text(length, u'\0');
+  const std::uint8_t* bytes = buffer->bytes.data() + offset;
+  for (std::size_t i = 0; i < length; ++i) {
+    text[i] = buffer->unitBytes == 1
+                  ? bytes[i]
+                  : static_cast<char16_t>(bytes[2 * i] | bytes[2 * i + 1] << 8);
+  }
+  return text;
+}
+
 void Blocks::trackLongest(std::string_view key, std::u16string_view text) {
   text = untilZero(text);
-  const std::size_t n = text.size();
+  trackLongestText(key, FiledText{text, nullptr, 0, text.size()});
+}
+
+void Blocks::trackLongestText(std::string_view key, const FiledText& text) {
+  const std::size_t n = text.length;
   // The first of the shortest slots gives way.
   auto shortest = std::min_element(
       longest_.begin(), longest_.end(),
@@ -139,19 +196,27 @@ void Blocks::trackLongest(std::string_view key, std::u16string_view text) {
   if (n >= kLongTextLimit) diagnostics_.raiseErrorAtKey(key, 88);
   shortest->length = n;
   shortest->key = key;
-  shortest->text = text;
+  shortest->text = text.copy();
 }
 
 std::uint32_t Blocks::addText(std::u16string_view text, DataArray& array) {
   text = untilZero(text);
-  if (array.size() + text.size() >= array.capacity()) {
+  return addFiledText(FiledText{text, nullptr, 0, text.size()}, array);
+}
+
+std::uint32_t Blocks::addFiledText(const FiledText& text, DataArray& array) {
+  if (array.size() + text.length >= array.capacity()) {
     diagnostics_.print(format("**** Max memory for text = %d blockname = %s \n",
                               static_cast<int>(array.capacity()), blockName_.c_str()));
     diagnostics_.raiseError(63);
   }
   const auto offset = static_cast<std::uint32_t>(2 * array.size());
   try {
-    array.append(text);
+    if (text.buffer) {
+      array.appendStored(*text.buffer, text.offset, text.length + 1);
+    } else {
+      array.append(text.units);
+    }
   } catch (const std::bad_alloc&) {
     diagnostics_.raiseError(82);
   }
@@ -198,6 +263,16 @@ void Blocks::fileKey(std::string_view key, const KeyName* name, KeyArray& array,
 }
 
 void Blocks::storeEntry(std::string_view key, std::u16string_view text) {
+  text = untilZero(text);
+  fileEntry(key, FiledText{text, nullptr, 0, text.size()});
+}
+
+void Blocks::storeStoredEntry(std::string_view key, const TextBuffer& buffer, std::size_t offset,
+                              std::size_t length) {
+  fileEntry(key, FiledText{{}, &buffer, offset, length});
+}
+
+void Blocks::fileEntry(std::string_view key, const FiledText& text) {
   std::string_view mission;
   if (const std::size_t colon = key.find(':'); colon != std::string_view::npos) {
     mission = key.substr(colon + 1);
@@ -217,14 +292,14 @@ void Blocks::storeEntry(std::string_view key, std::u16string_view text) {
     if (!slot) diagnostics_.raiseErrorAtKey(key, 72);
     TextBlock& block = missionBlock(*slot);
     setBlockName(mission);
-    const std::uint32_t offset = addText(text, block.data);
+    const std::uint32_t offset = addFiledText(text, block.data);
     fileKey(filed, named, block.keys, offset);
   } else {
     setBlockName("main");
-    const std::uint32_t offset = addText(text, main_.data);
+    const std::uint32_t offset = addFiledText(text, main_.data);
     fileKey(filed, named, main_.keys, offset);
   }
-  trackLongest(key, text);
+  trackLongestText(key, text);
   setBlockName("AllText");
   fileKey(filed, named, allKeys_, 0);
 }

@@ -1,6 +1,7 @@
 #include "source_reader.h"
 
 #include <algorithm>
+#include <array>
 #include <new>
 #include <optional>
 #include <string_view>
@@ -10,12 +11,28 @@ namespace {
 
 // Longest stretch of source that an error names as the key when its "]" has not been read.
 constexpr std::size_t kOpenKeyShown = 80;
+constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
 bool isWhiteSpace(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
 
-// An 8-bit body: characters are bytes, the key is the source text behind its "[".
+// ASCII characters that a text takes as they stand: all but white space, the structure
+// characters, "~" and the zero byte.
+constexpr std::array<bool, 128> makeOrdinaryAscii() {
+  std::array<bool, 128> ordinary{};
+  for (std::size_t c = 1; c < 128; ++c) ordinary[c] = true;
+  for (const char c : {' ', '\t', '\n', '\r', '[', ']', '{', '}', '~'}) {
+    ordinary[static_cast<std::size_t>(c)] = false;
+  }
+  return ordinary;
+}
+constexpr std::array<bool, 128> kOrdinaryAscii = makeOrdinaryAscii();
+
+// An 8-bit body: characters are bytes, units one byte each, and the key is the source text
+// behind its "[", copied at its "]" since texts are written over the source behind them.
 class Body8 {
  public:
+  static constexpr std::size_t kUnitBytes = 1;
+
   Body8(std::span<const std::uint8_t> body, Translator& translator, TildeState& tilde)
       : body_(body), translator_(translator), tilde_(tilde) {}
 
@@ -24,48 +41,66 @@ class Body8 {
 
   void beginKey(std::size_t start) {
     keyStart_ = start;
-    keyEnd_.reset();
-    netuiKey_ = false;
+    keyEnded_ = false;
     haveKey_ = true;
   }
   void addKeyCharacter(char16_t) {}
   void endKey(std::size_t end) {
-    keyEnd_ = end;
-    netuiKey_ = key().starts_with("netui");
+    key_.assign(reinterpret_cast<const char*>(body_.data()) + keyStart_, end - keyStart_);
+    keyEnded_ = true;
+    netuiKey_ = key_.starts_with("netui");
   }
 
-  std::string_view key() const { return source(keyStart_, *keyEnd_ - keyStart_); }
+  std::string_view key() const { return key_; }
 
-  // The key up to its "]" once read, else the source behind the "[", never past the end.
+  // The key up to its "]" once read, else the source behind the "[", never past the end. No
+  // text is written while a key is read, so the source behind the "[" is still as it was.
   std::optional<std::string_view> lastKey() const {
     if (!haveKey_) return std::nullopt;
-    if (keyEnd_) return key();
-    return source(keyStart_, std::min(kOpenKeyShown, body_.size() - keyStart_));
+    if (keyEnded_) return key();
+    return std::string_view(reinterpret_cast<const char*>(body_.data()) + keyStart_,
+                            std::min(kOpenKeyShown, body_.size() - keyStart_));
   }
 
-  void appendText(char16_t c, std::u16string& text) {
-    text.push_back(translator_.translateByte(static_cast<std::uint8_t>(c), key(), netuiKey_));
+  char16_t textUnit(char16_t c) {
+    const char16_t unit = translator_.translateByte(static_cast<std::uint8_t>(c), key(), netuiKey_);
     trackTilde(tilde_, c);
+    return unit;
+  }
+
+  static void put(std::uint8_t* out, char16_t unit) { *out = static_cast<std::uint8_t>(unit); }
+
+  // Copies the ordinary characters from `index` on to `out` (which lies at or before them) and
+  // answers how many there were. ASCII needs no translation, inside a token or outside.
+  std::size_t copyOrdinary(std::size_t index, std::uint8_t* out) {
+    const std::uint8_t* const in = body_.data() + index;
+    const std::size_t left = body_.size() - index;
+    std::size_t n = 0;
+    while (n < left && in[n] < 0x80 && kOrdinaryAscii[in[n]]) {
+      out[n] = in[n];
+      ++n;
+    }
+    if (tilde_.inside) tilde_.count += n;
+    return n;
   }
 
  private:
-  std::string_view source(std::size_t start, std::size_t length) const {
-    return {reinterpret_cast<const char*>(body_.data()) + start, length};
-  }
-
   std::span<const std::uint8_t> body_;
   Translator& translator_;
   TildeState& tilde_;
   std::size_t keyStart_ = 0;
-  std::optional<std::size_t> keyEnd_;
+  std::string key_;
+  bool keyEnded_ = false;
   bool netuiKey_ = false;
   bool haveKey_ = false;
 };
 
-// A 16-bit body: characters are little-endian units, full-width "!" to "}" folded to ASCII, and
-// the key is collected character by character.
+// A 16-bit body: characters are little-endian units, full-width "!" to "}" folded to ASCII,
+// units two bytes each, and the key is collected character by character.
 class Body16 {
  public:
+  static constexpr std::size_t kUnitBytes = 2;
+
   Body16(std::span<const std::uint8_t> body, Diagnostics& diagnostics, Translator& translator,
          TildeState& tilde)
       : body_(body), diagnostics_(diagnostics), translator_(translator), tilde_(tilde) {
@@ -97,8 +132,26 @@ class Body16 {
     return key();
   }
 
-  void appendText(char16_t c, std::u16string& text) {
-    text.push_back(trackTilde(tilde_, c) ? translator_.lookupJapanese(c) : c);
+  char16_t textUnit(char16_t c) { return trackTilde(tilde_, c) ? translator_.lookupJapanese(c) : c; }
+
+  static void put(std::uint8_t* out, char16_t unit) {
+    out[0] = static_cast<std::uint8_t>(unit & 0xFF);
+    out[1] = static_cast<std::uint8_t>(unit >> 8);
+  }
+
+  // Stores the ordinary characters from `index` on at `out` (which lies at or before them) and
+  // answers how many there were: looked up outside a token, unchanged inside one.
+  std::size_t copyOrdinary(std::size_t index, std::uint8_t* out) {
+    const std::size_t end = size();
+    std::size_t n = 0;
+    const bool inside = tilde_.inside;
+    for (; index + n < end; ++n) {
+      const char16_t c = character(index + n);
+      if (c < 0x80 && !kOrdinaryAscii[c]) break;
+      put(out + 2 * n, inside ? c : translator_.lookupJapanese(c));
+    }
+    if (inside) tilde_.count += n;
+    return n;
   }
 
  private:
@@ -132,24 +185,53 @@ SourceReader::SourceReader(Diagnostics& diagnostics, Blocks& blocks, Translator&
     : diagnostics_(diagnostics), blocks_(blocks), translator_(translator), tilde_(tilde) {}
 
 void SourceReader::readSource8(std::span<const std::uint8_t> body) {
-  Body8 encoding(body, translator_, tilde_);
-  readBody(encoding);
-}
-
-void SourceReader::readSource16(std::span<const std::uint8_t> body) {
-  Body16 encoding(body, diagnostics_, translator_, tilde_);
-  readBody(encoding);
-}
-
-template <typename Encoding>
-void SourceReader::readBody(Encoding& encoding) {
-  // A text never holds more units than its body has characters, so the buffer never grows.
+  std::vector<std::uint8_t> copy;
   try {
-    text_.clear();
-    text_.reserve(encoding.size());
+    copy.assign(body.begin(), body.end());
   } catch (const std::bad_alloc&) {
     diagnostics_.raiseError(83);
   }
+  readSource(std::move(copy), 0, false);
+}
+
+void SourceReader::readSource16(std::span<const std::uint8_t> body) {
+  std::vector<std::uint8_t> copy;
+  try {
+    copy.assign(body.begin(), body.end());
+  } catch (const std::bad_alloc&) {
+    diagnostics_.raiseError(83);
+  }
+  readSource(std::move(copy), 0, true);
+}
+
+void SourceReader::readSource(std::vector<std::uint8_t> source, std::size_t bodyStart, bool wide) {
+  TextBuffer& buffer = blocks_.adoptBuffer(std::move(source), wide ? 2 : 1);
+  const std::size_t start = std::min(bodyStart, buffer.bytes.size());
+  const std::span<const std::uint8_t> body = std::span(buffer.bytes).subspan(start);
+  if (wide) {
+    Body16 encoding(body, diagnostics_, translator_, tilde_);
+    readBody(encoding, buffer, start);
+  } else {
+    Body8 encoding(body, translator_, tilde_);
+    readBody(encoding, buffer, start);
+  }
+}
+
+template <typename Encoding>
+void SourceReader::readBody(Encoding& encoding, TextBuffer& buffer, std::size_t start) {
+  // The text of an entry is written over the source from where the entry before it ended: each
+  // unit stands for at least one character read, and the "[" and "]" of its key make room for
+  // its zero unit, so the writing never overtakes the reading.
+  constexpr std::size_t unitBytes = Encoding::kUnitBytes;
+  std::uint8_t* const out = buffer.bytes.data();
+  std::size_t textStart = start;  // byte where the current text begins
+  std::size_t textEnd = start;    // byte behind its last unit
+  std::size_t firstZero = kNone;  // units of the text before its first zero unit
+  auto put = [&](char16_t unit) {
+    if (unit == 0 && firstZero == kNone) firstZero = (textEnd - textStart) / unitBytes;
+    Encoding::put(out + textEnd, unit);
+    textEnd += unitBytes;
+  };
 
   auto fail = [&](int number) { diagnostics_.raiseErrorAtKey(encoding.lastKey(), number); };
   auto tildeCheck = [&]() {
@@ -165,12 +247,22 @@ void SourceReader::readBody(Encoding& encoding) {
   auto beginKey = [&](std::size_t bracket) {
     tildeCheck();
     encoding.beginKey(bracket + 1);
-    text_.clear();
+    textStart = textEnd;
+    firstZero = kNone;
     state = State::inKey;
   };
-  // The "[" of the next key completes the entry before it; a key without text is dropped.
+  // The "[" of the next key completes the entry before it; a key without text is dropped. A text
+  // ends at its first zero unit.
   auto newEntry = [&](std::size_t bracket) {
-    if (!text_.empty()) blocks_.storeEntry(encoding.key(), text_);
+    const std::size_t units = (textEnd - textStart) / unitBytes;
+    if (units > 0) {
+      const std::size_t length = std::min(units, firstZero);
+      Encoding::put(out + textStart + length * unitBytes, 0);
+      blocks_.storeStoredEntry(encoding.key(), buffer, textStart, length);
+      textEnd = textStart + (length + 1) * unitBytes;
+    } else {
+      textEnd = textStart;
+    }
     beginKey(bracket);
   };
 
@@ -200,7 +292,10 @@ void SourceReader::readBody(Encoding& encoding) {
         }
         break;
       case State::inText:
-        if (isWhiteSpace(c)) {
+        if (const std::size_t run = encoding.copyOrdinary(i, out + textEnd); run > 0) {
+          textEnd += run * unitBytes;
+          i += run - 1;
+        } else if (isWhiteSpace(c)) {
           state = State::afterSpace;
         } else if (c == u'{') {
           enterComment();
@@ -211,7 +306,7 @@ void SourceReader::readBody(Encoding& encoding) {
         } else if (c == u']') {
           fail(90);
         } else {
-          encoding.appendText(c, text_);
+          put(encoding.textUnit(c));
         }
         break;
       case State::afterKey:
@@ -224,8 +319,8 @@ void SourceReader::readBody(Encoding& encoding) {
           fail(68);
         } else if (!isWhiteSpace(c)) {
           // White space inside a text becomes one blank; before the text it is dropped.
-          if (state == State::afterSpace) text_.push_back(u' ');
-          encoding.appendText(c, text_);
+          if (state == State::afterSpace) put(u' ');
+          put(encoding.textUnit(c));
           state = State::inText;
         }
         break;

@@ -128,7 +128,7 @@ void Translator::listCharacter(std::optional<CharacterList>& list, char16_t char
   if (!list->contains(character)) list->add(character);
 }
 
-char16_t Translator::lookupJapanese(char16_t unit) {
+char16_t Translator::lookupAndList(char16_t unit) {
   const std::uint16_t position =
       positionOfCode_.empty() ? kNoPosition : positionOfCode_[static_cast<std::uint16_t>(unit)];
   listCharacter(usedCharacters_, unit);

@@ -41,7 +41,17 @@ class Translator {
 
   void clearMetrics();
   void readMetrics(const std::string& path);  // errors 73 to 76
-  char16_t lookupJapanese(char16_t unit);
+  char16_t lookupJapanese(char16_t unit) {
+    // A character with a glyph that is listed already, while the list has room: nothing to note.
+    if (usedCharacters_ && usedCharacters_->size() < usedCharacters_->capacity() &&
+        !positionOfCode_.empty()) {
+      const std::uint16_t position = positionOfCode_[unit];
+      if (position != kNoPosition && usedCharacters_->contains(unit)) {
+        return static_cast<char16_t>(position + 32);
+      }
+    }
+    return lookupAndList(unit);
+  }
 
   const std::vector<MetricsRecord>& metrics() const;
   // Created at their first use; written by the side reports.
@@ -51,6 +61,7 @@ class Translator {
  private:
   static constexpr std::uint16_t kNoPosition = 0xFFFF;
 
+  char16_t lookupAndList(char16_t unit);
   void buildIndex();
   // Lists the character once; a full list stops the run, also for a character listed already.
   void listCharacter(std::optional<CharacterList>& list, char16_t character);
