@@ -1,6 +1,7 @@
 #include "blocks.h"
 
 #include <algorithm>
+#include <array>
 #include <new>
 #include <stdexcept>
 #include <utility>
@@ -21,6 +22,39 @@ std::string_view untilZeroByte(std::string_view key) {
 // Units before the first zero unit: texts are zero-terminated inside the compiler.
 std::u16string_view untilZero(std::u16string_view text) {
   return text.substr(0, std::min(text.find(u'\0'), text.size()));
+}
+
+// Entries ordered by hash as std::sort orders them. Large arrays take a radix sort, which
+// is stable; it agrees with std::sort unless two hashes are equal, and then, since those stop
+// the run with the pair's names, std::sort runs on the order from before.
+void sortByHash(std::vector<KeyEntry>& entries) {
+  auto byHash = [](const KeyEntry& a, const KeyEntry& b) { return a.hash < b.hash; };
+  constexpr std::size_t kRadixFrom = 512;
+  if (entries.size() < kRadixFrom) {
+    std::sort(entries.begin(), entries.end(), byHash);
+    return;
+  }
+  const std::vector<KeyEntry> before = entries;
+  std::vector<KeyEntry> scratch(entries.size());
+  constexpr int kDigitBits = 11;
+  constexpr std::size_t kDigits = std::size_t{1} << kDigitBits;
+  std::vector<KeyEntry>* from = &entries;
+  std::vector<KeyEntry>* to = &scratch;
+  for (int shift = 0; shift < 32; shift += kDigitBits) {
+    std::array<std::size_t, kDigits> start{};
+    for (const KeyEntry& entry : *from) ++start[(entry.hash >> shift) & (kDigits - 1)];
+    std::size_t position = 0;
+    for (std::size_t& digit : start) position += std::exchange(digit, position);
+    for (const KeyEntry& entry : *from) (*to)[start[(entry.hash >> shift) & (kDigits - 1)]++] = entry;
+    std::swap(from, to);
+  }
+  if (from != &entries) entries.swap(scratch);
+  const auto equal = std::adjacent_find(entries.begin(), entries.end(),
+                                        [](const KeyEntry& a, const KeyEntry& b) { return a.hash == b.hash; });
+  if (equal != entries.end()) {
+    entries = before;
+    std::sort(entries.begin(), entries.end(), byHash);
+  }
 }
 
 }  // namespace
@@ -112,7 +146,11 @@ void MissionList::sortMissionNames() {
 Blocks::Blocks(Diagnostics& diagnostics)
     : diagnostics_(diagnostics),
       main_{KeyArray(kMainKeys), DataArray(kMainUnits)},
-      allKeys_(kAllKeys) {}
+      allKeys_(kAllKeys) {
+  // Address space only: the pages are touched as keys arrive, and the arrays never move.
+  main_.keys.reserve(kMainKeys);
+  allKeys_.reserve(kAllKeys);
+}
 
 void Blocks::reset() {
   main_.keys.clear();
@@ -234,7 +272,7 @@ void Blocks::addKey(std::string_view key, KeyArray& array, std::uint32_t offset)
 }
 
 void Blocks::fileKey(std::string_view key, const KeyName* name, KeyArray& array,
-                     std::uint32_t offset) {
+                     std::uint32_t offset, std::optional<std::size_t> repeats) {
   if (array.size() >= array.capacity()) {
     diagnostics_.print(format("**** Max number of keys = %d blockname = %s \n",
                               static_cast<int>(array.capacity()), blockName_.c_str()));
@@ -242,10 +280,10 @@ void Blocks::fileKey(std::string_view key, const KeyName* name, KeyArray& array,
   }
   // One line per earlier entry of the same name, as a scan of the array would print them; no
   // entry holds a name too long to be filed.
-  const std::size_t repeats = name ? array.countOf(*name) : 0;
-  if (repeats > 0) {
+  const std::size_t earlier = !name ? 0 : repeats ? *repeats : array.countOf(*name);
+  if (earlier > 0) {
     const std::string line = "Duplicate key : " + std::string(key) + "\n";
-    for (std::size_t i = 0; i < repeats; ++i) diagnostics_.echo(line);
+    for (std::size_t i = 0; i < earlier; ++i) diagnostics_.echo(line);
   }
   if (!name) {
     if (key.size() < kEchoedLongKeyMax) diagnostics_.echo("key : " + std::string(key) + "\n");
@@ -256,7 +294,11 @@ void Blocks::fileKey(std::string_view key, const KeyName* name, KeyArray& array,
   entry.name = name->field;
   entry.hash = name->hash;
   try {
-    array.append(entry);
+    if (repeats) {
+      array.appendUncounted(entry);
+    } else {
+      array.append(entry);
+    }
   } catch (const std::bad_alloc&) {
     diagnostics_.raiseError(81);
   }
@@ -287,21 +329,28 @@ void Blocks::fileEntry(std::string_view key, const FiledText& text) {
   std::optional<KeyName> name;
   if (filed.size() <= kKeyMax) name = makeKeyName(filed);
   const KeyName* const named = name ? &*name : nullptr;
+  // A name that the all-keys table does not hold stands in no block either: the block's own
+  // index is made only for a name filed before.
+  const std::size_t inAll = named ? allKeys_.countOf(*named) : 0;
+  auto inBlock = [&](KeyArray& keys) -> std::optional<std::size_t> {
+    if (!named) return std::nullopt;
+    return inAll == 0 ? 0 : keys.countOf(*named);
+  };
   if (!mission.empty()) {
     const std::optional<std::size_t> slot = missions_.find(mission);
     if (!slot) diagnostics_.raiseErrorAtKey(key, 72);
     TextBlock& block = missionBlock(*slot);
     setBlockName(mission);
     const std::uint32_t offset = addFiledText(text, block.data);
-    fileKey(filed, named, block.keys, offset);
+    fileKey(filed, named, block.keys, offset, inBlock(block.keys));
   } else {
     setBlockName("main");
     const std::uint32_t offset = addFiledText(text, main_.data);
-    fileKey(filed, named, main_.keys, offset);
+    fileKey(filed, named, main_.keys, offset, inBlock(main_.keys));
   }
   trackLongestText(key, text);
   setBlockName("AllText");
-  fileKey(filed, named, allKeys_, 0);
+  fileKey(filed, named, allKeys_, 0, named ? std::optional(inAll) : std::nullopt);
 }
 
 void Blocks::sortKeys(KeyArray& array, KeyLayout layout) {
@@ -309,9 +358,13 @@ void Blocks::sortKeys(KeyArray& array, KeyLayout layout) {
   for (KeyEntry& entry : entries) {
     upperCaseName(entry);
   }
-  std::sort(entries.begin(), entries.end(), [layout](const KeyEntry& a, const KeyEntry& b) {
-    return compareKeys(a, b, layout) < 0;
-  });
+  if (layout == KeyLayout::hashes) {
+    sortByHash(entries);
+  } else {
+    std::sort(entries.begin(), entries.end(), [](const KeyEntry& a, const KeyEntry& b) {
+      return compareKeys(a, b, KeyLayout::names) < 0;
+    });
+  }
   // Equal keys end up side by side, so the neighbours show every repeat and collision.
   for (std::size_t i = 1; i < entries.size(); ++i) {
     const KeyEntry& a = entries[i - 1];

@@ -155,7 +155,9 @@ class Blocks {
   void trackLongestText(std::string_view key, const FiledText& text);
 
   // addKey with the key's name made already, or none for a key too long to be filed (error 61).
-  void fileKey(std::string_view key, const KeyName* name, KeyArray& array, std::uint32_t offset);
+  // `repeats`, when given, are the entries of the name in `array`, counted by the caller.
+  void fileKey(std::string_view key, const KeyName* name, KeyArray& array, std::uint32_t offset,
+               std::optional<std::size_t> repeats = std::nullopt);
 
   Diagnostics& diagnostics_;
   TextBlock main_;

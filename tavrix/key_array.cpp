@@ -195,6 +195,17 @@ void KeyArray::append(const KeyEntry& entry) {
   addToIndex(entries_.size() - 1);
 }
 
+void KeyArray::appendUncounted(const KeyEntry& entry) {
+  if (indexCurrent_ && distinctNames_ > 0) {
+    append(entry);  // the index has been asked for: it stays current
+    return;
+  }
+  indexCurrent_ = false;
+  entries_.push_back(entry);
+}
+
+void KeyArray::reserve(std::size_t entries) { entries_.reserve(std::min(entries, capacity_)); }
+
 void KeyArray::clear() {
   entries_.clear();
   buckets_ = {};

@@ -44,6 +44,10 @@ class KeyArray {
   std::size_t countOf(const KeyName& name);
   // Appends without any test; Blocks::addKey does the tests. Entries grow as keys arrive.
   void append(const KeyEntry& entry);
+  // append for an array that is seldom asked: the name index is made when countOf is first
+  // asked, and kept from then on.
+  void appendUncounted(const KeyEntry& entry);
+  void reserve(std::size_t entries);
   // Gives the entries to a sort; the name index is made again from the names as they stand once
   // it is asked again.
   std::vector<KeyEntry>& entriesForSort();
