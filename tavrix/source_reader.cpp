@@ -70,17 +70,33 @@ class Body8 {
 
   static void put(std::uint8_t* out, char16_t unit) { *out = static_cast<std::uint8_t>(unit); }
 
+  // A character that a text takes as it stands: ASCII needs no translation.
+  static bool ordinary(char16_t c) { return c < 0x80 && kOrdinaryAscii[c]; }
+
   // Copies the ordinary characters from `index` on to `out` (which lies at or before them) and
-  // answers how many there were. ASCII needs no translation, inside a token or outside.
+  // answers how many units that made. ASCII needs no translation, inside a token or outside.
+  // Outside a token a single blank between two ordinary characters is copied too: it stands for
+  // itself, and words of random length then cost no branch of their own.
   std::size_t copyOrdinary(std::size_t index, std::uint8_t* out) {
     const std::uint8_t* const in = body_.data() + index;
     const std::size_t left = body_.size() - index;
     std::size_t n = 0;
-    while (n < left && in[n] < 0x80 && kOrdinaryAscii[in[n]]) {
-      out[n] = in[n];
+    if (tilde_.inside) {
+      while (n < left && ordinary(in[n])) {
+        out[n] = in[n];
+        ++n;
+      }
+      tilde_.count += n;
+      return n;
+    }
+    while (n < left) {
+      const std::uint8_t c = in[n];
+      const std::uint8_t next = n + 1 < left ? in[n + 1] : 0;
+      const bool blankInWord = (c == ' ') & ordinary(next);
+      if (!(ordinary(c) | blankInWord)) break;
+      out[n] = c;
       ++n;
     }
-    if (tilde_.inside) tilde_.count += n;
     return n;
   }
 
@@ -139,6 +155,10 @@ class Body16 {
     out[1] = static_cast<std::uint8_t>(unit >> 8);
   }
 
+  // A character that a text takes without a test of its own: everything but white space, the
+  // structure characters, "~" and the zero unit.
+  static bool ordinary(char16_t c) { return c >= 0x80 || kOrdinaryAscii[c]; }
+
   // Stores the ordinary characters from `index` on at `out` (which lies at or before them) and
   // answers how many there were: looked up outside a token, unchanged inside one.
   std::size_t copyOrdinary(std::size_t index, std::uint8_t* out) {
@@ -147,7 +167,7 @@ class Body16 {
     const bool inside = tilde_.inside;
     for (; index + n < end; ++n) {
       const char16_t c = character(index + n);
-      if (c < 0x80 && !kOrdinaryAscii[c]) break;
+      if (!ordinary(c)) break;
       put(out + 2 * n, inside ? c : translator_.lookupJapanese(c));
     }
     if (inside) tilde_.count += n;
@@ -266,9 +286,12 @@ void SourceReader::readBody(Encoding& encoding, TextBuffer& buffer, std::size_t 
     beginKey(bracket);
   };
 
+  // Each turn handles the character at i and moves i on; the inner loops of the frequent
+  // states take whole runs of characters in one turn.
   const std::size_t size = encoding.size();
-  for (std::size_t i = 0; i < size; ++i) {
-    const char16_t c = encoding.character(i);
+  std::size_t i = 0;
+  while (i < size) {
+    char16_t c = encoding.character(i);
     switch (state) {
       case State::beforeFirstKey:
         if (c == u'[') {
@@ -280,22 +303,40 @@ void SourceReader::readBody(Encoding& encoding, TextBuffer& buffer, std::size_t 
         }
         break;
       case State::inKey:
+        while (!isWhiteSpace(c) && c != u']' && c != u'}') {
+          encoding.addKeyCharacter(c);
+          if (++i == size) break;
+          c = encoding.character(i);
+        }
+        if (i == size) continue;  // a key left open at the end
         if (isWhiteSpace(c)) {
           fail(91);
         } else if (c == u']') {
           encoding.endKey(i);
           state = State::afterKey;
-        } else if (c == u'}') {
-          fail(68);
         } else {
-          encoding.addKeyCharacter(c);
+          fail(68);
         }
         break;
-      case State::inText:
-        if (const std::size_t run = encoding.copyOrdinary(i, out + textEnd); run > 0) {
+      case State::inText: {
+        // Words, and the single blanks between them, up to a character that matters.
+        std::size_t next = i;
+        while (true) {
+          const std::size_t run = encoding.copyOrdinary(next, out + textEnd);
           textEnd += run * unitBytes;
-          i += run - 1;
-        } else if (isWhiteSpace(c)) {
+          next += run;
+          if (next == size || !isWhiteSpace(encoding.character(next))) break;
+          std::size_t word = next + 1;
+          while (word < size && isWhiteSpace(encoding.character(word))) ++word;
+          if (word == size || !encoding.ordinary(encoding.character(word))) break;
+          put(u' ');
+          next = word;
+        }
+        if (next != i) {
+          i = next;
+          continue;  // the character that stopped the run, in this state
+        }
+        if (isWhiteSpace(c)) {
           state = State::afterSpace;
         } else if (c == u'{') {
           enterComment();
@@ -309,6 +350,7 @@ void SourceReader::readBody(Encoding& encoding, TextBuffer& buffer, std::size_t 
           put(encoding.textUnit(c));
         }
         break;
+      }
       case State::afterKey:
       case State::afterSpace:
         if (c == u'[') {
@@ -320,18 +362,25 @@ void SourceReader::readBody(Encoding& encoding, TextBuffer& buffer, std::size_t 
         } else if (!isWhiteSpace(c)) {
           // White space inside a text becomes one blank; before the text it is dropped.
           if (state == State::afterSpace) put(u' ');
-          put(encoding.textUnit(c));
           state = State::inText;
+          if (encoding.ordinary(c)) continue;  // the text's run starts here
+          put(encoding.textUnit(c));
         }
         break;
       case State::inComment:
+        while (c != u'{' && c != u'}') {
+          if (++i == size) break;
+          c = encoding.character(i);
+        }
+        if (i == size) continue;  // a comment left open at the end
         if (c == u'{') {
           fail(69);
-        } else if (c == u'}') {
+        } else {
           state = commentReturn;
         }
         break;
     }
+    ++i;
   }
 
   // The last entry stays unfiled: no "[" follows it.
