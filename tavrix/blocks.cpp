@@ -24,9 +24,9 @@ std::u16string_view untilZero(std::u16string_view text) {
   return text.substr(0, std::min(text.find(u'\0'), text.size()));
 }
 
-// Entries ordered by hash as std::sort orders them. Large arrays take a radix sort, which
-// is stable; it agrees with std::sort unless two hashes are equal, and then, since those stop
-// the run with the pair's names, std::sort runs on the order from before.
+// Entries ordered by hash as std::sort orders them. Large arrays take a radix sort of their
+// hashes with their positions, which is stable; it agrees with std::sort unless two hashes are
+// equal, and then, since those stop the run with the pair's names, std::sort does the work.
 void sortByHash(std::vector<KeyEntry>& entries) {
   auto byHash = [](const KeyEntry& a, const KeyEntry& b) { return a.hash < b.hash; };
   constexpr std::size_t kRadixFrom = 512;
@@ -34,26 +34,44 @@ void sortByHash(std::vector<KeyEntry>& entries) {
     std::sort(entries.begin(), entries.end(), byHash);
     return;
   }
-  const std::vector<KeyEntry> before = entries;
-  std::vector<KeyEntry> scratch(entries.size());
+  // Hash above, position below.
+  std::vector<std::uint64_t> order(entries.size());
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    order[i] = (std::uint64_t{entries[i].hash} << 32) | i;
+  }
+  std::vector<std::uint64_t> scratch(order.size());
   constexpr int kDigitBits = 11;
   constexpr std::size_t kDigits = std::size_t{1} << kDigitBits;
-  std::vector<KeyEntry>* from = &entries;
-  std::vector<KeyEntry>* to = &scratch;
-  for (int shift = 0; shift < 32; shift += kDigitBits) {
-    std::array<std::size_t, kDigits> start{};
-    for (const KeyEntry& entry : *from) ++start[(entry.hash >> shift) & (kDigits - 1)];
-    std::size_t position = 0;
-    for (std::size_t& digit : start) position += std::exchange(digit, position);
-    for (const KeyEntry& entry : *from) (*to)[start[(entry.hash >> shift) & (kDigits - 1)]++] = entry;
-    std::swap(from, to);
+  for (int shift = 32; shift < 64; shift += kDigitBits) {
+    std::array<std::uint32_t, kDigits> start{};
+    for (const std::uint64_t key : order) ++start[(key >> shift) & (kDigits - 1)];
+    std::uint32_t position = 0;
+    for (std::uint32_t& digit : start) position += std::exchange(digit, position);
+    for (const std::uint64_t key : order) scratch[start[(key >> shift) & (kDigits - 1)]++] = key;
+    order.swap(scratch);
   }
-  if (from != &entries) entries.swap(scratch);
-  const auto equal = std::adjacent_find(entries.begin(), entries.end(),
-                                        [](const KeyEntry& a, const KeyEntry& b) { return a.hash == b.hash; });
-  if (equal != entries.end()) {
-    entries = before;
-    std::sort(entries.begin(), entries.end(), byHash);
+  for (std::size_t i = 1; i < order.size(); ++i) {
+    if ((order[i - 1] >> 32) == (order[i] >> 32)) {
+      std::sort(entries.begin(), entries.end(), byHash);
+      return;
+    }
+  }
+  // Moves every entry to its place along the cycles of the order; a placed one is marked.
+  constexpr std::uint64_t kPlaced = ~std::uint64_t{0};
+  for (std::size_t start = 0; start < order.size(); ++start) {
+    if (order[start] == kPlaced) continue;
+    const KeyEntry first = entries[start];
+    std::size_t to = start;
+    for (;;) {
+      const auto from = static_cast<std::size_t>(order[to] & 0xFFFFFFFFu);
+      order[to] = kPlaced;
+      if (from == start) {
+        entries[to] = first;
+        break;
+      }
+      entries[to] = entries[from];
+      to = from;
+    }
   }
 }
 
@@ -162,6 +180,8 @@ void Blocks::reset() {
   blockName_.clear();
   buffers_.clear();  // after the arrays that point into them
 }
+
+void Blocks::expectKeys(std::size_t keys) { allKeys_.reserveNames(keys); }
 
 TextBuffer& Blocks::adoptBuffer(std::vector<std::uint8_t> bytes, std::size_t unitBytes) {
   return buffers_.emplace_back(TextBuffer{std::move(bytes), unitBytes});

@@ -122,6 +122,8 @@ class Blocks {
   // `offset` on, followed by its zero unit; the units stay there.
   void storeStoredEntry(std::string_view key, const TextBuffer& buffer, std::size_t offset,
                         std::size_t length);
+  // Sizes the all-keys table's name index for about this many keys (a hint; it grows beyond).
+  void expectKeys(std::size_t keys);
   // Takes over a buffer that texts are filed from, kept until the next reset.
   TextBuffer& adoptBuffer(std::vector<std::uint8_t> bytes, std::size_t unitBytes);
   std::uint32_t addText(std::u16string_view text, DataArray& array);

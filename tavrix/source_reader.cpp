@@ -228,6 +228,9 @@ void SourceReader::readSource(std::vector<std::uint8_t> source, std::size_t body
   TextBuffer& buffer = blocks_.adoptBuffer(std::move(source), wide ? 2 : 1);
   const std::size_t start = std::min(bodyStart, buffer.bytes.size());
   const std::span<const std::uint8_t> body = std::span(buffer.bytes).subspan(start);
+  // An entry of a real source takes a dozen characters or more.
+  constexpr std::size_t kEntryCharacters = 16;
+  blocks_.expectKeys(body.size() / (wide ? 2 : 1) / kEntryCharacters);
   if (wide) {
     Body16 encoding(body, diagnostics_, translator_, tilde_);
     readBody(encoding, buffer, start);
