@@ -139,16 +139,19 @@ std::optional<std::size_t> MissionList::find(std::string_view name) const {
 }
 
 void MissionList::clear() {
+  ++version_;
   names_.clear();
   firstIndex_.clear();
 }
 
 void MissionList::append(std::string_view name) {
+  ++version_;
   firstIndex_.try_emplace(std::string(name), names_.size());
   names_.emplace_back(name);
 }
 
 void MissionList::sortMissionNames() {
+  ++version_;
   // The exchange sort the merge has always used; at most 549 names, so its square is small.
   for (std::size_t i = 0; i < names_.size(); ++i) {
     for (std::size_t j = i + 1; j < names_.size(); ++j) {
@@ -179,6 +182,11 @@ void Blocks::reset() {
   longest_ = {};
   blockName_.clear();
   buffers_.clear();  // after the arrays that point into them
+}
+
+void Blocks::expectEntry(std::string_view key) const {
+  key = untilZeroByte(key.substr(0, key.find(':')));
+  if (key.size() <= kKeyMax) allKeys_.prefetch(keyHash(key));
 }
 
 void Blocks::expectKeys(std::size_t keys) { allKeys_.reserveNames(keys); }
@@ -357,7 +365,11 @@ void Blocks::fileEntry(std::string_view key, const FiledText& text) {
     return inAll == 0 ? 0 : keys.countOf(*named);
   };
   if (!mission.empty()) {
-    const std::optional<std::size_t> slot = missions_.find(mission);
+    // Entries of one mission mostly come together: the slot of the last one is tried first.
+    if (mission != lastMission_.name || missions_.version() != lastMission_.version) {
+      lastMission_ = {std::string(mission), missions_.find(mission), missions_.version()};
+    }
+    const std::optional<std::size_t> slot = lastMission_.slot;
     if (!slot) diagnostics_.raiseErrorAtKey(key, 72);
     TextBlock& block = missionBlock(*slot);
     setBlockName(mission);

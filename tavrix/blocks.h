@@ -95,8 +95,11 @@ class MissionList {
   void sortMissionNames();  // the exchange sort of the merge: ascending byte order
   // Appends without any test; Blocks::addMissionName does the tests.
   void append(std::string_view name);
+  // Counts the changes to the list, so that a slot found earlier can be known to hold.
+  std::uint64_t version() const { return version_; }
 
  private:
+  std::uint64_t version_ = 0;
   std::vector<std::string> names_;
   // Answers "is this name listed already" without a scan; kept beside names_ in every change.
   struct NameHash {
@@ -122,6 +125,9 @@ class Blocks {
   // `offset` on, followed by its zero unit; the units stay there.
   void storeStoredEntry(std::string_view key, const TextBuffer& buffer, std::size_t offset,
                         std::size_t length);
+  // Told of an entry's key as soon as it is read, so that its filing finds its part of the
+  // all-keys index in the cache.
+  void expectEntry(std::string_view key) const;
   // Sizes the all-keys table's name index for about this many keys (a hint; it grows beyond).
   void expectKeys(std::size_t keys);
   // Takes over a buffer that texts are filed from, kept until the next reset.
@@ -169,6 +175,13 @@ class Blocks {
   std::deque<TextBlock> missionBlocks_;
   LongestStrings longest_;
   std::string blockName_;
+  // The mission name of the last entry filed into a mission, and its slot in the list as it was.
+  struct LastMission {
+    std::string name;
+    std::optional<std::size_t> slot;
+    std::uint64_t version = 0;
+  };
+  LastMission lastMission_;
   // The buffers that texts were filed from; a deque keeps them in place as more are adopted.
   std::deque<TextBuffer> buffers_;
 };

@@ -44,11 +44,14 @@ void writeKeyUsage(const KeyArray& allKeys, const std::string& path, Diagnostics
         "**** Couldn't open alphabetical text file key usage file - check it is writable");
     diagnostics.stop();
   }
-  for (std::size_t i = 0; i < allKeys.size(); ++i) {
-    std::string line(nameOf(allKeys.entries()[i]));
-    line.push_back('\n');
-    file.write(line);
+  // The lines in one write.
+  std::string lines;
+  lines.reserve(allKeys.size() * 12);
+  for (const KeyEntry& entry : allKeys.entries()) {
+    lines += nameOf(entry);
+    lines.push_back('\n');
   }
+  file.write(lines);
   file.close();
 }
 

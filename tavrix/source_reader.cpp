@@ -316,6 +316,7 @@ void SourceReader::readBody(Encoding& encoding, TextBuffer& buffer, std::size_t 
           fail(91);
         } else if (c == u']') {
           encoding.endKey(i);
+          blocks_.expectEntry(encoding.key());
           state = State::afterKey;
         } else {
           fail(68);
