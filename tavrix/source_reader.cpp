@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 #include <new>
 #include <optional>
 #include <string_view>
@@ -26,6 +28,25 @@ constexpr std::array<bool, 128> makeOrdinaryAscii() {
   return ordinary;
 }
 constexpr std::array<bool, 128> kOrdinaryAscii = makeOrdinaryAscii();
+
+constexpr std::uint64_t kEveryByte = 0x0101010101010101ull;
+constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+
+// The high bit of each byte of `word` that equals `value`; exact up to the first such byte.
+constexpr std::uint64_t bytesEqual(std::uint64_t word, std::uint8_t value) {
+  const std::uint64_t x = word ^ (kEveryByte * value);
+  return (x - kEveryByte) & ~x & kHighBits;
+}
+
+// The high bit of each byte that may not be ordinary: from 0x80 up, below 0x0E (white space
+// and the zero byte among them), "[", "]", "{", "}" and "~". Exact up to the first such byte;
+// a control character that is ordinary after all is only taken by the slower path.
+constexpr std::uint64_t mayMatter(std::uint64_t word) {
+  const std::uint64_t belowE = (word - kEveryByte * 0x0E) & ~word & kHighBits;
+  const std::uint64_t folded = word & ~(kEveryByte * 0x20);  // "{" and "}" onto "[" and "]"
+  return (word & kHighBits) | belowE | bytesEqual(folded, '[') | bytesEqual(folded, ']') |
+         bytesEqual(word, '~');
+}
 
 // An 8-bit body: characters are bytes, units one byte each, and the key is the source text
 // behind its "[", copied at its "]" since texts are written over the source behind them.
@@ -88,6 +109,28 @@ class Body8 {
       }
       tilde_.count += n;
       return n;
+    }
+    if constexpr (std::endian::native == std::endian::little) {
+      // Eight characters at a time while none of them may matter.
+      while (n + 8 <= left) {
+        std::uint64_t word;
+        std::memcpy(&word, in + n, sizeof word);
+        const std::uint64_t matters = mayMatter(word);
+        const std::uint64_t blanks = bytesEqual(word, ' ');
+        // A blank ends the run unless an ordinary character follows it.
+        const bool lastFollowed = n + 8 < left && ordinary(in[n + 8]);
+        const std::uint64_t unfollowed =
+            (matters | blanks) >> 8 | (lastFollowed ? 0 : std::uint64_t{0x80} << 56);
+        const std::uint64_t stop = matters | (blanks & unfollowed);
+        if (stop != 0) {
+          const std::size_t good = static_cast<std::size_t>(std::countr_zero(stop)) / 8;
+          std::memcpy(out + n, &word, good);
+          n += good;
+          break;
+        }
+        std::memcpy(out + n, &word, sizeof word);
+        n += 8;
+      }
     }
     while (n < left) {
       const std::uint8_t c = in[n];
