@@ -105,6 +105,88 @@ TEST(ReadSource8, FilesEntriesAsTheNextKeyIsRead) {
   }
 }
 
+// Long texts are taken eight characters at a time; whatever breaks a run must be found at every
+// position of such a stretch, and at its edges.
+TEST(ReadSource8, BreaksInLongRunsAreFoundAtEveryPosition) {
+  const struct {
+    const char* name;
+    std::string separator;  // between a run of "a" and a run of "b"
+    std::u16string read;    // what the text holds in its place
+  } breaks[] = {
+      {"one blank", " ", u" "},
+      {"two blanks", "  ", u" "},
+      {"a line end", "\r\n", u" "},
+      {"a tab", "\t", u" "},
+      {"a blank and a tab", " \t", u" "},
+      {"a comment", "{c}", u""},
+      {"a blank then a comment", " {c}", u" "},
+      {"a token", "~x~", u"~x~"},
+      {"a blank before a token", " ~x~", u" ~x~"},
+      {"an accented letter", "\xE9", u"\u009E"},
+      {"a blank before an accented letter", " \xE9", u" \u009E"},
+      {"a control character", "\x01", u"\u0001"},
+      {"a ] after a blank", " ]", u" ]"},
+  };
+  for (const auto& b : breaks) {
+    for (std::size_t before = 0; before < 18; ++before) {
+      SCOPED_TRACE(std::string(b.name) + " after " + std::to_string(before));
+      const std::string text = std::string(before, 'a') + b.separator + std::string(11, 'b');
+      std::u16string expected = std::u16string(before, u'a') + b.read + std::u16string(11, u'b');
+      if (before == 0 && !expected.empty() && expected.front() == u' ') expected.erase(0, 1);
+      ReaderRun run;
+      run.reader.readSource8(bytes("[A]" + text + "\r\n[Z]"));
+      EXPECT_EQ(run.mainEntries(), (Entries{{"A", expected}}));
+      EXPECT_EQ(run.console.str(), "");
+    }
+  }
+}
+
+TEST(ReadSource8, StopsInLongRunsAreFoundAtEveryPosition) {
+  const struct {
+    std::string inside;
+    int error;
+  } stops[] = {{"~", 78}, {"[", 64}, {"]", 90}, {"}", 68}, {"{", 66}};
+  for (const auto& stop : stops) {
+    for (std::size_t before = 1; before < 18; ++before) {
+      SCOPED_TRACE(stop.inside + " after " + std::to_string(before));
+      ReaderRun run;
+      const std::string body = "[A]" + std::string(before, 'a') + stop.inside + "bbbbbbbbbbb [Z]";
+      EXPECT_THROW(run.reader.readSource8(bytes(body)), Stop);
+      EXPECT_EQ(run.console.str(), errorLines(stop.error, "A"));
+    }
+  }
+}
+
+TEST(ReadSource8, AZeroByteEndsTheTextFiled) {
+  ReaderRun run;
+  run.reader.readSource8(bytes(std::string("[A]abcdefghij\0klmnopq [B]x [Z]", 30)));
+  EXPECT_EQ(run.mainEntries(), (Entries{{"A", u"abcdefghij"}, {"B", u"x"}}));
+  // The text's zero unit follows it in the block, and the next text follows that.
+  EXPECT_EQ(run.blocks.mainBlock().data.size(), 13u);
+}
+
+TEST(ReadSource, TextsOfAWholeSourceAreKeptInItsBuffer) {
+  // The list before the body is skipped, the texts land over the bytes read, in both forms.
+  ReaderRun narrow;
+  const std::string source = "start M1 end[A:M1] one  two [B]three\r\n[Z]";
+  narrow.blocks.addMissionName("M1");
+  narrow.reader.readSource(bytes(source), 12, false);
+  EXPECT_EQ(ReaderRun::entriesOf(narrow.blocks.missionBlock(0)), (Entries{{"A", u"one two"}}));
+  EXPECT_EQ(narrow.mainEntries(), (Entries{{"B", u"three"}}));
+
+  RunOptions options;
+  std::ostringstream console;
+  Diagnostics diagnostics{console};
+  Blocks blocks{diagnostics};
+  Translator translator{options, diagnostics, blocks};
+  TildeState tilde;
+  SourceReader reader{diagnostics, blocks, translator, tilde};
+  std::vector<std::uint8_t> wide = wideBytes(u"\uFEFF[A]~\u3042~ x [B]y [Z]");
+  reader.readSource(std::move(wide), 2, true);
+  EXPECT_EQ(ReaderRun::entriesOf(blocks.mainBlock()),
+            (Entries{{"A", u"~\u3042~ \u0020"}, {"B", u"\u0020"}}));
+}
+
 TEST(ReadSource8, TranslatesTextButNotKeys) {
   ReaderRun run;
   run.reader.readSource8(bytes("[caf\xE9]caf\xE9 ~\xE9~ [netuiX]caf\xE9 [netu]\xE9 [Z]"));
