@@ -17,6 +17,10 @@ inline constexpr std::size_t kKeyNameWidth = 16;
 
 std::uint64_t alignTo4(std::uint64_t position) { return (position + 3) & ~std::uint64_t{3}; }
 
+void putU32(char* to, std::uint32_t value) {
+  for (int i = 0; i < 4; ++i) to[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
 // Byte sizes of one block's parts in the chosen layout.
 struct Layout {
   bool hashKeys;
@@ -166,14 +170,21 @@ class OutputWriter {
     out_.u32(size);
     report_.write(format("Number of Keys = %d\n", static_cast<int>(keys.size())));
     report_.write(format("Size of Key Block = %d\n", static_cast<int>(size)));
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-      const KeyEntry& entry = keys.entries()[i];
-      // Offsets are held as twice the unit index: the byte offset of 2-byte units.
-      out_.u32(layout_.wideOutput ? entry.offset : entry.offset / 2);
-      if (layout_.hashKeys) {
-        out_.u32(entry.hash);
-      } else {
-        out_.bytes(std::string_view(entry.name.data(), entry.name.size()));
+    const std::size_t entrySize = layout_.keyEntrySize();
+    const std::size_t perSlice = ByteWriter::kChunk / entrySize;
+    const std::vector<KeyEntry>& entries = keys.entries();
+    for (std::size_t done = 0; done < entries.size(); done += perSlice) {
+      const std::size_t n = std::min(perSlice, entries.size() - done);
+      char* to = out_.extend(n * entrySize);
+      for (std::size_t i = 0; i < n; ++i, to += entrySize) {
+        const KeyEntry& entry = entries[done + i];
+        // Offsets are held as twice the unit index: the byte offset of 2-byte units.
+        putU32(to, layout_.wideOutput ? entry.offset : entry.offset / 2);
+        if (layout_.hashKeys) {
+          putU32(to + 4, entry.hash);
+        } else {
+          std::memcpy(to + 4, entry.name.data(), entry.name.size());
+        }
       }
     }
   }
