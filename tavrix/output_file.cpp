@@ -84,7 +84,7 @@ class ByteWriter {
     buffer_.clear();
   }
 
-  static constexpr std::size_t kChunk = std::size_t{1} << 20;
+  static constexpr std::size_t kChunk = std::size_t{1} << 18;
 
  private:
   TextFile& file_;
