@@ -205,15 +205,22 @@ class Body16 {
   // Stores the ordinary characters from `index` on at `out` (which lies at or before them) and
   // answers how many there were: looked up outside a token, unchanged inside one.
   std::size_t copyOrdinary(std::size_t index, std::uint8_t* out) {
-    const std::size_t end = size();
+    const std::size_t left = size() - index;
     std::size_t n = 0;
-    const bool inside = tilde_.inside;
-    for (; index + n < end; ++n) {
+    if (tilde_.inside) {
+      for (; n < left; ++n) {
+        const char16_t c = character(index + n);
+        if (!ordinary(c)) break;
+        put(out + 2 * n, c);
+      }
+      tilde_.count += n;
+      return n;
+    }
+    for (; n < left; ++n) {
       const char16_t c = character(index + n);
       if (!ordinary(c)) break;
-      put(out + 2 * n, inside ? c : translator_.lookupJapanese(c));
+      put(out + 2 * n, translator_.lookupJapanese(c));
     }
-    if (inside) tilde_.count += n;
     return n;
   }
 

@@ -43,12 +43,8 @@ class Translator {
   void readMetrics(const std::string& path);  // errors 73 to 76
   char16_t lookupJapanese(char16_t unit) {
     // A character with a glyph that is listed already, while the list has room: nothing to note.
-    if (usedCharacters_ && usedCharacters_->size() < usedCharacters_->capacity() &&
-        !positionOfCode_.empty()) {
-      const std::uint16_t position = positionOfCode_[unit];
-      if (position != kNoPosition && usedCharacters_->contains(unit)) {
-        return static_cast<char16_t>(position + 32);
-      }
+    if (!knownGlyph_.empty()) {
+      if (const char16_t glyph = knownGlyph_[unit]; glyph != 0) return glyph;
     }
     return lookupAndList(unit);
   }
@@ -74,6 +70,9 @@ class Translator {
   std::vector<std::uint16_t> positionOfCode_;
   std::optional<CharacterList> usedCharacters_;
   std::optional<CharacterList> missingCharacters_;
+  // The font code of each character that has a glyph and is listed as used, 0 for the others;
+  // empty once the list of used characters is full, when every lookup stops the run.
+  std::vector<char16_t> knownGlyph_;
 };
 
 }  // namespace tavrix
