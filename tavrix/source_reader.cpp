@@ -112,6 +112,7 @@ class Body8 {
     }
     if constexpr (std::endian::native == std::endian::little) {
       // Eight characters at a time while none of them may matter.
+      const bool roomy = in - out >= 8;
       while (n + 8 <= left) {
         std::uint64_t word;
         std::memcpy(&word, in + n, sizeof word);
@@ -124,7 +125,12 @@ class Body8 {
         const std::uint64_t stop = matters | (blanks & unfollowed);
         if (stop != 0) {
           const std::size_t good = static_cast<std::size_t>(std::countr_zero(stop)) / 8;
-          std::memcpy(out + n, &word, good);
+          // All eight bytes may go where they land before any byte not read yet.
+          if (roomy) {
+            std::memcpy(out + n, &word, sizeof word);
+          } else {
+            for (std::size_t k = 0; k < good; ++k) out[n + k] = in[n + k];
+          }
           n += good;
           break;
         }

@@ -133,9 +133,16 @@ TEST(ReadSource8, BreaksInLongRunsAreFoundAtEveryPosition) {
       const std::string text = std::string(before, 'a') + b.separator + std::string(11, 'b');
       std::u16string expected = std::u16string(before, u'a') + b.read + std::u16string(11, u'b');
       if (before == 0 && !expected.empty() && expected.front() == u' ') expected.erase(0, 1);
+      {
+        ReaderRun run;
+        run.reader.readSource8(bytes("[A]" + text + "\r\n[Z]"));
+        EXPECT_EQ(run.mainEntries(), (Entries{{"A", expected}}));
+        EXPECT_EQ(run.console.str(), "");
+      }
+      // Behind an entry with a long key, the text is written well before the bytes it is read from.
       ReaderRun run;
-      run.reader.readSource8(bytes("[A]" + text + "\r\n[Z]"));
-      EXPECT_EQ(run.mainEntries(), (Entries{{"A", expected}}));
+      run.reader.readSource8(bytes("[LONGERKEYNAME]x\r\n[A]" + text + "\r\n[Z]"));
+      EXPECT_EQ(run.mainEntries(), (Entries{{"LONGERKEYNAME", u"x"}, {"A", expected}}));
       EXPECT_EQ(run.console.str(), "");
     }
   }
