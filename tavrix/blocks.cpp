@@ -181,6 +181,7 @@ void Blocks::reset() {
   missionBlocks_.clear();
   longest_ = {};
   blockName_.clear();
+  blockNameKind_ = BlockNameKind::own;
   buffers_.clear();  // after the arrays that point into them
 }
 
@@ -207,8 +208,24 @@ TextBlock& Blocks::missionBlock(std::size_t index) {
 }
 KeyArray& Blocks::allKeys() { return allKeys_; }
 const LongestStrings& Blocks::longest() const { return longest_; }
-void Blocks::setBlockName(std::string_view name) { blockName_ = name; }
-const std::string& Blocks::blockName() const { return blockName_; }
+void Blocks::setBlockName(std::string_view name) {
+  blockNameKind_ = BlockNameKind::own;
+  if (blockName_ != name) blockName_ = name;
+}
+
+const std::string& Blocks::blockName() const {
+  static const std::string kMain = "main";
+  static const std::string kAllText = "AllText";
+  switch (blockNameKind_) {
+    case BlockNameKind::main:
+      return kMain;
+    case BlockNameKind::allText:
+      return kAllText;
+    case BlockNameKind::own:
+      break;
+  }
+  return blockName_;
+}
 
 void Blocks::addMissionName(std::string_view name) {
   if (name.size() > kMissionNameMax) {
@@ -273,7 +290,7 @@ std::uint32_t Blocks::addText(std::u16string_view text, DataArray& array) {
 std::uint32_t Blocks::addFiledText(const FiledText& text, DataArray& array) {
   if (array.size() + text.length >= array.capacity()) {
     diagnostics_.print(format("**** Max memory for text = %d blockname = %s \n",
-                              static_cast<int>(array.capacity()), blockName_.c_str()));
+                              static_cast<int>(array.capacity()), blockName().c_str()));
     diagnostics_.raiseError(63);
   }
   const auto offset = static_cast<std::uint32_t>(2 * array.size());
@@ -303,7 +320,7 @@ void Blocks::fileKey(std::string_view key, const KeyName* name, KeyArray& array,
                      std::uint32_t offset, std::optional<std::size_t> repeats) {
   if (array.size() >= array.capacity()) {
     diagnostics_.print(format("**** Max number of keys = %d blockname = %s \n",
-                              static_cast<int>(array.capacity()), blockName_.c_str()));
+                              static_cast<int>(array.capacity()), blockName().c_str()));
     diagnostics_.raiseError(62);
   }
   // One line per earlier entry of the same name, as a scan of the array would print them; no
@@ -376,12 +393,12 @@ void Blocks::fileEntry(std::string_view key, const FiledText& text) {
     const std::uint32_t offset = addFiledText(text, block.data);
     fileKey(filed, named, block.keys, offset, inBlock(block.keys));
   } else {
-    setBlockName("main");
+    blockNameKind_ = BlockNameKind::main;
     const std::uint32_t offset = addFiledText(text, main_.data);
     fileKey(filed, named, main_.keys, offset, inBlock(main_.keys));
   }
   trackLongestText(key, text);
-  setBlockName("AllText");
+  blockNameKind_ = BlockNameKind::allText;
   fileKey(filed, named, allKeys_, 0, named ? std::optional(inAll) : std::nullopt);
 }
 

@@ -174,6 +174,9 @@ class Blocks {
   // Block i belongs to the name in slot i; a deque keeps references valid as blocks are added.
   std::deque<TextBlock> missionBlocks_;
   LongestStrings longest_;
+  // The two names that every entry sets are not copied in: the kind says which name holds.
+  enum class BlockNameKind { own, main, allText };
+  BlockNameKind blockNameKind_ = BlockNameKind::own;
   std::string blockName_;
   // The mission name of the last entry filed into a mission, and its slot in the list as it was.
   struct LastMission {
