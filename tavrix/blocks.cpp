@@ -180,14 +180,23 @@ void Blocks::reset() {
   missions_.clear();
   missionBlocks_.clear();
   longest_ = {};
+  shortestSlot_ = 0;
+  expected_.reset();
   blockName_.clear();
   blockNameKind_ = BlockNameKind::own;
   buffers_.clear();  // after the arrays that point into them
 }
 
-void Blocks::expectEntry(std::string_view key) const {
+void Blocks::expectEntry(std::string_view key) {
   key = untilZeroByte(key.substr(0, key.find(':')));
-  if (key.size() <= kKeyMax) allKeys_.prefetch(keyHash(key));
+  if (key.size() > kKeyMax) {
+    expected_.reset();
+    return;
+  }
+  if (!expected_) expected_.emplace();
+  expected_->key.assign(key);
+  expected_->name = makeKeyName(key);
+  allKeys_.prefetch(expected_->name.hash);
 }
 
 void Blocks::expectKeys(std::size_t keys) { allKeys_.reserveNames(keys); }
@@ -271,15 +280,19 @@ void Blocks::trackLongest(std::string_view key, std::u16string_view text) {
 
 void Blocks::trackLongestText(std::string_view key, const FiledText& text) {
   const std::size_t n = text.length;
-  // The first of the shortest slots gives way.
-  auto shortest = std::min_element(
-      longest_.begin(), longest_.end(),
-      [](const LongestSlot& a, const LongestSlot& b) { return a.length < b.length; });
-  if (n <= shortest->length) return;
+  // The first of the shortest slots gives way; it is found again only when one has.
+  LongestSlot& shortest = longest_[shortestSlot_];
+  if (n <= shortest.length) return;
   if (n >= kLongTextLimit) diagnostics_.raiseErrorAtKey(key, 88);
-  shortest->length = n;
-  shortest->key = key;
-  shortest->text = text.copy();
+  shortest.length = n;
+  shortest.key = key;
+  shortest.text = text.copy();
+  shortestSlot_ = static_cast<std::size_t>(
+      std::min_element(longest_.begin(), longest_.end(),
+                       [](const LongestSlot& a, const LongestSlot& b) {
+                         return a.length < b.length;
+                       }) -
+      longest_.begin());
 }
 
 std::uint32_t Blocks::addText(std::u16string_view text, DataArray& array) {
@@ -372,7 +385,9 @@ void Blocks::fileEntry(std::string_view key, const FiledText& text) {
   // The key is hashed once for its block and the all-keys table.
   const std::string_view filed = untilZeroByte(key);
   std::optional<KeyName> name;
-  if (filed.size() <= kKeyMax) name = makeKeyName(filed);
+  if (filed.size() <= kKeyMax) {
+    name = expected_ && expected_->key == filed ? expected_->name : makeKeyName(filed);
+  }
   const KeyName* const named = name ? &*name : nullptr;
   // A name that the all-keys table does not hold stands in no block either: the block's own
   // index is made only for a name filed before.

@@ -127,7 +127,7 @@ class Blocks {
                         std::size_t length);
   // Told of an entry's key as soon as it is read, so that its filing finds its part of the
   // all-keys index in the cache.
-  void expectEntry(std::string_view key) const;
+  void expectEntry(std::string_view key);
   // Sizes the all-keys table's name index for about this many keys (a hint; it grows beyond).
   void expectKeys(std::size_t keys);
   // Takes over a buffer that texts are filed from, kept until the next reset.
@@ -174,6 +174,13 @@ class Blocks {
   // Block i belongs to the name in slot i; a deque keeps references valid as blocks are added.
   std::deque<TextBlock> missionBlocks_;
   LongestStrings longest_;
+  std::size_t shortestSlot_ = 0;  // the first of the shortest slots, the one to give way
+  // The key that expectEntry was told of last, as it is filed, with its name made.
+  struct ExpectedKey {
+    std::string key;
+    KeyName name;
+  };
+  std::optional<ExpectedKey> expected_;
   // The two names that every entry sets are not copied in: the kind says which name holds.
   enum class BlockNameKind { own, main, allText };
   BlockNameKind blockNameKind_ = BlockNameKind::own;
