@@ -17,6 +17,8 @@ constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
 bool isWhiteSpace(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
 
+bool endsKey(char16_t c) { return isWhiteSpace(c) || c == u']' || c == u'}'; }
+
 // ASCII characters that a text takes as they stand: all but white space, the structure
 // characters, "~" and the zero byte.
 constexpr std::array<bool, 128> makeOrdinaryAscii() {
@@ -65,7 +67,28 @@ class Body8 {
     keyEnded_ = false;
     haveKey_ = true;
   }
-  void addKeyCharacter(char16_t) {}
+  // How many characters from `index` on belong to the key: up to white space, "]" or "}".
+  std::size_t keyLength(std::size_t index) const {
+    const std::uint8_t* const in = body_.data() + index;
+    const std::size_t left = body_.size() - index;
+    std::size_t n = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+      // Eight at a time up to a byte that may end the key (every byte up to the blank may).
+      while (n + 8 <= left) {
+        std::uint64_t word;
+        std::memcpy(&word, in + n, sizeof word);
+        const std::uint64_t upToBlank = (word - kEveryByte * 0x21) & ~word & kHighBits;
+        const std::uint64_t stop = upToBlank | bytesEqual(word & ~(kEveryByte * 0x20), ']');
+        if (stop != 0) {
+          n += static_cast<std::size_t>(std::countr_zero(stop)) / 8;
+          break;
+        }
+        n += 8;
+      }
+    }
+    while (n < left && !endsKey(in[n])) ++n;
+    return n;
+  }
   void endKey(std::size_t end) {
     key_.assign(reinterpret_cast<const char*>(body_.data()) + keyStart_, end - keyStart_);
     keyEnded_ = true;
@@ -183,9 +206,18 @@ class Body16 {
     key_.clear();
     haveKey_ = true;
   }
-  void addKeyCharacter(char16_t c) {
-    if (c > 0xFF) diagnostics_.raiseErrorAtKey(std::nullopt, 79);
-    key_.push_back(static_cast<char>(c));
+  // Collects the key's characters from `index` on and answers how many there were: up to white
+  // space, "]" or "}".
+  std::size_t keyLength(std::size_t index) {
+    const std::size_t end = size();
+    std::size_t n = 0;
+    for (; index + n < end; ++n) {
+      const char16_t c = character(index + n);
+      if (endsKey(c)) break;
+      if (c > 0xFF) diagnostics_.raiseErrorAtKey(std::nullopt, 79);
+      key_.push_back(static_cast<char>(c));
+    }
+    return n;
   }
   void endKey(std::size_t) {}
 
@@ -362,12 +394,11 @@ void SourceReader::readBody(Encoding& encoding, TextBuffer& buffer, std::size_t 
         }
         break;
       case State::inKey:
-        while (!isWhiteSpace(c) && c != u']' && c != u'}') {
-          encoding.addKeyCharacter(c);
-          if (++i == size) break;
+        if (const std::size_t length = encoding.keyLength(i); length > 0) {
+          i += length;
+          if (i == size) continue;  // a key left open at the end
           c = encoding.character(i);
         }
-        if (i == size) continue;  // a key left open at the end
         if (isWhiteSpace(c)) {
           fail(91);
         } else if (c == u']') {

@@ -164,6 +164,40 @@ TEST(ReadSource8, StopsInLongRunsAreFoundAtEveryPosition) {
   }
 }
 
+// Keys are scanned eight characters at a time too: the end of a key is found at every length,
+// and characters that only look like an end at first (a control character, a byte from 0x80 up,
+// "[" and "{") stay in the key.
+TEST(ReadSource8, KeysEndWhereTheyEndAtEveryLength) {
+  for (std::size_t length = 1; length <= 20; ++length) {
+    SCOPED_TRACE("key of " + std::to_string(length));
+    std::string key(length, 'K');
+    key[length / 2] = "\x01\xC9[{"[length % 4];
+    {
+      ReaderRun run;
+      if (length <= kKeyMax) {
+        run.reader.readSource8(bytes("[" + key + "]text [Z]"));
+        EXPECT_EQ(run.mainEntries(), (Entries{{key, u"text"}}));
+      } else {
+        // Read whole, and refused as it is filed.
+        EXPECT_THROW(run.reader.readSource8(bytes("[" + key + "]text [Z]")), Stop);
+        EXPECT_EQ(run.console.str(), "key : " + key + "\n" + errorLines(61, std::nullopt));
+      }
+    }
+    const struct {
+      std::string after;
+      std::string shown;  // the last key of the message
+      int error;
+    } stops[] = {{" x", key + " x [Z]", 91}, {"\tx", key + "\tx [Z]", 91}, {"}", key + "} [Z]", 68},
+                 {"", key, 42}};
+    for (const auto& stop : stops) {
+      ReaderRun run;
+      const std::string tail = stop.error == 42 ? "" : " [Z]";
+      EXPECT_THROW(run.reader.readSource8(bytes("[" + key + stop.after + tail)), Stop);
+      EXPECT_EQ(run.console.str(), errorLines(stop.error, stop.shown));
+    }
+  }
+}
+
 TEST(ReadSource8, AZeroByteEndsTheTextFiled) {
   ReaderRun run;
   run.reader.readSource8(bytes(std::string("[A]abcdefghij\0klmnopq [B]x [Z]", 30)));
