@@ -28,13 +28,9 @@ void TavrixCompile::read(std::span<const std::uint8_t> source) {
   blocks_.missions().clear();
   const std::size_t bodyStart = tavrix::readMissionList(source, wide, diagnostics_, blocks_);
   tavrix::checkSecondList(source, bodyStart, wide, diagnostics_);
-  const std::span<const std::uint8_t> body = source.subspan(std::min(bodyStart, source.size()));
+  // As the compile does: the source becomes the buffer its texts are written into.
   tavrix::SourceReader reader(diagnostics_, blocks_, translator_, tilde_);
-  if (wide) {
-    reader.readSource16(body);
-  } else {
-    reader.readSource8(body);
-  }
+  reader.readSource(std::vector<std::uint8_t>(source.begin(), source.end()), bodyStart, wide);
 }
 
 void TavrixCompile::sortAndWrite() {

@@ -1,6 +1,7 @@
 #include "blocks.h"
 
 #include <algorithm>
+#include <array>
 #include <new>
 #include <stdexcept>
 #include <utility>
@@ -23,21 +24,108 @@ std::u16string_view untilZero(std::u16string_view text) {
   return text.substr(0, std::min(text.find(u'\0'), text.size()));
 }
 
+// Entries ordered by hash as std::sort orders them. Large arrays take a radix sort of their
+// hashes with their positions, which is stable; it agrees with std::sort unless two hashes are
+// equal, and then, since those stop the run with the pair's names, std::sort does the work.
+void sortByHash(std::vector<KeyEntry>& entries) {
+  auto byHash = [](const KeyEntry& a, const KeyEntry& b) { return a.hash < b.hash; };
+  constexpr std::size_t kRadixFrom = 512;
+  if (entries.size() < kRadixFrom) {
+    std::sort(entries.begin(), entries.end(), byHash);
+    return;
+  }
+  // Hash above, position below.
+  std::vector<std::uint64_t> order(entries.size());
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    order[i] = (std::uint64_t{entries[i].hash} << 32) | i;
+  }
+  std::vector<std::uint64_t> scratch(order.size());
+  constexpr int kDigitBits = 11;
+  constexpr std::size_t kDigits = std::size_t{1} << kDigitBits;
+  for (int shift = 32; shift < 64; shift += kDigitBits) {
+    std::array<std::uint32_t, kDigits> start{};
+    for (const std::uint64_t key : order) ++start[(key >> shift) & (kDigits - 1)];
+    std::uint32_t position = 0;
+    for (std::uint32_t& digit : start) position += std::exchange(digit, position);
+    for (const std::uint64_t key : order) scratch[start[(key >> shift) & (kDigits - 1)]++] = key;
+    order.swap(scratch);
+  }
+  for (std::size_t i = 1; i < order.size(); ++i) {
+    if ((order[i - 1] >> 32) == (order[i] >> 32)) {
+      std::sort(entries.begin(), entries.end(), byHash);
+      return;
+    }
+  }
+  // Moves every entry to its place along the cycles of the order; a placed one is marked.
+  constexpr std::uint64_t kPlaced = ~std::uint64_t{0};
+  for (std::size_t start = 0; start < order.size(); ++start) {
+    if (order[start] == kPlaced) continue;
+    const KeyEntry first = entries[start];
+    std::size_t to = start;
+    for (;;) {
+      const auto from = static_cast<std::size_t>(order[to] & 0xFFFFFFFFu);
+      order[to] = kPlaced;
+      if (from == start) {
+        entries[to] = first;
+        break;
+      }
+      entries[to] = entries[from];
+      to = from;
+    }
+  }
+}
+
 }  // namespace
 
 // DataArray
 
 DataArray::DataArray(std::size_t capacity) : capacity_(capacity) {}
 std::size_t DataArray::capacity() const { return capacity_; }
-std::size_t DataArray::size() const { return units_.size(); }
-const std::vector<char16_t>& DataArray::units() const { return units_; }
+std::size_t DataArray::size() const { return size_; }
 
-void DataArray::append(std::u16string_view text) {
-  units_.insert(units_.end(), text.begin(), text.end());
-  units_.push_back(u'\0');
+std::vector<char16_t> DataArray::units() const {
+  std::vector<char16_t> units;
+  units.reserve(size_);
+  forEachRun([&](const std::uint8_t* bytes, std::size_t count, std::size_t unitBytes) {
+    for (std::size_t i = 0; i < count; ++i) {
+      units.push_back(unitBytes == 1 ? bytes[i]
+                                     : static_cast<char16_t>(bytes[2 * i] | bytes[2 * i + 1] << 8));
+    }
+  });
+  return units;
 }
 
-void DataArray::clear() { units_.clear(); }
+void DataArray::append(std::u16string_view text) {
+  const std::size_t offset = own_.bytes.size();
+  for (const char16_t unit : text) {
+    own_.bytes.push_back(static_cast<std::uint8_t>(unit & 0xFF));
+    own_.bytes.push_back(static_cast<std::uint8_t>(unit >> 8));
+  }
+  own_.bytes.insert(own_.bytes.end(), 2, 0);
+  // Texts of the own buffer follow each other: one piece holds them all.
+  if (!pieces_.empty() && pieces_.back().buffer == nullptr) {
+    pieces_.back().units += text.size() + 1;
+  } else {
+    pieces_.push_back(Piece{nullptr, offset, text.size() + 1});
+  }
+  size_ += text.size() + 1;
+}
+
+void DataArray::appendStored(const TextBuffer& buffer, std::size_t offset, std::size_t units) {
+  Piece& last = pieces_.empty() ? pieces_.emplace_back(Piece{&buffer, offset, 0}) : pieces_.back();
+  if (last.buffer == &buffer && last.offset + last.units * buffer.unitBytes == offset) {
+    last.units += units;  // the text follows the one before it in the buffer
+  } else {
+    pieces_.push_back(Piece{&buffer, offset, units});
+  }
+  size_ += units;
+}
+
+void DataArray::clear() {
+  own_.bytes.clear();
+  pieces_.clear();
+  size_ = 0;
+}
 
 // MissionList
 
@@ -45,22 +133,25 @@ std::size_t MissionList::size() const { return names_.size(); }
 const std::string& MissionList::operator[](std::size_t index) const { return names_.at(index); }
 
 std::optional<std::size_t> MissionList::find(std::string_view name) const {
-  const auto found = firstIndex_.find(std::string(name));
+  const auto found = firstIndex_.find(name);
   if (found == firstIndex_.end()) return std::nullopt;
   return found->second;
 }
 
 void MissionList::clear() {
+  ++version_;
   names_.clear();
   firstIndex_.clear();
 }
 
 void MissionList::append(std::string_view name) {
+  ++version_;
   firstIndex_.try_emplace(std::string(name), names_.size());
   names_.emplace_back(name);
 }
 
 void MissionList::sortMissionNames() {
+  ++version_;
   // The exchange sort the merge has always used; at most 549 names, so its square is small.
   for (std::size_t i = 0; i < names_.size(); ++i) {
     for (std::size_t j = i + 1; j < names_.size(); ++j) {
@@ -76,7 +167,11 @@ void MissionList::sortMissionNames() {
 Blocks::Blocks(Diagnostics& diagnostics)
     : diagnostics_(diagnostics),
       main_{KeyArray(kMainKeys), DataArray(kMainUnits)},
-      allKeys_(kAllKeys) {}
+      allKeys_(kAllKeys) {
+  // Address space only: the pages are touched as keys arrive, and the arrays never move.
+  main_.keys.reserve(kMainKeys);
+  allKeys_.reserve(kAllKeys);
+}
 
 void Blocks::reset() {
   main_.keys.clear();
@@ -85,7 +180,29 @@ void Blocks::reset() {
   missions_.clear();
   missionBlocks_.clear();
   longest_ = {};
+  shortestSlot_ = 0;
+  expected_.reset();
   blockName_.clear();
+  blockNameKind_ = BlockNameKind::own;
+  buffers_.clear();  // after the arrays that point into them
+}
+
+void Blocks::expectEntry(std::string_view key) {
+  key = untilZeroByte(key.substr(0, key.find(':')));
+  if (key.size() > kKeyMax) {
+    expected_.reset();
+    return;
+  }
+  if (!expected_) expected_.emplace();
+  expected_->key.assign(key);
+  expected_->name = makeKeyName(key);
+  allKeys_.prefetch(expected_->name.hash);
+}
+
+void Blocks::expectKeys(std::size_t keys) { allKeys_.reserveNames(keys); }
+
+TextBuffer& Blocks::adoptBuffer(std::vector<std::uint8_t> bytes, std::size_t unitBytes) {
+  return buffers_.emplace_back(TextBuffer{std::move(bytes), unitBytes});
 }
 
 MissionList& Blocks::missions() { return missions_; }
@@ -100,8 +217,24 @@ TextBlock& Blocks::missionBlock(std::size_t index) {
 }
 KeyArray& Blocks::allKeys() { return allKeys_; }
 const LongestStrings& Blocks::longest() const { return longest_; }
-void Blocks::setBlockName(std::string_view name) { blockName_ = name; }
-const std::string& Blocks::blockName() const { return blockName_; }
+void Blocks::setBlockName(std::string_view name) {
+  blockNameKind_ = BlockNameKind::own;
+  if (blockName_ != name) blockName_ = name;
+}
+
+const std::string& Blocks::blockName() const {
+  static const std::string kMain = "main";
+  static const std::string kAllText = "AllText";
+  switch (blockNameKind_) {
+    case BlockNameKind::main:
+      return kMain;
+    case BlockNameKind::allText:
+      return kAllText;
+    case BlockNameKind::own:
+      break;
+  }
+  return blockName_;
+}
 
 void Blocks::addMissionName(std::string_view name) {
   if (name.size() > kMissionNameMax) {
@@ -128,30 +261,58 @@ void Blocks::addMissionName(std::string_view name) {
   }
 }
 
+std::u16string Blocks::FiledText::copy() const {
+  if (!buffer) return std::u16string(units);
+  std::u16string text(length, u'\0');
+  const std::uint8_t* bytes = buffer->bytes.data() + offset;
+  for (std::size_t i = 0; i < length; ++i) {
+    text[i] = buffer->unitBytes == 1
+                  ? bytes[i]
+                  : static_cast<char16_t>(bytes[2 * i] | bytes[2 * i + 1] << 8);
+  }
+  return text;
+}
+
 void Blocks::trackLongest(std::string_view key, std::u16string_view text) {
   text = untilZero(text);
-  const std::size_t n = text.size();
-  // The first of the shortest slots gives way.
-  auto shortest = std::min_element(
-      longest_.begin(), longest_.end(),
-      [](const LongestSlot& a, const LongestSlot& b) { return a.length < b.length; });
-  if (n <= shortest->length) return;
+  trackLongestText(key, FiledText{text, nullptr, 0, text.size()});
+}
+
+void Blocks::trackLongestText(std::string_view key, const FiledText& text) {
+  const std::size_t n = text.length;
+  // The first of the shortest slots gives way; it is found again only when one has.
+  LongestSlot& shortest = longest_[shortestSlot_];
+  if (n <= shortest.length) return;
   if (n >= kLongTextLimit) diagnostics_.raiseErrorAtKey(key, 88);
-  shortest->length = n;
-  shortest->key = key;
-  shortest->text = text;
+  shortest.length = n;
+  shortest.key = key;
+  shortest.text = text.copy();
+  shortestSlot_ = static_cast<std::size_t>(
+      std::min_element(longest_.begin(), longest_.end(),
+                       [](const LongestSlot& a, const LongestSlot& b) {
+                         return a.length < b.length;
+                       }) -
+      longest_.begin());
 }
 
 std::uint32_t Blocks::addText(std::u16string_view text, DataArray& array) {
   text = untilZero(text);
-  if (array.size() + text.size() >= array.capacity()) {
+  return addFiledText(FiledText{text, nullptr, 0, text.size()}, array);
+}
+
+std::uint32_t Blocks::addFiledText(const FiledText& text, DataArray& array) {
+  if (array.size() + text.length >= array.capacity()) {
     diagnostics_.print(format("**** Max memory for text = %d blockname = %s \n",
-                              static_cast<int>(array.capacity()), blockName_.c_str()));
+                              static_cast<int>(array.capacity()), blockName().c_str()));
     diagnostics_.raiseError(63);
   }
   const auto offset = static_cast<std::uint32_t>(2 * array.size());
   try {
-    array.append(text);
+    if (text.buffer) {
+      array.appendStored(*text.buffer, text.offset, text.length + 1);
+    } else {
+      array.append(text.units);
+    }
   } catch (const std::bad_alloc&) {
     diagnostics_.raiseError(82);
   }
@@ -169,18 +330,18 @@ void Blocks::addKey(std::string_view key, KeyArray& array, std::uint32_t offset)
 }
 
 void Blocks::fileKey(std::string_view key, const KeyName* name, KeyArray& array,
-                     std::uint32_t offset) {
+                     std::uint32_t offset, std::optional<std::size_t> repeats) {
   if (array.size() >= array.capacity()) {
     diagnostics_.print(format("**** Max number of keys = %d blockname = %s \n",
-                              static_cast<int>(array.capacity()), blockName_.c_str()));
+                              static_cast<int>(array.capacity()), blockName().c_str()));
     diagnostics_.raiseError(62);
   }
   // One line per earlier entry of the same name, as a scan of the array would print them; no
   // entry holds a name too long to be filed.
-  const std::size_t repeats = name ? array.countOf(*name) : 0;
-  if (repeats > 0) {
+  const std::size_t earlier = !name ? 0 : repeats ? *repeats : array.countOf(*name);
+  if (earlier > 0) {
     const std::string line = "Duplicate key : " + std::string(key) + "\n";
-    for (std::size_t i = 0; i < repeats; ++i) diagnostics_.echo(line);
+    for (std::size_t i = 0; i < earlier; ++i) diagnostics_.echo(line);
   }
   if (!name) {
     if (key.size() < kEchoedLongKeyMax) diagnostics_.echo("key : " + std::string(key) + "\n");
@@ -191,13 +352,27 @@ void Blocks::fileKey(std::string_view key, const KeyName* name, KeyArray& array,
   entry.name = name->field;
   entry.hash = name->hash;
   try {
-    array.append(entry);
+    if (repeats) {
+      array.appendUncounted(entry);
+    } else {
+      array.append(entry);
+    }
   } catch (const std::bad_alloc&) {
     diagnostics_.raiseError(81);
   }
 }
 
 void Blocks::storeEntry(std::string_view key, std::u16string_view text) {
+  text = untilZero(text);
+  fileEntry(key, FiledText{text, nullptr, 0, text.size()});
+}
+
+void Blocks::storeStoredEntry(std::string_view key, const TextBuffer& buffer, std::size_t offset,
+                              std::size_t length) {
+  fileEntry(key, FiledText{{}, &buffer, offset, length});
+}
+
+void Blocks::fileEntry(std::string_view key, const FiledText& text) {
   std::string_view mission;
   if (const std::size_t colon = key.find(':'); colon != std::string_view::npos) {
     mission = key.substr(colon + 1);
@@ -210,23 +385,36 @@ void Blocks::storeEntry(std::string_view key, std::u16string_view text) {
   // The key is hashed once for its block and the all-keys table.
   const std::string_view filed = untilZeroByte(key);
   std::optional<KeyName> name;
-  if (filed.size() <= kKeyMax) name = makeKeyName(filed);
+  if (filed.size() <= kKeyMax) {
+    name = expected_ && expected_->key == filed ? expected_->name : makeKeyName(filed);
+  }
   const KeyName* const named = name ? &*name : nullptr;
+  // A name that the all-keys table does not hold stands in no block either: the block's own
+  // index is made only for a name filed before.
+  const std::size_t inAll = named ? allKeys_.countOf(*named) : 0;
+  auto inBlock = [&](KeyArray& keys) -> std::optional<std::size_t> {
+    if (!named) return std::nullopt;
+    return inAll == 0 ? 0 : keys.countOf(*named);
+  };
   if (!mission.empty()) {
-    const std::optional<std::size_t> slot = missions_.find(mission);
+    // Entries of one mission mostly come together: the slot of the last one is tried first.
+    if (mission != lastMission_.name || missions_.version() != lastMission_.version) {
+      lastMission_ = {std::string(mission), missions_.find(mission), missions_.version()};
+    }
+    const std::optional<std::size_t> slot = lastMission_.slot;
     if (!slot) diagnostics_.raiseErrorAtKey(key, 72);
     TextBlock& block = missionBlock(*slot);
     setBlockName(mission);
-    const std::uint32_t offset = addText(text, block.data);
-    fileKey(filed, named, block.keys, offset);
+    const std::uint32_t offset = addFiledText(text, block.data);
+    fileKey(filed, named, block.keys, offset, inBlock(block.keys));
   } else {
-    setBlockName("main");
-    const std::uint32_t offset = addText(text, main_.data);
-    fileKey(filed, named, main_.keys, offset);
+    blockNameKind_ = BlockNameKind::main;
+    const std::uint32_t offset = addFiledText(text, main_.data);
+    fileKey(filed, named, main_.keys, offset, inBlock(main_.keys));
   }
-  trackLongest(key, text);
-  setBlockName("AllText");
-  fileKey(filed, named, allKeys_, 0);
+  trackLongestText(key, text);
+  blockNameKind_ = BlockNameKind::allText;
+  fileKey(filed, named, allKeys_, 0, named ? std::optional(inAll) : std::nullopt);
 }
 
 void Blocks::sortKeys(KeyArray& array, KeyLayout layout) {
@@ -234,9 +422,13 @@ void Blocks::sortKeys(KeyArray& array, KeyLayout layout) {
   for (KeyEntry& entry : entries) {
     upperCaseName(entry);
   }
-  std::sort(entries.begin(), entries.end(), [layout](const KeyEntry& a, const KeyEntry& b) {
-    return compareKeys(a, b, layout) < 0;
-  });
+  if (layout == KeyLayout::hashes) {
+    sortByHash(entries);
+  } else {
+    std::sort(entries.begin(), entries.end(), [](const KeyEntry& a, const KeyEntry& b) {
+      return compareKeys(a, b, KeyLayout::names) < 0;
+    });
+  }
   // Equal keys end up side by side, so the neighbours show every repeat and collision.
   for (std::size_t i = 1; i < entries.size(); ++i) {
     const KeyEntry& a = entries[i - 1];

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,20 +29,47 @@ inline constexpr std::size_t kKeyMax = 15;
 inline constexpr std::size_t kLongestSlots = 10;
 inline constexpr std::size_t kLongestMax = 2047;
 
+// Bytes that hold filed texts, each unit `unitBytes` wide (1 or 2, little-endian): the texts a
+// caller hands over, or a source that its reader has compacted in place.
+struct TextBuffer {
+  std::vector<std::uint8_t> bytes;
+  std::size_t unitBytes = 2;
+};
+
+// A block's texts in filing order, each followed by its zero unit. The units stay where they
+// were filed: in the array's own buffer, or in a TextBuffer that outlives the array's contents.
 class DataArray {
  public:
   explicit DataArray(std::size_t capacity);
   std::size_t capacity() const;
   std::size_t size() const;  // units used
-  const std::vector<char16_t>& units() const;
+  std::vector<char16_t> units() const;  // every unit, in filing order
 
   // Appends the text and its zero unit without any test; Blocks::addText does the tests.
   void append(std::u16string_view text);
+  // Appends `units` units (its zero unit included) that lie in `buffer` from byte `offset` on.
+  void appendStored(const TextBuffer& buffer, std::size_t offset, std::size_t units);
   void clear();
 
+  // Calls run(bytes, units, unitBytes) for each stretch of units, in filing order.
+  template <typename Run>
+  void forEachRun(Run&& run) const {
+    for (const Piece& piece : pieces_) {
+      const TextBuffer& buffer = piece.buffer ? *piece.buffer : own_;
+      run(buffer.bytes.data() + piece.offset, piece.units, buffer.unitBytes);
+    }
+  }
+
  private:
+  struct Piece {
+    const TextBuffer* buffer;  // none: own_
+    std::size_t offset;
+    std::size_t units;
+  };
   std::size_t capacity_;
-  std::vector<char16_t> units_;
+  std::size_t size_ = 0;
+  TextBuffer own_;
+  std::vector<Piece> pieces_;
 };
 
 struct TextBlock {
@@ -67,11 +95,20 @@ class MissionList {
   void sortMissionNames();  // the exchange sort of the merge: ascending byte order
   // Appends without any test; Blocks::addMissionName does the tests.
   void append(std::string_view name);
+  // Counts the changes to the list, so that a slot found earlier can be known to hold.
+  std::uint64_t version() const { return version_; }
 
  private:
+  std::uint64_t version_ = 0;
   std::vector<std::string> names_;
   // Answers "is this name listed already" without a scan; kept beside names_ in every change.
-  std::unordered_map<std::string, std::size_t> firstIndex_;
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const {
+      return std::hash<std::string_view>{}(name);
+    }
+  };
+  std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> firstIndex_;
 };
 
 class Blocks {
@@ -84,6 +121,17 @@ class Blocks {
   void addMissionName(std::string_view name);
   void trackLongest(std::string_view key, std::u16string_view text);
   void storeEntry(std::string_view key, std::u16string_view text);
+  // storeEntry for a text of `length` units (no zero among them) that lies in `buffer` from byte
+  // `offset` on, followed by its zero unit; the units stay there.
+  void storeStoredEntry(std::string_view key, const TextBuffer& buffer, std::size_t offset,
+                        std::size_t length);
+  // Told of an entry's key as soon as it is read, so that its filing finds its part of the
+  // all-keys index in the cache.
+  void expectEntry(std::string_view key);
+  // Sizes the all-keys table's name index for about this many keys (a hint; it grows beyond).
+  void expectKeys(std::size_t keys);
+  // Takes over a buffer that texts are filed from, kept until the next reset.
+  TextBuffer& adoptBuffer(std::vector<std::uint8_t> bytes, std::size_t unitBytes);
   std::uint32_t addText(std::u16string_view text, DataArray& array);
   void addKey(std::string_view key, KeyArray& array, std::uint32_t offset);
 
@@ -102,8 +150,22 @@ class Blocks {
   const std::string& blockName() const;
 
  private:
+  // A text on its way into a block: the caller's units, or units lying in a buffer.
+  struct FiledText {
+    std::u16string_view units;
+    const TextBuffer* buffer = nullptr;
+    std::size_t offset = 0;
+    std::size_t length = 0;
+    std::u16string copy() const;
+  };
+  void fileEntry(std::string_view key, const FiledText& text);
+  std::uint32_t addFiledText(const FiledText& text, DataArray& array);
+  void trackLongestText(std::string_view key, const FiledText& text);
+
   // addKey with the key's name made already, or none for a key too long to be filed (error 61).
-  void fileKey(std::string_view key, const KeyName* name, KeyArray& array, std::uint32_t offset);
+  // `repeats`, when given, are the entries of the name in `array`, counted by the caller.
+  void fileKey(std::string_view key, const KeyName* name, KeyArray& array, std::uint32_t offset,
+               std::optional<std::size_t> repeats = std::nullopt);
 
   Diagnostics& diagnostics_;
   TextBlock main_;
@@ -112,7 +174,26 @@ class Blocks {
   // Block i belongs to the name in slot i; a deque keeps references valid as blocks are added.
   std::deque<TextBlock> missionBlocks_;
   LongestStrings longest_;
+  std::size_t shortestSlot_ = 0;  // the first of the shortest slots, the one to give way
+  // The key that expectEntry was told of last, as it is filed, with its name made.
+  struct ExpectedKey {
+    std::string key;
+    KeyName name;
+  };
+  std::optional<ExpectedKey> expected_;
+  // The two names that every entry sets are not copied in: the kind says which name holds.
+  enum class BlockNameKind { own, main, allText };
+  BlockNameKind blockNameKind_ = BlockNameKind::own;
   std::string blockName_;
+  // The mission name of the last entry filed into a mission, and its slot in the list as it was.
+  struct LastMission {
+    std::string name;
+    std::optional<std::size_t> slot;
+    std::uint64_t version = 0;
+  };
+  LastMission lastMission_;
+  // The buffers that texts were filed from; a deque keeps them in place as more are adopted.
+  std::deque<TextBuffer> buffers_;
 };
 
 }  // namespace tavrix

@@ -4,14 +4,6 @@
 
 namespace tavrix {
 
-CharacterList::CharacterList(std::size_t capacity) : capacity_(capacity) {}
-std::size_t CharacterList::capacity() const { return capacity_; }
-std::size_t CharacterList::size() const { return characters_.size(); }
-
-bool CharacterList::contains(char16_t character) const {
-  return (listed_[character / 64] >> (character % 64)) & 1u;
-}
-
 void CharacterList::add(char16_t character) {
   listed_[character / 64] |= std::uint64_t{1} << (character % 64);
   characters_.push_back(character);

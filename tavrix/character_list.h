@@ -11,10 +11,12 @@ namespace tavrix {
 
 class CharacterList {
  public:
-  explicit CharacterList(std::size_t capacity);
-  std::size_t capacity() const;
-  std::size_t size() const;
-  bool contains(char16_t character) const;
+  explicit CharacterList(std::size_t capacity) : capacity_(capacity) {}
+  std::size_t capacity() const { return capacity_; }
+  std::size_t size() const { return characters_.size(); }
+  bool contains(char16_t character) const {
+    return (listed_[character / 64] >> (character % 64)) & 1u;
+  }
   // Appends without any test; the translator tests the capacity and the repeat first.
   void add(char16_t character);
   const std::vector<char16_t>& characters() const;  // in the order of first use

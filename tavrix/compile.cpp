@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <utility>
 #include <vector>
 
 #include "command_line.h"
@@ -45,20 +46,15 @@ void Compile::convertSource() {
   if (options_.noTranslation) diagnostics_.echo("(without translation)\n");
 
   {
-    const std::vector<std::uint8_t> source = diagnostics_.readWholeFile(options_.sourcePath);
+    std::vector<std::uint8_t> source = diagnostics_.readWholeFile(options_.sourcePath);
     const bool wide = options_.wideSource;
     blocks_.missions().clear();
     const std::size_t bodyStart = readMissionList(source, wide, diagnostics_, blocks_);
     checkSecondList(source, bodyStart, wide, diagnostics_);
-    const std::span<const std::uint8_t> body =
-        std::span<const std::uint8_t>(source).subspan(std::min(bodyStart, source.size()));
+    // The source's bytes become the buffer that the texts are kept in until the output is written.
     SourceReader reader(diagnostics_, blocks_, translator_, tilde_);
-    if (wide) {
-      reader.readSource16(body);
-    } else {
-      reader.readSource8(body);
-    }
-  }  // the source is released once every entry is filed
+    reader.readSource(std::move(source), bodyStart, wide);
+  }
 
   const KeyLayout layout = options_.hashKeys ? KeyLayout::hashes : KeyLayout::names;
   blocks_.sortAll(layout);

@@ -1,5 +1,6 @@
 #include "diagnostics.h"
 
+#include <sys/mman.h>
 #include <sys/stat.h>
 
 #include <cstdarg>
@@ -127,6 +128,20 @@ std::string localTimeText() {
   return std::string(text, length);
 }
 
+// A buffer of several megabytes is touched page by page as it is filled: where the system
+// offers large pages, it takes one fault for each 2 MB stretch instead of one for each 4 KB.
+void adviseLargePages(void* data, std::size_t size) {
+#if defined(MADV_HUGEPAGE)
+  constexpr std::uintptr_t kLargePage = std::uintptr_t{1} << 21;
+  const auto first = (reinterpret_cast<std::uintptr_t>(data) + kLargePage - 1) & ~(kLargePage - 1);
+  const auto last = (reinterpret_cast<std::uintptr_t>(data) + size) & ~(kLargePage - 1);
+  if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+#else
+  (void)data;
+  (void)size;
+#endif
+}
+
 }  // namespace
 
 std::string format(const char* pattern, ...) {
@@ -235,6 +250,8 @@ std::vector<std::uint8_t> Diagnostics::readWholeFile(const std::string& path) {
   if (end - start > kLargestInput) raiseError(8);
   std::vector<std::uint8_t> bytes;
   try {
+    bytes.reserve(static_cast<std::size_t>(end - start));
+    adviseLargePages(bytes.data(), bytes.capacity());
     bytes.resize(static_cast<std::size_t>(end - start));
   } catch (const std::bad_alloc&) {
     raiseError(8);

@@ -152,9 +152,9 @@ KeyArray::Slot& KeyArray::findSlot(const KeyNameField& name, std::uint32_t hash)
   }
 }
 
-void KeyArray::growIndex() {
+void KeyArray::growIndex(std::size_t buckets) {
   std::vector<Bucket> old = std::move(buckets_);
-  buckets_.assign(std::max<std::size_t>(2, 2 * old.size()), Bucket{});
+  buckets_.assign(buckets, Bucket{});
   const std::size_t mask = buckets_.size() - 1;
   for (const Bucket& bucket : old) {
     for (const Slot& slot : bucket.slots) {
@@ -171,8 +171,14 @@ void KeyArray::growIndex() {
   }
 }
 
+bool KeyArray::indexHasRoom(std::size_t names, std::size_t buckets) {
+  return 4 * names <= 3 * buckets * kSlotsPerBucket;
+}
+
 void KeyArray::addToIndex(std::size_t index) {
-  if (2 * (distinctNames_ + 1) > buckets_.size() * kSlotsPerBucket) growIndex();
+  if (!indexHasRoom(distinctNames_ + 1, buckets_.size())) {
+    growIndex(std::max<std::size_t>(2, 2 * buckets_.size()));
+  }
   const KeyEntry& entry = entries_[index];
   Slot& slot = findSlot(entry.name, entry.hash);
   if (slot.entry == 0) {
@@ -193,6 +199,29 @@ void KeyArray::append(const KeyEntry& entry) {
   makeIndexCurrent();
   entries_.push_back(entry);
   addToIndex(entries_.size() - 1);
+}
+
+void KeyArray::appendUncounted(const KeyEntry& entry) {
+  if (indexCurrent_ && distinctNames_ > 0) {
+    append(entry);  // the index has been asked for: it stays current
+    return;
+  }
+  indexCurrent_ = false;
+  entries_.push_back(entry);
+}
+
+void KeyArray::reserve(std::size_t entries) { entries_.reserve(std::min(entries, capacity_)); }
+
+void KeyArray::prefetch(std::uint32_t hash) const {
+  if (buckets_.empty()) return;
+  __builtin_prefetch(&buckets_[spreadHash(hash) & (buckets_.size() - 1)]);
+}
+
+void KeyArray::reserveNames(std::size_t names) {
+  names = std::min(names, capacity_);
+  std::size_t buckets = std::max<std::size_t>(2, buckets_.size());
+  while (!indexHasRoom(names, buckets)) buckets *= 2;
+  if (buckets > buckets_.size()) growIndex(buckets);
 }
 
 void KeyArray::clear() {

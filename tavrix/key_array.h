@@ -44,6 +44,14 @@ class KeyArray {
   std::size_t countOf(const KeyName& name);
   // Appends without any test; Blocks::addKey does the tests. Entries grow as keys arrive.
   void append(const KeyEntry& entry);
+  // append for an array that is seldom asked: the name index is made when countOf is first
+  // asked, and kept from then on.
+  void appendUncounted(const KeyEntry& entry);
+  void reserve(std::size_t entries);
+  // Starts to load the part of the name index that a question about this hash reads.
+  void prefetch(std::uint32_t hash) const;
+  // Makes room in the name index for this many distinct names, so that it need not grow.
+  void reserveNames(std::size_t names);
   // Gives the entries to a sort; the name index is made again from the names as they stand once
   // it is asked again.
   std::vector<KeyEntry>& entriesForSort();
@@ -52,7 +60,7 @@ class KeyArray {
  private:
   // The index of distinct names: buckets of one cache line, each holding the hashes of up to
   // eight names and where their first entries are, so that a question reads one line and
-  // compares a name only where the hash matches. At most half the slots are taken.
+  // compares a name only where the hash matches. At most three slots in four are taken.
   struct Slot {
     std::uint32_t hash = 0;
     std::uint32_t entry = 0;  // index of the name's first entry plus one; 0: empty
@@ -65,7 +73,8 @@ class KeyArray {
   // The slot holding the name, or the empty slot where it would go; the index is never full.
   Slot& findSlot(const KeyNameField& name, std::uint32_t hash);
   void addToIndex(std::size_t index);
-  void growIndex();
+  void growIndex(std::size_t buckets);
+  static bool indexHasRoom(std::size_t names, std::size_t buckets);
   void makeIndexCurrent();
 
   std::size_t capacity_;

@@ -1,6 +1,8 @@
 #include "output_file.h"
 
+#include <algorithm>
 #include <cassert>
+#include <cstring>
 #include <span>
 #include <utility>
 
@@ -14,6 +16,10 @@ inline constexpr std::size_t kBlockNameWidth = 8;
 inline constexpr std::size_t kKeyNameWidth = 16;
 
 std::uint64_t alignTo4(std::uint64_t position) { return (position + 3) & ~std::uint64_t{3}; }
+
+void putU32(char* to, std::uint32_t value) {
+  for (int i = 0; i < 4; ++i) to[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+}
 
 // Byte sizes of one block's parts in the chosen layout.
 struct Layout {
@@ -31,16 +37,26 @@ struct Layout {
   }
 };
 
-// The output stream with the write position it has reached.
+// The output stream with the write position it has reached. Bytes gather in a buffer that goes
+// to the file in large writes; flush() before a stop leaves the file as far as it was written.
 class ByteWriter {
  public:
-  explicit ByteWriter(TextFile& file) : file_(file) {}
+  explicit ByteWriter(TextFile& file) : file_(file) { buffer_.reserve(kChunk); }
 
   std::uint64_t position() const { return position_; }
 
   void bytes(std::string_view data) {
-    file_.write(data);
+    buffer_.append(data);
     position_ += data.size();
+    if (buffer_.size() >= kChunk) flush();
+  }
+  // Room for `count` more bytes at the end of the buffer, to be filled by the caller.
+  char* extend(std::size_t count) {
+    if (buffer_.size() + count > kChunk) flush();
+    const std::size_t at = buffer_.size();
+    buffer_.resize(at + count);
+    position_ += count;
+    return buffer_.data() + at;
   }
   void u16(std::uint16_t value) {
     const char data[2] = {static_cast<char>(value & 0xFF), static_cast<char>(value >> 8)};
@@ -62,9 +78,17 @@ class ByteWriter {
     const std::uint64_t gap = alignTo4(position_) - position_;
     bytes(std::string_view("\0\0\0", gap));
   }
+  void flush() {
+    if (buffer_.empty()) return;
+    file_.write(buffer_);
+    buffer_.clear();
+  }
+
+  static constexpr std::size_t kChunk = std::size_t{1} << 18;
 
  private:
   TextFile& file_;
+  std::string buffer_;
   std::uint64_t position_ = 0;
 };
 
@@ -93,6 +117,7 @@ class OutputWriter {
       writeKeyBlock(blocks_.missionBlock(i).keys);
       writeDataBlock(blocks_.missionBlock(i).data);
     }
+    out_.flush();
     // The table promised this layout; the last block has no fill behind it.
     assert(missions.size() == 0 || alignTo4(out_.position()) == end);
     (void)end;
@@ -125,6 +150,7 @@ class OutputWriter {
             format("%s : There is no text for this mission file - remove it from "
                    "the list at the top of the text file",
                    missions[i].c_str()));
+        out_.flush();
         diagnostics_.stop();
       }
       const std::uint64_t end = alignTo4(offset + kBlockNameWidth + layout_.tablesSize(block));
@@ -144,14 +170,21 @@ class OutputWriter {
     out_.u32(size);
     report_.write(format("Number of Keys = %d\n", static_cast<int>(keys.size())));
     report_.write(format("Size of Key Block = %d\n", static_cast<int>(size)));
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-      const KeyEntry& entry = keys.entries()[i];
-      // Offsets are held as twice the unit index: the byte offset of 2-byte units.
-      out_.u32(layout_.wideOutput ? entry.offset : entry.offset / 2);
-      if (layout_.hashKeys) {
-        out_.u32(entry.hash);
-      } else {
-        out_.bytes(std::string_view(entry.name.data(), entry.name.size()));
+    const std::size_t entrySize = layout_.keyEntrySize();
+    const std::size_t perSlice = ByteWriter::kChunk / entrySize;
+    const std::vector<KeyEntry>& entries = keys.entries();
+    for (std::size_t done = 0; done < entries.size(); done += perSlice) {
+      const std::size_t n = std::min(perSlice, entries.size() - done);
+      char* to = out_.extend(n * entrySize);
+      for (std::size_t i = 0; i < n; ++i, to += entrySize) {
+        const KeyEntry& entry = entries[done + i];
+        // Offsets are held as twice the unit index: the byte offset of 2-byte units.
+        putU32(to, layout_.wideOutput ? entry.offset : entry.offset / 2);
+        if (layout_.hashKeys) {
+          putU32(to + 4, entry.hash);
+        } else {
+          std::memcpy(to + 4, entry.name.data(), entry.name.size());
+        }
       }
     }
   }
@@ -161,19 +194,31 @@ class OutputWriter {
     out_.bytes("TDAT");
     out_.u32(size);
     report_.write(format("Size of Data Block = %d\n", static_cast<int>(size)));
-    if (layout_.wideOutput && size == 0) diagnostics_.raiseError(kErrorInvalidLength);
-    const std::span<const char16_t> units(data.units().data(), data.size());
-    std::string bytes(size, '\0');
-    if (layout_.wideOutput) {
-      for (std::size_t i = 0; i < units.size(); ++i) {
-        bytes[2 * i] = static_cast<char>(units[i] & 0xFF);
-        bytes[2 * i + 1] = static_cast<char>(units[i] >> 8);
-      }
-    } else {
-      // 1-byte units keep the low byte only.
-      for (std::size_t i = 0; i < units.size(); ++i) bytes[i] = static_cast<char>(units[i] & 0xFF);
+    if (layout_.wideOutput && size == 0) {
+      out_.flush();
+      diagnostics_.raiseError(kErrorInvalidLength);
     }
-    out_.bytes(bytes);
+    const std::size_t outBytes = layout_.wideOutput ? 2 : 1;
+    data.forEachRun([&](const std::uint8_t* units, std::size_t count, std::size_t unitBytes) {
+      // In slices that fit the writer's buffer.
+      const std::size_t slice = ByteWriter::kChunk / 2;
+      for (std::size_t done = 0; done < count; done += slice) {
+        const std::size_t n = std::min(slice, count - done);
+        const std::uint8_t* in = units + done * unitBytes;
+        char* to = out_.extend(n * outBytes);
+        if (unitBytes == outBytes) {
+          std::memcpy(to, in, n * outBytes);
+        } else if (outBytes == 2) {
+          for (std::size_t i = 0; i < n; ++i) {
+            to[2 * i] = static_cast<char>(in[i]);
+            to[2 * i + 1] = 0;
+          }
+        } else {
+          // 1-byte units keep the low byte only.
+          for (std::size_t i = 0; i < n; ++i) to[i] = static_cast<char>(in[2 * i]);
+        }
+      }
+    });
   }
 
   ByteWriter& out_;

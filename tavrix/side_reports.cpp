@@ -44,11 +44,19 @@ void writeKeyUsage(const KeyArray& allKeys, const std::string& path, Diagnostics
         "**** Couldn't open alphabetical text file key usage file - check it is writable");
     diagnostics.stop();
   }
-  for (std::size_t i = 0; i < allKeys.size(); ++i) {
-    std::string line(nameOf(allKeys.entries()[i]));
-    line.push_back('\n');
-    file.write(line);
+  // The lines in writes of a quarter megabyte.
+  constexpr std::size_t kWriteSize = std::size_t{1} << 18;
+  std::string lines;
+  lines.reserve(kWriteSize + kKeyNameWidth + 1);
+  for (const KeyEntry& entry : allKeys.entries()) {
+    lines += nameOf(entry);
+    lines.push_back('\n');
+    if (lines.size() >= kWriteSize) {
+      file.write(lines);
+      lines.clear();
+    }
   }
+  file.write(lines);
   file.close();
 }
 

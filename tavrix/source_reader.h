@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "blocks.h"
 #include "diagnostics.h"
@@ -53,21 +55,28 @@ class SourceReader {
   const ReaderPlace& place() const { return place_; }
 
   // Both read a body and file every entry whose next "[" is read: the last key of a body only
-  // closes the entry before it. A 16-bit body of odd length ignores its last byte.
+  // closes the entry before it. A 16-bit body of odd length ignores its last byte. The texts are
+  // filed from a copy of the body.
   void readSource8(std::span<const std::uint8_t> body);
   void readSource16(std::span<const std::uint8_t> body);
 
+  // Reads the body of a whole source from byte `bodyStart` on, as readSource16 when `wide` is
+  // set and as readSource8 otherwise. The source becomes the blocks' buffer of the texts: each
+  // text is written over the source bytes already read, so the texts take no memory of their own.
+  // The places count the characters of the body, from `bodyStart` on.
+  void readSource(std::vector<std::uint8_t> source, std::size_t bodyStart, bool wide);
+
  private:
   template <typename Encoding>
-  void readBody(Encoding& encoding);
+  void readBody(Encoding& encoding, TextBuffer& buffer, std::size_t start);
 
   Diagnostics& diagnostics_;
   Blocks& blocks_;
   Translator& translator_;
   TildeState& tilde_;
-  std::u16string text_;  // the text of the current entry, reused from entry to entry
   EntryListener* listener_ = nullptr;
   ReaderPlace place_;
+  std::u16string listenerText_;  // a text handed to the listener, in units of 16 bits
 };
 
 }  // namespace tavrix

@@ -73,6 +73,7 @@ char16_t Translator::translateByte(std::uint8_t byte, std::string_view key, bool
 void Translator::clearMetrics() {
   metrics_.clear();
   positionOfCode_.clear();
+  knownGlyph_.clear();
 }
 
 void Translator::readMetrics(const std::string& path) {
@@ -105,6 +106,7 @@ void Translator::readMetrics(const std::string& path) {
 
 void Translator::buildIndex() {
   positionOfCode_.assign(0x10000, kNoPosition);
+  knownGlyph_.assign(0x10000, 0);
   for (std::size_t position = 0; position < metrics_.size(); ++position) {
     std::uint16_t& slot = positionOfCode_[metrics_[position].code];
     if (slot == kNoPosition) slot = static_cast<std::uint16_t>(position);  // first one wins
@@ -128,11 +130,16 @@ void Translator::listCharacter(std::optional<CharacterList>& list, char16_t char
   if (!list->contains(character)) list->add(character);
 }
 
-char16_t Translator::lookupJapanese(char16_t unit) {
+char16_t Translator::lookupAndList(char16_t unit) {
   const std::uint16_t position =
       positionOfCode_.empty() ? kNoPosition : positionOfCode_[static_cast<std::uint16_t>(unit)];
   listCharacter(usedCharacters_, unit);
-  if (position != kNoPosition) return static_cast<char16_t>(position + 32);
+  if (usedCharacters_->size() >= usedCharacters_->capacity()) knownGlyph_.clear();
+  if (position != kNoPosition) {
+    const auto glyph = static_cast<char16_t>(position + 32);
+    if (!knownGlyph_.empty()) knownGlyph_[static_cast<std::uint16_t>(unit)] = glyph;
+    return glyph;
+  }
   listCharacter(missingCharacters_, unit);
   return 32;
 }

@@ -41,7 +41,13 @@ class Translator {
 
   void clearMetrics();
   void readMetrics(const std::string& path);  // errors 73 to 76
-  char16_t lookupJapanese(char16_t unit);
+  char16_t lookupJapanese(char16_t unit) {
+    // A character with a glyph that is listed already, while the list has room: nothing to note.
+    if (!knownGlyph_.empty()) {
+      if (const char16_t glyph = knownGlyph_[unit]; glyph != 0) return glyph;
+    }
+    return lookupAndList(unit);
+  }
 
   const std::vector<MetricsRecord>& metrics() const;
   // Created at their first use; written by the side reports.
@@ -51,6 +57,7 @@ class Translator {
  private:
   static constexpr std::uint16_t kNoPosition = 0xFFFF;
 
+  char16_t lookupAndList(char16_t unit);
   void buildIndex();
   // Lists the character once; a full list stops the run, also for a character listed already.
   void listCharacter(std::optional<CharacterList>& list, char16_t character);
@@ -63,6 +70,9 @@ class Translator {
   std::vector<std::uint16_t> positionOfCode_;
   std::optional<CharacterList> usedCharacters_;
   std::optional<CharacterList> missingCharacters_;
+  // The font code of each character that has a glyph and is listed as used, 0 for the others;
+  // empty once the list of used characters is full, when every lookup stops the run.
+  std::vector<char16_t> knownGlyph_;
 };
 
 }  // namespace tavrix

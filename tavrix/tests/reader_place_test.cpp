@@ -51,6 +51,15 @@ struct PlaceRun {
 
 std::vector<std::uint8_t> bytes(std::string_view text) { return {text.begin(), text.end()}; }
 
+std::vector<std::uint8_t> wideBytes(std::u16string_view text) {
+  std::vector<std::uint8_t> result;
+  for (const char16_t unit : text) {
+    result.push_back(static_cast<std::uint8_t>(unit & 0xFF));
+    result.push_back(static_cast<std::uint8_t>(unit >> 8));
+  }
+  return result;
+}
+
 TEST(ReaderPlaceTest, EveryEntryIsToldWithItsPlacesTheEmptyAndTheLastOnesToo) {
   PlaceRun run;
   //                           012345678901234567890123456
@@ -62,6 +71,45 @@ TEST(ReaderPlaceTest, EveryEntryIsToldWithItsPlacesTheEmptyAndTheLastOnesToo) {
   };
   EXPECT_EQ(run.recorder.seen, expected);
   EXPECT_EQ(run.blocks.mainBlock().keys.size(), 1u);  // only A is filed
+}
+
+TEST(ReaderPlaceTest, AZeroByteEndsTheTextFiledButNotTheTextTold) {
+  PlaceRun run;
+  run.reader.readSource8(bytes(std::string_view("[A]ab\0cd [B]", 13)));
+  ASSERT_EQ(run.recorder.seen.size(), 2u);
+  EXPECT_EQ(run.recorder.seen[0].text, std::u16string(u"ab\0cd", 5));
+  EXPECT_EQ(run.blocks.mainBlock().data.size(), 3u);  // "ab" and its zero unit
+}
+
+TEST(ReaderPlaceTest, A16BitBodyBehindItsListIsToldInUnitsCountedFromTheBody) {
+  PlaceRun run;
+  // Without a metrics file a character outside a token becomes a blank. Behind the byte-order
+  // mark "[" is unit 0, "~" 3, the second "[" 9 and "y" 15 of 16.
+  run.reader.readSource(wideBytes(u"\uFEFF[A]~\u3042~ x [B][C]y"), 2, true);
+  const std::vector<SeenEntry> expected = {
+      {"A", u"~\u3042~ \u0020", 1, 3, 9, false},
+      {"B", u"", 10, 10, 12, false},
+      {"C", u"\u0020", 13, 15, 16, true},
+  };
+  EXPECT_EQ(run.recorder.seen, expected);
+}
+
+TEST(ReaderPlaceTest, A16BitKeyCharacterAbove0xFFStopsWhereItStands) {
+  struct Case {
+    std::u16string body;
+    std::size_t character;
+  };
+  const Case cases[] = {
+      {u"[K\u3042] x", 2},
+      {u"[A] x [BC\u3042", 9},
+      {u"[\u3042", 1},
+  };
+  for (const Case& c : cases) {
+    PlaceRun run;
+    EXPECT_THROW(run.reader.readSource16(wideBytes(c.body)), Stop);
+    EXPECT_EQ(run.reader.place().character, c.character);
+    EXPECT_EQ(run.console.str().rfind("Error 79 :", 0), 0u) << run.console.str();
+  }
 }
 
 TEST(ReaderPlaceTest, TheLastKeyWithoutTextIsToldAsLastAndAClosingCommentDoesNotHideIt) {

@@ -105,6 +105,129 @@ TEST(ReadSource8, FilesEntriesAsTheNextKeyIsRead) {
   }
 }
 
+// Long texts are taken eight characters at a time; whatever breaks a run must be found at every
+// position of such a stretch, and at its edges.
+TEST(ReadSource8, BreaksInLongRunsAreFoundAtEveryPosition) {
+  const struct {
+    const char* name;
+    std::string separator;  // between a run of "a" and a run of "b"
+    std::u16string read;    // what the text holds in its place
+  } breaks[] = {
+      {"one blank", " ", u" "},
+      {"two blanks", "  ", u" "},
+      {"a line end", "\r\n", u" "},
+      {"a tab", "\t", u" "},
+      {"a blank and a tab", " \t", u" "},
+      {"a comment", "{c}", u""},
+      {"a blank then a comment", " {c}", u" "},
+      {"a token", "~x~", u"~x~"},
+      {"a blank before a token", " ~x~", u" ~x~"},
+      {"an accented letter", "\xE9", u"\u009E"},
+      {"a blank before an accented letter", " \xE9", u" \u009E"},
+      {"a control character", "\x01", u"\u0001"},
+      {"a ] after a blank", " ]", u" ]"},
+  };
+  for (const auto& b : breaks) {
+    for (std::size_t before = 0; before < 18; ++before) {
+      SCOPED_TRACE(std::string(b.name) + " after " + std::to_string(before));
+      const std::string text = std::string(before, 'a') + b.separator + std::string(11, 'b');
+      std::u16string expected = std::u16string(before, u'a') + b.read + std::u16string(11, u'b');
+      if (before == 0 && !expected.empty() && expected.front() == u' ') expected.erase(0, 1);
+      {
+        ReaderRun run;
+        run.reader.readSource8(bytes("[A]" + text + "\r\n[Z]"));
+        EXPECT_EQ(run.mainEntries(), (Entries{{"A", expected}}));
+        EXPECT_EQ(run.console.str(), "");
+      }
+      // Behind an entry with a long key, the text is written well before the bytes it is read from.
+      ReaderRun run;
+      run.reader.readSource8(bytes("[LONGERKEYNAME]x\r\n[A]" + text + "\r\n[Z]"));
+      EXPECT_EQ(run.mainEntries(), (Entries{{"LONGERKEYNAME", u"x"}, {"A", expected}}));
+      EXPECT_EQ(run.console.str(), "");
+    }
+  }
+}
+
+TEST(ReadSource8, StopsInLongRunsAreFoundAtEveryPosition) {
+  const struct {
+    std::string inside;
+    int error;
+  } stops[] = {{"~", 78}, {"[", 64}, {"]", 90}, {"}", 68}, {"{", 66}};
+  for (const auto& stop : stops) {
+    for (std::size_t before = 1; before < 18; ++before) {
+      SCOPED_TRACE(stop.inside + " after " + std::to_string(before));
+      ReaderRun run;
+      const std::string body = "[A]" + std::string(before, 'a') + stop.inside + "bbbbbbbbbbb [Z]";
+      EXPECT_THROW(run.reader.readSource8(bytes(body)), Stop);
+      EXPECT_EQ(run.console.str(), errorLines(stop.error, "A"));
+    }
+  }
+}
+
+// Keys are scanned eight characters at a time too: the end of a key is found at every length,
+// and characters that only look like an end at first (a control character, a byte from 0x80 up,
+// "[" and "{") stay in the key.
+TEST(ReadSource8, KeysEndWhereTheyEndAtEveryLength) {
+  for (std::size_t length = 1; length <= 20; ++length) {
+    SCOPED_TRACE("key of " + std::to_string(length));
+    std::string key(length, 'K');
+    key[length / 2] = "\x01\xC9[{"[length % 4];
+    {
+      ReaderRun run;
+      if (length <= kKeyMax) {
+        run.reader.readSource8(bytes("[" + key + "]text [Z]"));
+        EXPECT_EQ(run.mainEntries(), (Entries{{key, u"text"}}));
+      } else {
+        // Read whole, and refused as it is filed.
+        EXPECT_THROW(run.reader.readSource8(bytes("[" + key + "]text [Z]")), Stop);
+        EXPECT_EQ(run.console.str(), "key : " + key + "\n" + errorLines(61, std::nullopt));
+      }
+    }
+    const struct {
+      std::string after;
+      std::string shown;  // the last key of the message
+      int error;
+    } stops[] = {{" x", key + " x [Z]", 91}, {"\tx", key + "\tx [Z]", 91}, {"}", key + "} [Z]", 68},
+                 {"", key, 42}};
+    for (const auto& stop : stops) {
+      ReaderRun run;
+      const std::string tail = stop.error == 42 ? "" : " [Z]";
+      EXPECT_THROW(run.reader.readSource8(bytes("[" + key + stop.after + tail)), Stop);
+      EXPECT_EQ(run.console.str(), errorLines(stop.error, stop.shown));
+    }
+  }
+}
+
+TEST(ReadSource8, AZeroByteEndsTheTextFiled) {
+  ReaderRun run;
+  run.reader.readSource8(bytes(std::string("[A]abcdefghij\0klmnopq [B]x [Z]", 30)));
+  EXPECT_EQ(run.mainEntries(), (Entries{{"A", u"abcdefghij"}, {"B", u"x"}}));
+  // The text's zero unit follows it in the block, and the next text follows that.
+  EXPECT_EQ(run.blocks.mainBlock().data.size(), 13u);
+}
+
+TEST(ReadSource, TextsOfAWholeSourceAreKeptInItsBuffer) {
+  // The list before the body is skipped, the texts land over the bytes read, in both forms.
+  ReaderRun narrow;
+  const std::string source = "start M1 end[A:M1] one  two [B]three\r\n[Z]";
+  narrow.blocks.addMissionName("M1");
+  narrow.reader.readSource(bytes(source), 12, false);
+  EXPECT_EQ(ReaderRun::entriesOf(narrow.blocks.missionBlock(0)), (Entries{{"A", u"one two"}}));
+  EXPECT_EQ(narrow.mainEntries(), (Entries{{"B", u"three"}}));
+
+  RunOptions options;
+  std::ostringstream console;
+  Diagnostics diagnostics{console};
+  Blocks blocks{diagnostics};
+  Translator translator{options, diagnostics, blocks};
+  TildeState tilde;
+  SourceReader reader{diagnostics, blocks, translator, tilde};
+  std::vector<std::uint8_t> wide = wideBytes(u"\uFEFF[A]~\u3042~ x [B]y [Z]");
+  reader.readSource(std::move(wide), 2, true);
+  EXPECT_EQ(ReaderRun::entriesOf(blocks.mainBlock()),
+            (Entries{{"A", u"~\u3042~ \u0020"}, {"B", u"\u0020"}}));
+}
+
 TEST(ReadSource8, TranslatesTextButNotKeys) {
   ReaderRun run;
   run.reader.readSource8(bytes("[caf\xE9]caf\xE9 ~\xE9~ [netuiX]caf\xE9 [netu]\xE9 [Z]"));

@@ -268,7 +268,10 @@ TEST(LookupJapanese, FullListStopsEveryFurtherLookup) {
   ScratchFile file(metricsFile({0x20}));
   TranslatorRun run;
   run.translator.readMetrics(file.path());
-  for (char16_t unit = 0x100; unit < 0x100 + kCharacterList; ++unit) {
+  // The blank has a glyph and is looked up again while the list fills.
+  EXPECT_EQ(run.translator.lookupJapanese(0x20), 32);
+  for (char16_t unit = 0x100; unit < 0x100 + kCharacterList - 1; ++unit) {
+    EXPECT_EQ(run.translator.lookupJapanese(0x20), 32);
     run.translator.lookupJapanese(unit);
   }
   EXPECT_EQ(run.translator.usedCharacters()->size(), kCharacterList);
@@ -277,7 +280,7 @@ TEST(LookupJapanese, FullListStopsEveryFurtherLookup) {
   EXPECT_THROW(run.translator.lookupJapanese(0x100), Stop);
   EXPECT_EQ(run.console.str(),
             "**** Max number of keys = 5500 blockname =  \nError 62 : too many keys\n");
-  // The block name is the one of the entry being read.
+  // The block name is the one of the entry being read; a character with a glyph stops too.
   run.blocks.setBlockName("M1");
   run.console.str("");
   EXPECT_THROW(run.translator.lookupJapanese(0x20), Stop);
