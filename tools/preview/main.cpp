@@ -1,6 +1,7 @@
 // preview: plays a scenario file on the UI module, as a native host of the desktop would, and
 // prints the transcript of the run.
 #include <QGuiApplication>
+#include <QStyleHints>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -75,6 +76,8 @@ int play(const preview::CommandLine& line) {
   std::optional<preview::AnimationClock> clock;
   if (!options.windowed) {
     clock.emplace();
+    // A text field's cursor blinks by the wall clock; a steady one draws the same in every run.
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
     options.nowMs = [&clock] { return clock->nowMs(); };
     // The host still sleeps as long, so that the pointer's own timestamps, which tell a flick
     // from a slow drag, keep the speed the scenario gives.
