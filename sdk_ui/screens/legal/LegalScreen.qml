@@ -20,6 +20,8 @@ Item {
         anchors.fill: parent
         path: screen.look.backgroundPath
         fillMode: Image.PreserveAspectCrop
+        // Decoded off the UI thread: a full-screen picture takes longer than a frame.
+        asynchronous: true
         horizontalAlignment: Image.AlignHCenter
         verticalAlignment: Image.AlignTop
     }

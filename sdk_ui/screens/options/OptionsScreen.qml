@@ -31,6 +31,8 @@ Item {
         fillMode: Image.PreserveAspectCrop
         horizontalAlignment: Image.AlignHCenter
         verticalAlignment: Image.AlignTop
+        // Decoded off the UI thread: a full-screen picture takes longer than a frame.
+        asynchronous: true
         Accessible.ignored: true
     }
 

@@ -18,6 +18,8 @@ Item {
         fillMode: Image.PreserveAspectCrop
         horizontalAlignment: Image.AlignHCenter
         verticalAlignment: Image.AlignVCenter
+        // Decoded off the UI thread: a full-screen picture takes longer than a frame.
+        asynchronous: true
         Accessible.ignored: true
     }
 
