@@ -639,9 +639,10 @@ int runTurns(int repeats) {
   }
   for (const Screen& screen : kScreens) {
     const std::string name(screen.route + 1);
-    const bool filled = spreadOf(turns.of(turns.module, "filled." + name)).min > 0;
+    const bool redrawn = spreadOf(turns.of(turns.module, "redrawn." + name)).min > 0;
+    placeholders = placeholders || !redrawn;
     printRow(turns, "state " + std::string(screen.route), "state." + name, "state", "ms",
-             filled ? "" : "  *");
+             redrawn ? "" : "  *");
   }
   const bool formFilled = spreadOf(turns.of(turns.module, "filled.legacyupgraderequest")).min > 0;
   for (const char* figure : {"median", "p99", "worst"}) {
@@ -657,8 +658,8 @@ int runTurns(int repeats) {
   printRow(turns, "memory, back to one", "memory.back", "memory.back", "MB");
   if (placeholders) {
     std::printf(
-        "\n* the screen does not show its heading yet (a placeholder view): the time to "
-        "the first frame after its state map\n");
+        "\n* the screen did not show the heading of its state map once it had faded in (a "
+        "placeholder view): the figure is the time to the first frame after the state map\n");
   }
 
   std::printf("\n%-58s %s\n", "targets (decided by the median)", "figure");
