@@ -346,7 +346,16 @@ class Soak {
       for (const std::string& t : s) out += (out.empty() ? "" : ", ") + t;
       return "{" + out + "}";
     };
-    fail("after a pop the registry holds " + list(actual) + ", the stack says " + list(expected));
+    // Tells a slow machine from a registration left behind.
+    const auto late = Clock::now() + std::chrono::seconds(10);
+    while (actualRegistry() != expected && Clock::now() < late) {
+      sdkui_wait_frame(ui_->handle(), 50);
+      ui_->processEvents(5);
+      watchdog_.alive();
+    }
+    fail("after a pop the registry holds " + list(actual) + ", the stack says " + list(expected) +
+         (actualRegistry() == expected ? " (right 10 s later)" : " (still 10 s later)") +
+         ", step " + std::to_string(steps_));
   }
 
   // ---- Values ---------------------------------------------------------------------------------
