@@ -1,16 +1,23 @@
 // The module's dispatch of incoming calls, driven through its C interface as a host drives it.
-// The module starts once, headless, with a loading screen on top; every input then becomes one
-// call, and the reply must always be a well-formed envelope: a success of null for every call
-// that reads as a method call, a success of null or an error envelope for bytes that do not.
+// The module starts once, headless, with a route of every screen type pushed (so every type has
+// a screen that takes its state maps); every input then becomes one call, and the reply must
+// always be a well-formed envelope: a success of null for every call that reads as a method call,
+// a success of null or an error envelope for bytes that do not.
 //
 // Input: one byte picks the shape of a call, the rest is its material.
 //   0: "LoadingScreen.setState" with the state map {"status": V}
 //   1: "LoadingScreen.setState" with the value V as its argument (any value, any map)
 //   2: a method name (the material up to its first zero byte) with the value V behind it
 //   3: the material as it stands
+//   4: a state map of one screen built from its own keys: a byte picks the screen, then for each
+//      of its keys in order a control byte and a length byte with that many bytes of material:
+//      the control's low two bits say absent, null, a value of the key's type (a text of the
+//      material, or a truth value of the material's first bit) or any value V of the material;
+//      what is left goes under a key the screen does not know
 // Then the whole input goes as it stands too, as bytes a confused host might send.
 // V is the rest read as an encoded value; when it does not read as one, it is that text (or,
 // when that is not UTF-8, the bytes as a byte list).
+#include <sdkui/method_codec.h>
 #include <sdkui/sdkui.h>
 #include <sdkui/sdkui_automation.h>
 
@@ -28,7 +35,7 @@
 #include <string_view>
 
 #include "fuzz_support.h"
-#include <sdkui/method_codec.h>
+#include "testing/screen_keys.h"
 
 namespace {
 
@@ -61,9 +68,12 @@ class RunningModule {
   RunningModule() {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     application_ = std::make_unique<QGuiApplication>(argc_, argv_.data());
-    const sdkui_host host{sizeof(sdkui_host), nullptr, onMessage, onLog};
+    const sdkui_host host{sizeof(sdkui_host), nullptr, onMessage, onLog, 0u};
     fuzz::check(sdkui_start(&host, nullptr, &module_) == SDKUI_OK, "the module does not start");
-    fuzz::check(sdkui_push_route(module_, "/loading") == SDKUI_OK, "no loading route");
+    for (const sdkui::testing::ScreenKeys& screen : sdkui::testing::kScreens) {
+      fuzz::check(sdkui_push_route(module_, std::string(screen.route).c_str()) == SDKUI_OK,
+                  "a route does not push");
+    }
     sdkui_wait_frame(module_, 1000);
   }
   RunningModule(const RunningModule&) = delete;
@@ -107,8 +117,53 @@ Value fuzzedValue(std::span<const std::uint8_t> material) {
   return Value(sdkui::Bytes(material.begin(), material.end()));
 }
 
+// A text of the material: the bytes when they are UTF-8, else each byte as a character.
+Value textOf(std::span<const std::uint8_t> material) {
+  const Value value =
+      fuzzedValue(sdkui::encodeValue(Value(std::string(material.begin(), material.end()))));
+  if (value.is<std::string>()) return value;
+  std::string text;
+  for (std::uint8_t b : material) text += static_cast<char>(b & 0x7f);
+  return Value(std::move(text));
+}
+
+// Shape 4: a state map of one screen from its own keys.
+Value screenStateOf(std::span<const std::uint8_t> material, std::string& method) {
+  using sdkui::testing::KeyType;
+  const auto& screens = sdkui::testing::kScreens;
+  const sdkui::testing::ScreenKeys& screen =
+      screens[material.empty() ? 0 : material[0] % screens.size()];
+  method = std::string(screen.type) + ".setState";
+  size_t at = material.empty() ? 0 : 1;
+  sdkui::ValueMap map;
+  for (const sdkui::testing::StateKey& key : screen.keys) {
+    if (at + 2 > material.size()) break;
+    const std::uint8_t control = material[at];
+    const size_t length = std::min<size_t>(material[at + 1], material.size() - at - 2);
+    const std::span<const std::uint8_t> piece = material.subspan(at + 2, length);
+    at += 2 + length;
+    Value value;
+    switch (control & 3) {
+      case 0:
+        continue;  // absent
+      case 1:
+        break;  // null
+      case 2:
+        value = key.type == KeyType::kFlag ? Value(!piece.empty() && (piece[0] & 1) != 0)
+                                           : textOf(piece);
+        break;
+      default:
+        value = fuzzedValue(piece);
+    }
+    map.emplace_back(Value(std::string(key.name)), std::move(value));
+  }
+  if (at < material.size())
+    map.emplace_back(Value("unknownkey"), fuzzedValue(material.subspan(at)));
+  return Value(std::move(map));
+}
+
 sdkui::Bytes callOf(std::uint8_t shape, std::span<const std::uint8_t> material) {
-  switch (shape % 4) {
+  switch (shape % 5) {
     case 0:
       return sdkui::encodeMethodCall("LoadingScreen.setState",
                                      sdkui::ValueMap{{Value("status"), fuzzedValue(material)}});
@@ -121,8 +176,13 @@ sdkui::Bytes callOf(std::uint8_t shape, std::span<const std::uint8_t> material) 
                                                material.end());
       return sdkui::encodeMethodCall(method, fuzzedValue(rest));
     }
-    default:
+    case 3:
       return sdkui::Bytes(material.begin(), material.end());
+    default: {
+      std::string method;
+      Value state = screenStateOf(material, method);
+      return sdkui::encodeMethodCall(method, state);
+    }
   }
 }
 

@@ -196,6 +196,13 @@ def dispatch_seeds():
     yield "raw_call", b"\x03" + encoded("LoadingScreen.setState", {"status": "raw"})
     yield "raw_truncated", b"\x03" + encoded("LoadingScreen.setState", {"status": "raw"})[:-3]
     yield "raw_trailing", b"\x03" + encoded("LoadingScreen.setState", None) + b"\x00"
+    # Shape 4, one seed per screen (in the order of the route table): every key of the screen's
+    # own with a value of its type (a text, or true for a truth value), then every key null.
+    screens = ["OtherGamesScreen", "LegacyUpgradeRequestScreen", "OptionsScreen", "LoadingScreen",
+               "VexamoIntroScreen", "NoticeScreen", "LegalScreen"]
+    for index, screen in enumerate(screens):
+        yield "keys_" + screen, b"\x04" + bytes([index]) + b"\x02\x05Hello" * 30
+        yield "keys_null_" + screen, b"\x04" + bytes([index]) + b"\x01\x00" * 30
 
 
 def main():

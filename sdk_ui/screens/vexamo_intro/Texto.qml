@@ -11,16 +11,17 @@ BottomStack {
     property var slides: []
 
     Repeater {
-        model: texto.slides
+        // The number of slides, not the slides themselves: a state map that keeps the count keeps
+        // the columns, which only take their new texts, instead of making them all anew.
+        model: texto.slides.length
 
         IntroSlideColumn {
-            required property var modelData
             required property int index
 
-            slide: modelData
             // qmllint disable unqualified
-            // (Qt 6.4's qmllint does not see the document's ids from a delegate; the lookup is
+            // (Qt 6.4's qmllint does not see the document's ids from a delegate; the lookups are
             // sound.)
+            slide: texto.slides[index] ?? ({})
             opacity: IntroLook.textOpacity(texto.controller ? texto.controller.position : 0, index)
             read: texto.controller ? texto.controller.currentPage === index : index === 0
             // qmllint enable unqualified

@@ -1,0 +1,60 @@
+// The module's endurance run: a host that, for a bounded time, pushes and pops routes in storms,
+// sends every screen type random state maps (right and wrong types, unknown keys, huge texts,
+// deep values) and stray calls, turns the display, changes the text scale, taps and types at
+// random, and answers the module's calls now, later or not at all. It drives the module through
+// the C++ binding of the C interface, and looks into the registry of screen states in process.
+//
+// It checks, as it goes: every call it sends gets exactly one reply; after every pop, once the
+// popped route has faded out, the registry holds exactly the screen types whose newest screen
+// is still on the stack; no step hangs (a watchdog ends the process). When told to, it checks
+// that resident memory after the warm-up grows by at most 2 MB over every 10,000 push/pop cycles
+// (measured with one route left, at the end of the warm-up, after every 10,000 cycles and at the
+// end). Caches of pictures, glyphs and views fill during the first minutes, so the bound means
+// something only for runs of many minutes.
+//
+//   SoakOptions options{.seconds = 5, .seed = 7};
+//   SoakResult result = runSoak(options);
+//   if (!result.failures.empty()) ...
+#ifndef SDK_UI_TESTING_SOAK_H
+#define SDK_UI_TESTING_SOAK_H
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace sdkui::testing {
+
+struct SoakOptions {
+  double seconds = 5;
+  uint64_t seed = 1;
+  // The share of the run, from its start, before memory is first measured.
+  double warmUpShare = 0.2;
+  bool checkMemory = true;
+  // Allowed growth of resident memory over 10,000 push/pop cycles after the warm-up (and over
+  // the cycles after the last 10,000).
+  double allowedGrowthMb = 2;
+  static constexpr int64_t kCyclesPerWindow = 10000;
+  // A step that takes longer than this is a hang.
+  double hangSeconds = 60;
+  // Progress lines (every few seconds) to standard error.
+  bool report = false;
+};
+
+struct SoakResult {
+  int64_t cycles = 0;           // push/pop cycles: a push and the pop that removed it
+  int64_t statesSent = 0;       // state maps and stray calls sent
+  int64_t repliesReceived = 0;  // replies to them
+  int64_t moduleCalls = 0;      // calls the module made to the host
+  int64_t registryChecks = 0;
+  int64_t taps = 0;
+  // Resident memory in MB at the end of the warm-up, after every 10,000 cycles since, and at the
+  // end, each with one route left.
+  std::vector<double> memoryMb;
+  std::vector<std::string> failures;
+};
+
+SoakResult runSoak(const SoakOptions& options);
+
+}  // namespace sdkui::testing
+
+#endif  // SDK_UI_TESTING_SOAK_H

@@ -1,0 +1,51 @@
+// The module's endurance run as a program, for runs longer than the test suite's:
+//
+//   sdkui_soak [SECONDS [SEED]]      (default 3600 s, seed 1)
+//
+// It prints what it did and every failure, and exits 0 when there was none, 1 otherwise.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "testing/soak.h"
+
+namespace {
+
+bool readNumber(const char* text, double low, double high, double& out) {
+  char* end = nullptr;
+  const double value = std::strtod(text, &end);
+  if (end == text || *end != '\0' || !(value >= low && value <= high)) return false;
+  out = value;
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", /*overwrite=*/0);
+  sdkui::testing::SoakOptions options{.seconds = 3600, .report = true};
+  double seed = 1;
+  if (argc > 3 || (argc > 1 && !readNumber(argv[1], 1, 7 * 24 * 3600, options.seconds)) ||
+      (argc > 2 && !readNumber(argv[2], 0, 1e15, seed))) {
+    std::fprintf(stderr, "usage: sdkui_soak [SECONDS [SEED]]\n");
+    return 2;
+  }
+  options.seed = static_cast<uint64_t>(seed);
+  const sdkui::testing::SoakResult result = sdkui::testing::runSoak(options);
+  std::printf(
+      "%.0f s, seed %llu: %lld push/pop cycles, %lld registry checks, %lld calls sent and %lld "
+      "replies, %lld calls of the module, %lld taps\n",
+      options.seconds, static_cast<unsigned long long>(options.seed),
+      static_cast<long long>(result.cycles), static_cast<long long>(result.registryChecks),
+      static_cast<long long>(result.statesSent), static_cast<long long>(result.repliesReceived),
+      static_cast<long long>(result.moduleCalls), static_cast<long long>(result.taps));
+  std::printf("resident MB after the warm-up, every 10,000 cycles and at the end:");
+  for (double mb : result.memoryMb) std::printf(" %.1f", mb);
+  if (result.memoryMb.size() > 1) {
+    std::printf("  (%+.1f MB in all)", result.memoryMb.back() - result.memoryMb.front());
+  }
+  std::printf("\n");
+  for (const std::string& failure : result.failures) std::printf("FAILED: %s\n", failure.c_str());
+  std::printf("%s\n", result.failures.empty() ? "no failures" : "failures");
+  return result.failures.empty() ? 0 : 1;
+}
