@@ -64,6 +64,52 @@ const Tree kLegalTree = {
     R"(button "NEXT" [disabled])",
 };
 
+// The form with an error and the agreement ticked by the host.
+const State kUpgradeForm = {{"logo", "assets/images/close.png"},
+                            {"heading", "Upgrade a purchase"},
+                            {"subheading", "Tell us about it."},
+                            {"email", "E-mail"},
+                            {"emailplaceholder", "you@example.com"},
+                            {"emailerror", "Not an address"},
+                            {"receiptheading", "Receipt"},
+                            {"receiptbutton", "Attach"},
+                            {"receiptdescription", "A photo of it. "},
+                            {"receiptlink", "Which photos?"},
+                            {"transactionidheading", "Transaction"},
+                            {"transactionidplaceholder", "ID"},
+                            {"transactioniddescription", "On the receipt."},
+                            {"detailsheading", "Details"},
+                            {"detailsplaceholder", "More about it"},
+                            {"policy", "I accept the [terms]."},
+                            {"policychecked", true},
+                            {"submit", "Send"},
+                            {"requiredstring", "*"},
+                            {"dismissable", true}};
+
+const Tree kUpgradeFormTree = {
+    R"(heading "Upgrade a purchase")",
+    R"(text "Tell us about it.")",
+    R"(text "E-mail")",
+    R"(text "*")",
+    R"(textfield "E-mail")",
+    R"(text "Not an address")",
+    R"(text "Receipt")",
+    R"(text "*")",
+    R"(text "A photo of it. Which photos?")",
+    R"(link "Which photos?")",
+    R"(button "Attach")",
+    R"(text "Transaction")",
+    R"(text "*")",
+    R"(text "On the receipt.")",
+    R"(textfield "Transaction")",
+    R"(text "Details")",
+    R"(textfield "Details")",
+    R"(checkbox "I accept the terms." [checked])",
+    R"(link "terms")",
+    R"(button "Send")",
+    R"(button "Close")",
+};
+
 TEST(ScreenReader, ReadsEveryScreenInOrderWithRolesNamesAndStates) {
   const Case cases[] = {
       {"/loading",
@@ -121,6 +167,25 @@ TEST(ScreenReader, ReadsEveryScreenInOrderWithRolesNamesAndStates) {
        {{"slide2heading", "Trophies"}, {"signin", "SIGN IN"}, {"signup", "Create an account"}},
        {R"(heading "Trophies")", R"(button "SIGN IN")", R"(link "Create an account")",
         R"(button "Close")"}},
+      {"/othergames",
+       "OtherGamesScreen",
+       {{"heading", "More from the studio"},
+        {"subheading", "Pick a game."},
+        {"games", "skyharbor,dunecrawler,mossgrove,starlance"},
+        {"dismissable", true}},
+       {R"(heading "More from the studio")", R"(text "Pick a game.")", R"(button "skyharbor")",
+        R"(button "dunecrawler")", R"(button "mossgrove")", R"(button "starlance")",
+        R"(button "Close")"}},
+      {"/legacyupgraderequest", "LegacyUpgradeRequestScreen", kUpgradeForm, kUpgradeFormTree},
+      {"/legacyupgraderequest",
+       "LegacyUpgradeRequestScreen",
+       {{"logo", "assets/images/close.png"},
+        {"heading", "Upgrade"},
+        {"done", true},
+        {"doneheading", "Thank you"},
+        {"donesubheading", "We will write."},
+        {"dismissable", true}},
+       {R"(heading "Thank you")", R"(text "We will write.")", R"(button "Close")"}},
   };
   for (const Case& c : cases) {
     const Tree tree = treeOf(c);
@@ -131,6 +196,16 @@ TEST(ScreenReader, ReadsEveryScreenInOrderWithRolesNamesAndStates) {
 TEST(ScreenReader, ReadsTheWideLegalLayoutInTheSameOrder) {
   const Tree tree = treeOf({"/legal", "LegalScreen", kLegal, kLegalTree}, 1366, 1024);
   EXPECT_EQ(tree, kLegalTree) << joined(tree);
+}
+
+TEST(ScreenReader, ReadsTheWideFormsLogoFirstNamedByTheHeading) {
+  // Beside the content rather than above the heading, the logo stands alone.
+  Tree expected = kUpgradeFormTree;
+  expected.insert(expected.begin(), R"(image "Upgrade a purchase")");
+  const Tree tree =
+      treeOf({"/legacyupgraderequest", "LegacyUpgradeRequestScreen", kUpgradeForm, expected},
+             1366, 1024);
+  EXPECT_EQ(tree, expected) << joined(tree);
 }
 
 }  // namespace

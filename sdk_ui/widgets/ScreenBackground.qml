@@ -74,9 +74,10 @@ Item {
         // Content that fits the screen stays put.
         interactive: contentHeight > height
 
-        // Tab and Shift+Tab bring the focused control into view.
+        // Tab and Shift+Tab bring the focused control into view, above the on-screen keyboard.
         FocusScroller {
             flickable: scroller
+            bottomInset: Display.keyboardInset
         }
 
         Item {

@@ -19,6 +19,11 @@ double scrollToShow(double offset, double viewHeight, double top, double bottom,
   return std::clamp(wanted, 0.0, last);
 }
 
+QPointF scrollToShow(QPointF offset, QSizeF view, const QRectF& place, QSizeF content) {
+  return {scrollToShow(offset.x(), view.width(), place.left(), place.right(), content.width()),
+          scrollToShow(offset.y(), view.height(), place.top(), place.bottom(), content.height())};
+}
+
 void FocusScroller::setFlickable(QQuickItem* flickable) {
   if (flickable == flickable_) return;
   QObject::disconnect(windowConnection_);
@@ -31,6 +36,14 @@ void FocusScroller::setFlickable(QQuickItem* flickable) {
     follow(nullptr);
   }
   emit flickableChanged();
+}
+
+void FocusScroller::setBottomInset(double inset) {
+  if (inset == bottomInset_) return;
+  bottomInset_ = inset;
+  emit bottomInsetChanged();
+  // The keyboard that comes up over the focused field must not hide it.
+  showFocus();
 }
 
 void FocusScroller::follow(QQuickWindow* window) {
@@ -47,11 +60,17 @@ void FocusScroller::showFocus() {
   if (focus == nullptr || content == nullptr || !content->isAncestorOf(focus)) return;
   const double ring = kFocusRingGap + kFocusRingWidth;
   const QRectF place = focus->mapRectToItem(content, QRectF(0, 0, focus->width(), focus->height()))
-                           .adjusted(0, -ring, 0, ring);
-  const double offset = flickable_->property("contentY").toDouble();
-  const double shown = scrollToShow(offset, flickable_->height(), place.top(), place.bottom(),
-                                    flickable_->property("contentHeight").toDouble());
-  if (shown != offset) flickable_->setProperty("contentY", shown);
+                           .adjusted(-ring, -ring, ring, ring);
+  const QPointF offset(flickable_->property("contentX").toDouble(),
+                       flickable_->property("contentY").toDouble());
+  const QPointF shown = scrollToShow(
+      offset,
+      QSizeF(flickable_->width(), std::max(0.0, flickable_->height() - std::max(0.0, bottomInset_))),
+      place,
+      QSizeF(flickable_->property("contentWidth").toDouble(),
+             flickable_->property("contentHeight").toDouble()));
+  if (shown.x() != offset.x()) flickable_->setProperty("contentX", shown.x());
+  if (shown.y() != offset.y()) flickable_->setProperty("contentY", shown.y());
 }
 
 }  // namespace sdkui

@@ -81,5 +81,32 @@ TEST(LargeText, TheFocusedControlIsScrolledIntoViewByTheLeastMove) {
   EXPECT_DOUBLE_EQ(scrollToShow(0, 500, 600, 660, 400), 0);  // content shorter than the view
 }
 
+TEST(LargeText, TheFocusedControlIsScrolledIntoViewAlongBothAxes) {
+  const struct {
+    const char* what;
+    QPointF offset;
+    QSizeF view, content;
+    QRectF place;
+    QPointF wanted;
+  } cases[] = {
+      // A screen 390 wide that scrolls down only: a control right of the view never moves it
+      // sideways.
+      {"screen, below", {0, 0}, {390, 500}, {390, 1200}, {20, 600, 350, 60}, {0, 160}},
+      {"screen, off to the right", {0, 0}, {390, 500}, {390, 1200}, {380, 100, 60, 60}, {0, 0}},
+      // The same screen with the keyboard over its bottom 200 pixels, as the caller gives it.
+      {"screen above a keyboard", {0, 0}, {390, 300}, {390, 1200}, {20, 400, 350, 40}, {0, 140}},
+      // A row of tiles 330 wide that scrolls sideways only.
+      {"row, tile to the right", {0, 0}, {330, 200}, {1000, 200}, {400, -5, 160, 210}, {230, 0}},
+      {"row, tile to the left", {500, 0}, {330, 200}, {1000, 200}, {395, -5, 160, 210}, {395, 0}},
+      {"row, tile in view", {100, 0}, {330, 200}, {1000, 200}, {150, -5, 160, 210}, {100, 0}},
+      {"row, last tile", {0, 0}, {330, 200}, {1000, 200}, {850, -5, 160, 210}, {670, 0}},
+  };
+  for (const auto& c : cases) {
+    const QPointF shown = scrollToShow(c.offset, c.view, c.place, c.content);
+    EXPECT_DOUBLE_EQ(shown.x(), c.wanted.x()) << c.what;
+    EXPECT_DOUBLE_EQ(shown.y(), c.wanted.y()) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace sdkui

@@ -3,11 +3,13 @@ import SdkUi
 
 // The form's field for further details: like a one-line field, but its text wraps and the field
 // grows with it up to eight lines, then scrolls to keep the cursor in view. The ordinary keyboard.
+// Tab moves on to the next control rather than typing a tab.
 Rectangle {
     id: field
 
     property string name
     property string hint
+    property string errorText
     property color frameColor
     readonly property alias text: edit.text
 
@@ -48,17 +50,26 @@ Rectangle {
             color: "white"
             selectionColor: LegacyUpgradeLook.amber
             selectedTextColor: "black"
-            font.pixelSize: T.body.pixelSize
+            font.pixelSize: T.body.pixelSizeAt(Display.textScale)
+            activeFocusOnTab: true
+            // Tab and Shift+Tab move on, as in the one-line fields, instead of typing a tab.
+            Keys.onTabPressed: edit.nextItemInFocusChain(true).forceActiveFocus()
+            Keys.onBacktabPressed: edit.nextItemInFocusChain(false).forceActiveFocus()
             wrapMode: TextEdit.Wrap
             textFormat: TextEdit.PlainText
             selectByMouse: true
             Accessible.role: Accessible.EditableText
             Accessible.name: field.name
-            Accessible.description: field.hint
+            Accessible.description: LegacyUpgradeLook.fieldDescription(field.hint, field.errorText)
             // qmllint disable type
             // (Qt 6.4's qmllint has no type for the rect of cursorRectangle; the call is sound.)
             onCursorRectangleChanged: scroller.contentY = LegacyUpgradeLook.offsetShowing(scroller.contentY, scroller.height, cursorRectangle.y, cursorRectangle.y + cursorRectangle.height)
             // qmllint enable type
         }
+    }
+
+    FocusRing {
+        visible: edit.activeFocus
+        controlRadius: field.radius
     }
 }

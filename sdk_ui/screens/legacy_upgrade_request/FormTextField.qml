@@ -2,13 +2,15 @@ import QtQuick
 import SdkUi
 
 // A one-line text field of the form, with the e-mail keyboard: a rounded frame in `frameColor`
-// over half-transparent black, the typed text in white, and `hint` while it is empty. Screen
-// readers know it by `name`, the heading of its section.
+// over half-transparent black, the typed text in white at the display's text size, and `hint`
+// while it is empty. Screen readers know it by `name`, the heading of its section, and read its
+// hint and its section's error after it; Tab reaches it, and it shows the focus ring.
 Rectangle {
     id: field
 
     property string name
     property string hint
+    property string errorText
     property color frameColor
     readonly property alias text: input.text
 
@@ -34,13 +36,14 @@ Rectangle {
         id: input
 
         width: parent.width
-        height: T.body.lineHeight + 2 * padding
+        height: T.body.lineHeightAt(Display.textScale) + 2 * padding
         padding: LegacyUpgradeLook.fieldPadding
         verticalAlignment: TextInput.AlignVCenter
         color: "white"
         selectionColor: LegacyUpgradeLook.amber
         selectedTextColor: "black"
-        font.pixelSize: T.body.pixelSize
+        font.pixelSize: T.body.pixelSizeAt(Display.textScale)
+        activeFocusOnTab: true
         // qmllint disable property type
         // (Qt 6.4's qmltypes lack the input method hints; the binding is sound.)
         inputMethodHints: Qt.ImhEmailCharactersOnly
@@ -49,6 +52,11 @@ Rectangle {
         clip: true
         Accessible.role: Accessible.EditableText
         Accessible.name: field.name
-        Accessible.description: field.hint
+        Accessible.description: LegacyUpgradeLook.fieldDescription(field.hint, field.errorText)
+    }
+
+    FocusRing {
+        visible: input.activeFocus
+        controlRadius: field.radius
     }
 }

@@ -35,6 +35,8 @@ Item {
                 width: LegacyUpgradeLook.logoWidth
                 height: implicitWidth > 0 ? width * implicitHeight / implicitWidth : 0
                 path: screen.screenState.logo
+                // Beside the content, apart from the heading: read as a picture named by it.
+                accessibleName: Look.logoName(screen.screenState.done ? screen.screenState.doneheading : screen.screenState.heading, true)
             }
 
             Item {
@@ -81,6 +83,7 @@ Item {
                             width: parent.width
                             name: screen.screenState.email
                             hint: screen.screenState.emailplaceholder
+                            errorText: screen.screenState.emailerror
                             frameColor: screen.screenState.emailFrame
                             onTextChanged: screen.screenState.emailText = text
                         }
@@ -103,6 +106,7 @@ Item {
                         ReceiptControl {
                             width: parent.width
                             title: screen.screenState.receiptbutton
+                            pictureName: screen.screenState.receiptheading
                             showsPicture: screen.screenState.showsReceipt
                             picture: screen.screenState.receiptImage
                             onPick: screen.screenState.pickProof()
@@ -124,6 +128,7 @@ Item {
                             width: parent.width
                             name: screen.screenState.transactionidheading
                             hint: screen.screenState.transactionidplaceholder
+                            errorText: screen.screenState.transactioniderror
                             frameColor: screen.screenState.transactionIdFrame
                             onTextChanged: screen.screenState.transactionIdText = text
                         }
@@ -140,6 +145,7 @@ Item {
                             width: parent.width
                             name: screen.screenState.detailsheading
                             hint: screen.screenState.detailsplaceholder
+                            errorText: screen.screenState.detailserror
                             frameColor: screen.screenState.detailsFrame
                             onTextChanged: screen.screenState.detailsText = text
                         }

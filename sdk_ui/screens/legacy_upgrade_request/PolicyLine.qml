@@ -3,7 +3,9 @@ import SdkUi
 
 // The agreement line: a tick box beside the agreement text, whose bracketed parts are links, and
 // the error under the text when there is one. A tap on the box or on plain text before a link
-// emits `toggle`, a tap on a link `link`; the line never ticks the box itself.
+// emits `toggle`, a tap on a link `link`; the line never ticks the box itself. Screen readers
+// find the box as a check box named by the agreement text, then the text's links; Tab reaches
+// the box, and Space or Enter on it emits `toggle`.
 Item {
     id: line
 
@@ -26,6 +28,23 @@ Item {
         onLink: line.link()
     }
 
+    // First, as it is seen first: the box, then the text beside it.
+    Tappable {
+        id: box
+
+        text: look.shownText
+        Accessible.role: Accessible.CheckBox
+        Accessible.checkable: true
+        Accessible.checked: line.ticked
+        Accessible.description: line.errorText
+        onTap: line.toggle()
+
+        TickBox {
+            ticked: line.ticked
+            frameColor: look.boxFrame
+        }
+    }
+
     Column {
         id: paragraph
 
@@ -38,6 +57,10 @@ Item {
             textStyle: T.body
             linkColor: LegacyUpgradeLook.amber
             onSpanTapped: index => look.tap(index)
+            // The box is named with these words, and found by them; the links in them are still
+            // read.
+            Accessible.name: ""
+            Accessible.ignored: true
         }
 
         Item {
@@ -51,21 +74,6 @@ Item {
             width: parent.width
             textStyle: LegacyUpgradeLook.errorStyle
             text: line.errorText
-        }
-    }
-    // After the text, so that the box is what its name finds: the text reads the same words.
-    Tappable {
-        id: box
-
-        text: look.shownText
-        Accessible.role: Accessible.CheckBox
-        Accessible.checkable: true
-        Accessible.checked: line.ticked
-        onTap: line.toggle()
-
-        TickBox {
-            ticked: line.ticked
-            frameColor: look.boxFrame
         }
     }
 }

@@ -3,11 +3,14 @@ import SdkUi
 
 // The receipt section's control: the plain button that asks for a picture while none is picked,
 // else the picture, scaled down to fit a 200 by 200 box, on a white block over a black block that
-// holds the same button to pick another.
+// holds the same button to pick another. Screen readers read the picked picture as a picture
+// named `pictureName`: it is what the user attached, not decoration, and tells them that a
+// picture is there.
 Item {
     id: control
 
     property string title
+    property string pictureName
     property bool showsPicture: false
     property ReceiptPictureReader picture
 
@@ -47,6 +50,9 @@ Item {
                     width: LegacyUpgradeLook.receiptBox
                     height: LegacyUpgradeLook.receiptBox
                     source: control.picture
+                    Accessible.role: Accessible.Graphic
+                    Accessible.name: control.pictureName
+                    Accessible.ignored: control.pictureName === ""
                 }
             }
 

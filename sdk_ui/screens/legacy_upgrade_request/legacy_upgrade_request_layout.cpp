@@ -41,4 +41,10 @@ double offsetShowing(double offset, double viewHeight, double top, double bottom
   return offset;
 }
 
+QString fieldDescription(const QString& hint, const QString& error) {
+  if (hint.isEmpty()) return error;
+  if (error.isEmpty()) return hint;
+  return hint + u'\n' + error;
+}
+
 }  // namespace sdkui

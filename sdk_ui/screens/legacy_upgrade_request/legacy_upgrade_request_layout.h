@@ -4,6 +4,7 @@
 #ifndef SDK_UI_SCREENS_LEGACY_UPGRADE_REQUEST_LEGACY_UPGRADE_REQUEST_LAYOUT_H
 #define SDK_UI_SCREENS_LEGACY_UPGRADE_REQUEST_LEGACY_UPGRADE_REQUEST_LAYOUT_H
 
+#include <QString>
 #include <QSize>
 #include <QSizeF>
 
@@ -44,6 +45,10 @@ QSize receiptReadSize(QSize natural, double pixelRatio);
 // The scroll offset of a view `viewHeight` high that shows the rows from `top` to `bottom` of its
 // content: `offset` when they are in view already, else the nearest offset that brings them in.
 double offsetShowing(double offset, double viewHeight, double top, double bottom);
+
+// What a screen reader reads after a field's name: its hint, then its section's error, each on a
+// line of its own; empty parts are left out.
+QString fieldDescription(const QString& hint, const QString& error);
 
 }  // namespace sdkui
 

@@ -77,5 +77,19 @@ TEST(LegacyUpgradeRequestLayout, TheDetailsFieldScrollsJustEnoughToShowTheCursor
   }
 }
 
+TEST(LegacyUpgradeRequestLayout, AFieldsDescriptionIsItsHintThenItsSectionsError) {
+  const struct {
+    const char *hint, *error, *description;
+  } fields[] = {
+      {"you@example.com", "", "you@example.com"},
+      {"you@example.com", "Not an address", "you@example.com\nNot an address"},
+      {"", "Not an address", "Not an address"},
+      {"", "", ""},
+  };
+  for (const auto& c : fields) {
+    EXPECT_EQ(fieldDescription(c.hint, c.error), QString(c.description)) << c.hint << c.error;
+  }
+}
+
 }  // namespace
 }  // namespace sdkui

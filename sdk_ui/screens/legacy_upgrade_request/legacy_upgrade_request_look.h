@@ -114,6 +114,9 @@ class LegacyUpgradeLook : public QObject {
                                           double bottom) {
     return sdkui::offsetShowing(offset, viewHeight, top, bottom);
   }
+  Q_INVOKABLE static QString fieldDescription(const QString& hint, const QString& error) {
+    return sdkui::fieldDescription(hint, error);
+  }
 
  private:
   TextStyle errorStyle_{kErrorColor, TextStyle::kDefaultSize, kErrorWeight, 1.5};

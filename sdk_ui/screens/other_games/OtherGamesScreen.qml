@@ -24,19 +24,16 @@ Item {
         mainAlignment: AlignedColumn.MainAlignment.Center
         crossAlignment: AlignedColumn.CrossAlignment.Start
 
+        // One line up to text scale 1; above it, a heading that one line would cut wraps.
         StyledText {
             textStyle: T.heading
             text: screen.screenState.heading
-            wrapMode: Text.NoWrap
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
+            wrapMode: Look.lineWraps(Display.textScale) ? Text.Wrap : Text.NoWrap
         }
 
         StyledText {
             textStyle: T.body
             text: screen.screenState.subheading
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
         }
 
         // The gap between the explanation and the row.
@@ -47,6 +44,8 @@ Item {
 
         // The row keeps to the margins at rest; scrolled, its tiles run on to the screen's edges.
         Flickable {
+            id: row
+
             AlignedColumn.fillWidth: true
             implicitHeight: look.tileHeight
             contentWidth: tiles.width
@@ -56,6 +55,11 @@ Item {
             clip: false
             // A shorter row comes back into view at once, even when it no longer scrolls.
             onContentWidthChanged: contentX = look.scrollInRange(contentX, contentWidth, width)
+
+            // Tab and Shift+Tab bring the focused tile into the row's view.
+            FocusScroller {
+                flickable: row
+            }
 
             Row {
                 id: tiles
