@@ -163,7 +163,6 @@ class SourceChecker : public tavrix::EntryListener {
   std::optional<BodyCharacters> body_;
   std::size_t missingSeen_ = 0;
   std::vector<std::string> capacityReported_;
-  bool unitsTooWideReported_ = false;
 };
 
 void SourceChecker::check(std::vector<std::uint8_t> source) {
