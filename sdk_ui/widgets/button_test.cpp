@@ -56,20 +56,10 @@ bool near(const QColor& a, const QColor& b) {
 
 class ButtonPixels : public ::testing::Test {
  protected:
-  void SetUp() override {
-    engine_ = testing::moduleEngine();
-    QQmlComponent component(engine_.get());
-    scene_ = testing::createScene(component, kScene);
-    ASSERT_NE(scene_, nullptr) << component.errorString().toStdString();
-    window_ = std::make_unique<QQuickWindow>();
-    window_->resize(300, 400);
-    scene_->setParentItem(window_->contentItem());
-    window_->show();
-    ASSERT_TRUE(waitForFrame(*window_, 3000));
-  }
+  void SetUp() override { ASSERT_EQ(testing::showScene(shown_, kScene, 300, 400), ""); }
 
   QRectF bounds(const char* name) const {
-    return findByAccessibleName(*window_, QString::fromUtf8(name)).value_or(QRectF());
+    return findByAccessibleName(*shown_.window, QString::fromUtf8(name)).value_or(QRectF());
   }
 
   // The fill a few pixels inside the left edge, and the border on the edge, half-way down.
@@ -83,9 +73,7 @@ class ButtonPixels : public ::testing::Test {
   }
 
   testing::TestHost host_;  // the application object
-  std::unique_ptr<QQmlEngine> engine_;
-  std::unique_ptr<QQuickWindow> window_;
-  std::unique_ptr<QQuickItem> scene_;
+  testing::SceneWindow shown_;
 };
 
 TEST_F(ButtonPixels, EachStyleDrawsItsFillAndBorder) {
@@ -98,7 +86,7 @@ TEST_F(ButtonPixels, EachStyleDrawsItsFillAndBorder) {
       {"Error", 0xFFCB2323, 0xFFE40E0E},    {"Issue", 0xDC494949, 0xFF616161},
       {"Disabled", 0xFF171717, 0xFF171717},
   };
-  const QImage frame = window_->grabWindow();
+  const QImage frame = shown_.window->grabWindow();
   ASSERT_FALSE(frame.isNull());
   for (const auto& style : styles) {
     EXPECT_TRUE(near(fill(frame, style.name), over(style.fill)))
@@ -110,19 +98,19 @@ TEST_F(ButtonPixels, EachStyleDrawsItsFillAndBorder) {
 
 TEST_F(ButtonPixels, APressLowersTheFillsAlphaBy30AndLeavesTheBorder) {
   const QPointF at = bounds("Primary").center();
-  deliverPointer(*window_, PointerPhase::kDown, at);
-  waitForFrame(*window_, 1000);
-  const QImage pressed = window_->grabWindow();
-  deliverPointer(*window_, PointerPhase::kUp, at);
+  deliverPointer(*shown_.window, PointerPhase::kDown, at);
+  waitForFrame(*shown_.window, 1000);
+  const QImage pressed = shown_.window->grabWindow();
+  deliverPointer(*shown_.window, PointerPhase::kUp, at);
   EXPECT_TRUE(near(fill(pressed, "Primary"), over(0xE1FCAF17)))
       << fill(pressed, "Primary").name().toStdString();
   EXPECT_TRUE(near(border(pressed, "Primary"), over(0xFFFCAF17)));
   // A disabled button shows the press as well.
   const QPointF off = bounds("Disabled").center();
-  deliverPointer(*window_, PointerPhase::kDown, off);
-  waitForFrame(*window_, 1000);
-  const QImage disabled = window_->grabWindow();
-  deliverPointer(*window_, PointerPhase::kUp, off);
+  deliverPointer(*shown_.window, PointerPhase::kDown, off);
+  waitForFrame(*shown_.window, 1000);
+  const QImage disabled = shown_.window->grabWindow();
+  deliverPointer(*shown_.window, PointerPhase::kUp, off);
   EXPECT_TRUE(near(fill(disabled, "Disabled"), over(0xE1171717)));
 }
 

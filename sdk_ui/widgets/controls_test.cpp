@@ -54,39 +54,26 @@ class Controls : public ::testing::Test {
   void SetUp() override { show(390, 844); }
 
   void show(int width, int height, const char* qml = kScene) {
-    engine_ = testing::moduleEngine();
-    QQmlComponent component(engine_.get());
-    scene_ = testing::createScene(component, qml);
-    ASSERT_NE(scene_, nullptr) << component.errorString().toStdString();
-    window_ = std::make_unique<QQuickWindow>();
-    window_->resize(width, height);
-    scene_->setSize(QSizeF(width, height));
-    scene_->setParentItem(window_->contentItem());
-    window_->show();
-    ASSERT_TRUE(waitForFrame(*window_, 3000));
+    ASSERT_EQ(testing::showScene(shown_, qml, width, height, /*fill=*/true), "");
     // The scene's state asks for its screen's state like any screen; that is not under test.
     host_.waitForCall("requestinitialstate");
     host_.takeCalls();
   }
 
-  void TearDown() override {
-    scene_.reset();
-    window_.reset();
-    engine_.reset();
-  }
+  void TearDown() override { shown_.clear(); }
 
   QRectF bounds(const char* name) const {
-    const auto found = findByAccessibleName(*window_, QString::fromUtf8(name));
+    const auto found = findByAccessibleName(*shown_.window, QString::fromUtf8(name));
     EXPECT_TRUE(found.has_value()) << name;
     return found.value_or(QRectF());
   }
 
   void pointer(PointerPhase phase, QPointF at) {
-    deliverPointer(*window_, phase, at);
-    waitForFrame(*window_, 1000);
+    deliverPointer(*shown_.window, phase, at);
+    waitForFrame(*shown_.window, 1000);
   }
 
-  bool flag(const char* name) const { return scene_->property(name).toBool(); }
+  bool flag(const char* name) const { return shown_.scene->property(name).toBool(); }
 
   // The item that a screen reader announces by `name`, and the role it announces.
   static const QQuickItem* named(const QQuickItem& item, const QString& name) {
@@ -108,15 +95,13 @@ class Controls : public ::testing::Test {
 
   // Handles events for a few frames, so that any call sent reaches the host.
   std::vector<std::string> methodsAfterAFewFrames() {
-    for (int i = 0; i < 3; ++i) waitForFrame(*window_, 200);
+    for (int i = 0; i < 3; ++i) waitForFrame(*shown_.window, 200);
     host_.processEvents(50);
     return host_.methods();
   }
 
   TestHost host_;
-  std::unique_ptr<QQmlEngine> engine_;
-  std::unique_ptr<QQuickWindow> window_;
-  std::unique_ptr<QQuickItem> scene_;
+  testing::SceneWindow shown_;
 };
 
 TEST_F(Controls, ATapDimsWhileDownAndSendsTheActionOnRelease) {
@@ -134,16 +119,16 @@ TEST_F(Controls, ATapDimsWhileDownAndSendsTheActionOnRelease) {
 
 TEST_F(Controls, AFingerHeldDownForLongStillTaps) {
   const QPointF at = bounds("OK").center();
-  const QPointF global = window_->mapToGlobal(at);
+  const QPointF global = shown_.window->mapToGlobal(at);
   // Stamped two seconds apart, beyond any long-press threshold.
   QMouseEvent press(QEvent::MouseButtonPress, at, at, global, Qt::LeftButton, Qt::LeftButton,
                     Qt::NoModifier);
   press.setTimestamp(1000000);
-  QCoreApplication::sendEvent(window_.get(), &press);
+  QCoreApplication::sendEvent(shown_.window.get(), &press);
   QMouseEvent release(QEvent::MouseButtonRelease, at, at, global, Qt::LeftButton, Qt::NoButton,
                       Qt::NoModifier);
   release.setTimestamp(1002000);
-  QCoreApplication::sendEvent(window_.get(), &release);
+  QCoreApplication::sendEvent(shown_.window.get(), &release);
   EXPECT_TRUE(host_.waitForCall("okaction").has_value());
 }
 
@@ -154,7 +139,7 @@ TEST_F(Controls, APressThatTurnsIntoAScrollCancels) {
   ASSERT_TRUE(flag("okPressed"));
   for (int step = 1; step <= 8; ++step) pointer(PointerPhase::kMove, at - QPointF(0, 12 * step));
   EXPECT_FALSE(flag("okPressed"));
-  EXPECT_TRUE(scene_->property("flickable").value<QObject*>()->property("dragging").toBool());
+  EXPECT_TRUE(shown_.scene->property("flickable").value<QObject*>()->property("dragging").toBool());
   pointer(PointerPhase::kUp, at - QPointF(0, 96));
   EXPECT_FALSE(flag("okPressed"));
   EXPECT_TRUE(methodsAfterAFewFrames().empty());
@@ -225,7 +210,7 @@ TEST_F(Controls, TheCrossOfAClosableBackgroundSendsDismiss) {
 }
 
 TEST_F(Controls, TheCrossIsDrawnFromThePictureForTheDisplaysRatio) {
-  const QQuickItem* cross = named(*window_->contentItem(), QStringLiteral("Close"));
+  const QQuickItem* cross = named(*shown_.window->contentItem(), QStringLiteral("Close"));
   ASSERT_NE(cross, nullptr);
   const auto* picture = cross->findChild<QQuickItem*>(QString(), Qt::FindChildrenRecursively);
   for (const auto* item : cross->findChildren<QQuickItem*>()) {
@@ -236,8 +221,8 @@ TEST_F(Controls, TheCrossIsDrawnFromThePictureForTheDisplaysRatio) {
                                     std::pair{3.0, "close@3x.png"}}) {
     DisplayMetrics metrics;
     metrics.pixelRatio = ratio;
-    Display::of(*engine_)->setMetrics(metrics);
-    waitForFrame(*window_, 1000);
+    Display::of(*shown_.engine)->setMetrics(metrics);
+    waitForFrame(*shown_.window, 1000);
     EXPECT_TRUE(picture->property("source").toUrl().path().endsWith(QString("/") + file)) << file;
     // The sharper picture keeps the cross's logical size.
     EXPECT_EQ(picture->implicitWidth(), 24) << file;
@@ -253,12 +238,12 @@ TEST_F(Controls, ButtonsAreSixtyHighAndFillTheColumn) {
     EXPECT_EQ(button.width(), 390 - 48) << name;
   }
   // The subtitle shows as a text of its own only when it is not empty.
-  EXPECT_TRUE(findByAccessibleName(*window_, QStringLiteral("second")).has_value());
+  EXPECT_TRUE(findByAccessibleName(*shown_.window, QStringLiteral("second")).has_value());
 }
 
 TEST_F(Controls, ButtonsAndTappablesAreAnnouncedAsButtonsByTheirText) {
   for (const char* name : {"OK", "Off", "Busy", "More", "Close"}) {
-    const QQuickItem* item = named(*scene_, QString::fromUtf8(name));
+    const QQuickItem* item = named(*shown_.scene, QString::fromUtf8(name));
     ASSERT_NE(item, nullptr) << name;
     EXPECT_EQ(role(*item), QAccessible::Button) << name;
   }
@@ -274,7 +259,7 @@ TEST_F(Controls, ATappableDimsWhilePressedAndRunsItsTapIfItHasOne) {
   host_.takeCalls();
 
   // Without a tap of its own it still dims, and a tap does nothing.
-  const QQuickItem* box = scene_->findChild<QQuickItem*>(QStringLiteral("plain"));
+  const QQuickItem* box = shown_.scene->findChild<QQuickItem*>(QStringLiteral("plain"));
   ASSERT_NE(box, nullptr);
   const QPointF plain = box->mapToScene(QPointF(20, 10));
   pointer(PointerPhase::kDown, plain);
@@ -288,23 +273,23 @@ TEST_F(Controls, ATappableDimsWhilePressedAndRunsItsTapIfItHasOne) {
 
 TEST_F(Controls, ScrollingDarkensTheCornerOverTheFirst200Pixels) {
   show(390, 200);  // shorter than the buttons, so that the column scrolls
-  QObject* flickable = scene_->property("flickable").value<QObject*>();
+  QObject* flickable = shown_.scene->property("flickable").value<QObject*>();
   ASSERT_NE(flickable, nullptr);
-  EXPECT_EQ(scene_->property("shade").toInt(), 0);
+  EXPECT_EQ(shown_.scene->property("shade").toInt(), 0);
   const QPointF from(195, 190);
   pointer(PointerPhase::kDown, from);
   for (int step = 1; step <= 10; ++step) pointer(PointerPhase::kMove, from - QPointF(0, 12 * step));
   const double offset = flickable->property("contentY").toDouble();
   ASSERT_GT(offset, 50);
   ASSERT_LT(offset, 200);
-  EXPECT_EQ(scene_->property("shade").toInt(), static_cast<int>(offset / 200 * 128));
+  EXPECT_EQ(shown_.scene->property("shade").toInt(), static_cast<int>(offset / 200 * 128));
   pointer(PointerPhase::kUp, from - QPointF(0, 120));
   // The scroll that started on a button sent nothing.
   EXPECT_TRUE(methodsAfterAFewFrames().empty());
 }
 
 TEST_F(Controls, ContentThatFitsTheScreenDoesNotScroll) {
-  QObject* flickable = scene_->property("flickable").value<QObject*>();
+  QObject* flickable = shown_.scene->property("flickable").value<QObject*>();
   const QPointF from(195, 800);
   pointer(PointerPhase::kDown, from);
   for (int step = 1; step <= 10; ++step) pointer(PointerPhase::kMove, from - QPointF(0, 12 * step));
@@ -314,10 +299,10 @@ TEST_F(Controls, ContentThatFitsTheScreenDoesNotScroll) {
 }
 
 TEST_F(Controls, TurningTheDisplayPicksThePictureOfTheOtherOrientation) {
-  EXPECT_TRUE(scene_->property("pictureSource").toUrl().path().endsWith("bg.vertical.png"));
-  window_->resize(844, 390);
-  scene_->setSize(QSizeF(844, 390));
-  EXPECT_TRUE(scene_->property("pictureSource").toUrl().path().endsWith("bg.horizontal.png"));
+  EXPECT_TRUE(shown_.scene->property("pictureSource").toUrl().path().endsWith("bg.vertical.png"));
+  shown_.window->resize(844, 390);
+  shown_.scene->setSize(QSizeF(844, 390));
+  EXPECT_TRUE(shown_.scene->property("pictureSource").toUrl().path().endsWith("bg.horizontal.png"));
 }
 
 TEST(ControlsOnATinyDisplay, ButtonsAreFiftyHighWithTheSmallerMargins) {

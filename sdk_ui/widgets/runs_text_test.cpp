@@ -20,9 +20,8 @@ namespace sdkui {
 namespace {
 
 TEST(StyledText, EscapesTheTextAndColoursOnlyTheLinks) {
-  const TextSpans spans = {{"a < b & c", false, false},
-                           {"terms", true, true},
-                           {"\nnext", false, false}};
+  const TextSpans spans = {
+      {"a < b & c", false, false}, {"terms", true, true}, {"\nnext", false, false}};
   EXPECT_EQ(styledText(spans, "#ff939393", true),
             "a &lt; b &amp; c<font color=\"#ff939393\"><u>terms</u></font><br>next");
   EXPECT_EQ(styledText(spans, "#ffffab00", false),
@@ -94,66 +93,54 @@ class RunsTextScene : public ::testing::Test {
  protected:
   testing::TestHost host_;
 
-  void SetUp() override {
-    engine_ = testing::moduleEngine();
-    QQmlComponent component(engine_.get());
-    scene_ = testing::createScene(component, kScene);
-    ASSERT_NE(scene_, nullptr) << component.errorString().toStdString();
-    window_ = std::make_unique<QQuickWindow>();
-    window_->resize(200, 200);
-    scene_->setParentItem(window_->contentItem());
-    window_->show();
-    ASSERT_TRUE(waitForFrame(*window_, 3000));
-  }
+  void SetUp() override { ASSERT_EQ(testing::showScene(shown_, kScene, 200, 200), ""); }
 
   void tap(QPointF at) {
-    deliverPointer(*window_, PointerPhase::kDown, at);
-    deliverPointer(*window_, PointerPhase::kUp, at);
+    deliverPointer(*shown_.window, PointerPhase::kDown, at);
+    deliverPointer(*shown_.window, PointerPhase::kUp, at);
   }
 
-  int tapped() const { return scene_->property("tapped").toInt(); }
+  int tapped() const { return shown_.scene->property("tapped").toInt(); }
 
-  std::unique_ptr<QQmlEngine> engine_;
-  std::unique_ptr<QQuickWindow> window_;
-  std::unique_ptr<QQuickItem> scene_;
+  testing::SceneWindow shown_;
 };
 
 TEST_F(RunsTextScene, EachLinkIsFoundByItsWordsAndATapOnItReportsItsSpan) {
-  const auto second = findByAccessibleName(*window_, "privacy rules of every game we make");
+  const auto second = findByAccessibleName(*shown_.window, "privacy rules of every game we make");
   ASSERT_TRUE(second.has_value());
   tap(second->center());
   EXPECT_EQ(tapped(), 3);
-  const auto first = findByAccessibleName(*window_, "terms of service");
+  const auto first = findByAccessibleName(*shown_.window, "terms of service");
   ASSERT_TRUE(first.has_value());
   tap(first->center());
   EXPECT_EQ(tapped(), 1);
   // The whole paragraph reads as its words, without markup.
-  EXPECT_TRUE(findByAccessibleName(
-      *window_,
-      "Read the terms of service and the privacy rules of every game we make.").has_value());
+  EXPECT_TRUE(
+      findByAccessibleName(*shown_.window,
+                           "Read the terms of service and the privacy rules of every game we make.")
+          .has_value());
 }
 
 TEST_F(RunsTextScene, TextThatIsNotTappableTakesNoTap) {
   const auto paragraph = findByAccessibleName(
-      *window_, "Read the terms of service and the privacy rules of every game we make.");
+      *shown_.window, "Read the terms of service and the privacy rules of every game we make.");
   ASSERT_TRUE(paragraph.has_value());
   tap(QPointF(2, 5));  // "Read the ": tappable plain text
   EXPECT_EQ(tapped(), 0);
-  scene_->setProperty("tapped", -1);
+  shown_.scene->setProperty("tapped", -1);
   tap(QPointF(paragraph->right() - 1, paragraph->bottom() - 2));  // past the last full stop
   EXPECT_EQ(tapped(), -1);
 }
 
 TEST_F(RunsTextScene, TheLaidOutLinesAreTheOnesTheTextDraws) {
-  auto* paragraph = scene_->property("paragraph").value<QQuickItem*>();
+  auto* paragraph = shown_.scene->property("paragraph").value<QQuickItem*>();
   ASSERT_NE(paragraph, nullptr);
   for (double width : {80.0, 120.0, 200.0, 333.0}) {
     paragraph->setWidth(width);
-    waitForFrame(*window_, 1000);
+    waitForFrame(*shown_.window, 1000);
     QFont font = QGuiApplication::font();
     font.setPixelSize(14);
-    const TextSpans spans = spansFromVariant(
-        paragraph->findChild<RunsTextLook*>()->spans());
+    const TextSpans spans = spansFromVariant(paragraph->findChild<RunsTextLook*>()->spans());
     const auto pieces = layoutSpans(spans, font, width, 14 * 1.3);
     const int lines = static_cast<int>(std::lround(pieces.back().rect.bottom() / (14 * 1.3)));
     EXPECT_EQ(lines, paragraph->property("lineCount").toInt()) << width;

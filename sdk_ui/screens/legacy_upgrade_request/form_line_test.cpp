@@ -49,33 +49,21 @@ Column {
 
 class FormLineScene : public ::testing::Test {
  protected:
-  void SetUp() override {
-    engine_ = testing::moduleEngine();
-    QQmlComponent component(engine_.get());
-    scene_ = testing::createScene(component, kScene);
-    ASSERT_NE(scene_, nullptr) << component.errorString().toStdString();
-    window_ = std::make_unique<QQuickWindow>();
-    window_->resize(300, 600);
-    scene_->setParentItem(window_->contentItem());
-    window_->show();
-    ASSERT_TRUE(waitForFrame(*window_, 3000));
-  }
+  void SetUp() override { ASSERT_EQ(testing::showScene(shown_, kScene, 300, 600), ""); }
 
   QRectF bounds(const char* name) {
-    const auto found = findByAccessibleName(*window_, QString::fromUtf8(name));
+    const auto found = findByAccessibleName(*shown_.window, QString::fromUtf8(name));
     EXPECT_TRUE(found.has_value()) << name;
     return found.value_or(QRectF());
   }
 
   void tap(QPointF at) {
-    deliverPointer(*window_, PointerPhase::kDown, at);
-    deliverPointer(*window_, PointerPhase::kUp, at);
+    deliverPointer(*shown_.window, PointerPhase::kDown, at);
+    deliverPointer(*shown_.window, PointerPhase::kUp, at);
   }
 
   testing::TestHost host_;
-  std::unique_ptr<QQmlEngine> engine_;
-  std::unique_ptr<QQuickWindow> window_;
-  std::unique_ptr<QQuickItem> scene_;
+  testing::SceneWindow shown_;
 };
 
 TEST_F(FormLineScene, TheGapsAreThereOnlyForWhatIsShown) {
@@ -100,13 +88,13 @@ TEST_F(FormLineScene, ThePolicyLineReportsTapsAndNeverTicksItself) {
   const QRectF box = bounds("I accept the terms.");
   EXPECT_NEAR(box.width(), 22, 0.5);
   tap(box.center());
-  EXPECT_EQ(scene_->property("toggles").toInt(), 1);
+  EXPECT_EQ(shown_.scene->property("toggles").toInt(), 1);
   tap(bounds("terms").center());
-  EXPECT_EQ(scene_->property("links").toInt(), 1);
-  EXPECT_EQ(scene_->property("toggles").toInt(), 1);
+  EXPECT_EQ(shown_.scene->property("links").toInt(), 1);
+  EXPECT_EQ(shown_.scene->property("toggles").toInt(), 1);
   // The tick is drawn from `ticked` alone, which the taps left false.
-  waitForFrame(*window_, 1000);
-  EXPECT_FALSE(findByAccessibleName(*window_, QStringLiteral("\u2713")).has_value());
+  waitForFrame(*shown_.window, 1000);
+  EXPECT_FALSE(findByAccessibleName(*shown_.window, QStringLiteral("\u2713")).has_value());
   // The error goes under the text, 10 right of the box.
   EXPECT_NEAR(bounds("Tick it").x(), box.right() + 10, 0.5);
 }
