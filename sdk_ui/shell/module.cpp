@@ -240,6 +240,8 @@ void Module::quit() {
 
 bool Module::waitFrame(int maxMs) { return waitForFrame(*window_, maxMs); }
 
+bool Module::waitPictures(int maxMs) { return waitForPictures(*window_, maxMs); }
+
 int Module::grabPng(const QString& path) {
   const double ratio = Display::of(*engine_)->metrics().pixelRatio;
   const QSize logical = window_->size();

@@ -16,5 +16,7 @@ Tappable {
 
         width: tile.width
         height: tile.height
+        // A game's picture may be large; it is read off the UI thread and fills its tile when in.
+        asynchronous: true
     }
 }
