@@ -17,6 +17,9 @@
 //                fade in); once the fade has ended the screen must show the state map's heading
 //                (sdkui_find), or its rows are marked (the bare window: a second scene made and
 //                drawn);
+//   ..., pictures in  start and push to the end of the first frame drawn once the screen's
+//                pictures, decoded off the UI thread, are in (shown without a target: no frame
+//                waits for them; the bare window decodes its pictures before its frame);
 //   state ROUTE  from a state map to the end of the first frame begun after it (the bare window: a
 //                text set and drawn);
 //   swipe, scroll  the time of each frame, from the finger's event to the frame drawn, while a
@@ -274,6 +277,14 @@ class ModuleHost {
     return 0;
   }
 
+  // The end of the first frame drawn once no picture is being read any more (pictures are decoded
+  // off the UI thread and come in after the frame that first shows their screen).
+  double firstFrameWithPictures() {
+    sdkui::host::waitPictures(*ui_, 5000);
+    sdkui::host::waitFrame(*ui_, kFrameWaitMs);
+    return nowMs();
+  }
+
   // Whether the screen on top shows `text` now.
   bool shows(const std::string& text) const { return sdkui::host::find(*ui_, text).has_value(); }
 
@@ -309,6 +320,7 @@ int runModule() {
   host.ui().setDisplay({.width = kWidth, .height = kHeight, .pixelRatio = 1});
   sdkui::host::waitFrame(host.ui(), 5000);
   put("start", nowMs() - start);
+  put("start.pictures", host.firstFrameWithPictures() - start);
   host.settle(kSettleMs);
   put("memory.one", residentMb());
 
@@ -321,6 +333,7 @@ int runModule() {
     const double pushed = nowMs();
     host.ui().push(screen.route);
     put("push." + name, host.firstFrameAfterState() - pushed);
+    put("pictures." + name, host.firstFrameWithPictures() - pushed);
     // The fade in has ended: the screen shows what its state map said.
     host.settle(kSettleMs);
     put("filled." + name, host.shows(shown) ? 1 : 0);
@@ -442,6 +455,8 @@ int runBare() {
   window->show();
   waitFrame(*window, 5000);
   put("start", nowMs() - start);
+  // The bare window decodes its pictures before its first frame.
+  put("start.pictures", nowMs() - start);
   const auto pace = [](double began) {
     while (nowMs() < began + kFrameMs) {
       QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
@@ -464,6 +479,7 @@ int runBare() {
     makeScene(QStringLiteral("Heading %1").arg(turn));
     waitFrame(*window, kFrameWaitMs);
     put("push", nowMs() - pushed);
+    put("pictures", nowMs() - pushed);
     settle(kSettleMs);
     const double sent = nowMs();
     scenes.back()->setProperty("heading", QStringLiteral("Heading %1 again").arg(turn));
@@ -629,6 +645,7 @@ int runTurns(int repeats) {
       kWidth, kHeight, repeats);
   std::printf("%-36s %-22s %-22s %-18s\n", "figure", "module", "bare window", "ratio");
   printRow(turns, "start to first frame", "start", "start", "ms");
+  printRow(turns, "start, pictures in", "start.pictures", "start.pictures", "ms");
   bool placeholders = false;
   for (const Screen& screen : kScreens) {
     const std::string name(screen.route + 1);
@@ -636,6 +653,11 @@ int runTurns(int repeats) {
     placeholders = placeholders || !filled;
     printRow(turns, "push " + std::string(screen.route), "push." + name, "push", "ms",
              filled ? "" : "  *");
+  }
+  for (const Screen& screen : kScreens) {
+    const std::string name(screen.route + 1);
+    printRow(turns, "push " + std::string(screen.route) + ", pictures in", "pictures." + name,
+             "pictures", "ms");
   }
   for (const Screen& screen : kScreens) {
     const std::string name(screen.route + 1);

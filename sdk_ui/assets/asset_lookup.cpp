@@ -2,11 +2,13 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QQmlEngine>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 
+#include "assets/decode_size.h"
 #include "shell/module_singleton.h"
 
 namespace sdkui {
@@ -81,6 +83,18 @@ void Assets::setHostFolder(const QString& folder) {
   if (folder == hostFolder_) return;
   hostFolder_ = folder;
   emit hostFolderChanged();
+}
+
+QSize Assets::decodeSize(const QUrl& url, double width, double height, double pixelRatio) const {
+  QString file;
+  if (url.scheme() == QLatin1String("qrc")) {
+    file = QLatin1Char(':') + url.path();
+  } else if (url.isLocalFile()) {
+    file = url.toLocalFile();
+  } else {
+    return {};
+  }
+  return fittedDecodeSize(QImageReader(file).size(), QSizeF(width, height), pixelRatio);
 }
 
 QUrl Assets::url(const QString& assetPath, const QString& hostFolder, double pixelRatio) const {

@@ -6,6 +6,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <QObject>
+#include <QSize>
 #include <QString>
 #include <QUrl>
 #include <functional>
@@ -45,6 +46,12 @@ class Assets : public QObject {
   // so Qt alone would never pick the sharper variants.
   Q_INVOKABLE QUrl url(const QString& assetPath, const QString& hostFolder,
                        double pixelRatio) const;
+
+  // For an Image's sourceSize: the size at which the picture at `url` fits a box of `width` x
+  // `height` at `pixelRatio` (see fittedDecodeSize), from its file's header alone; an invalid
+  // size, which decodes it whole, when it is no larger or cannot be read.
+  Q_INVOKABLE QSize decodeSize(const QUrl& url, double width, double height,
+                               double pixelRatio) const;
 
  signals:
   void hostFolderChanged();

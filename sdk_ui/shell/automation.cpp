@@ -15,6 +15,7 @@
 #include <QQuickItemGrabResult>
 #include <QQuickWindow>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 namespace sdkui {
@@ -171,7 +172,43 @@ bool waitForFrame(QQuickWindow& window, int maxMs) {
   return drawn;
 }
 
+namespace {
+
+// Image.status while the picture is read.
+constexpr int kImageLoading = 2;
+
+bool loadingBelow(const QQuickItem& item) {
+  if (item.inherits("QQuickImageBase") && item.property("status").toInt() == kImageLoading) {
+    return true;
+  }
+  const QList<QQuickItem*> children = item.childItems();
+  return std::any_of(children.begin(), children.end(),
+                     [](const QQuickItem* child) { return loadingBelow(*child); });
+}
+
+}  // namespace
+
+bool picturesLoading(QQuickWindow& window) { return loadingBelow(*window.contentItem()); }
+
+bool waitForPictures(QQuickWindow& window, int maxMs) {
+  QElapsedTimer clock;
+  clock.start();
+  while (picturesLoading(window)) {
+    const qint64 left = maxMs - clock.elapsed();
+    if (left <= 0) return false;
+    // A finished picture reaches the UI thread as an event.
+    QEventLoop loop;
+    QTimer::singleShot(static_cast<int>(std::min<qint64>(left, 2)), &loop, &QEventLoop::quit);
+    loop.exec();
+  }
+  return true;
+}
+
 QImage grabFrame(QQuickWindow& window, double pixelRatio, int maxMs) {
+  QElapsedTimer clock;
+  clock.start();
+  waitForPictures(window, maxMs);
+  maxMs = static_cast<int>(std::max<qint64>(0, maxMs - clock.elapsed()));
   if (!(pixelRatio > 0) || std::fabs(pixelRatio - window.devicePixelRatio()) < 1e-9) {
     return window.grabWindow();
   }

@@ -45,8 +45,17 @@ void deliverKey(QQuickWindow& window, const KeyStroke& stroke);
 // Handles events until the window has drawn a new frame or `maxMs` has passed; false on timeout.
 bool waitForFrame(QQuickWindow& window, int maxMs);
 
+// Pictures are decoded off the UI thread. Whether one of the window's pictures, shown or not, is
+// being read now.
+bool picturesLoading(QQuickWindow& window);
+
+// Handles events until none of the window's pictures is being read, or `maxMs` has passed; false
+// on timeout.
+bool waitForPictures(QQuickWindow& window, int maxMs);
+
 // The frame as it now stands, at `pixelRatio` device pixels per logical pixel, over the window's
-// colour. A null image when it cannot be drawn within `maxMs`.
+// colour, once the pictures being read are in. A null image when it cannot be drawn within
+// `maxMs`.
 QImage grabFrame(QQuickWindow& window, double pixelRatio, int maxMs);
 
 }  // namespace sdkui

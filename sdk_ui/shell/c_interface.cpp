@@ -198,6 +198,11 @@ SDKUI_API int sdkui_wait_frame(sdkui_module* module, int max_ms) {
                    [&](Module& m) { return m.waitFrame(max_ms) ? SDKUI_OK : SDKUI_E_STATE; });
 }
 
+SDKUI_API int sdkui_wait_pictures(sdkui_module* module, int max_ms) {
+  return onRunning(module,
+                   [&](Module& m) { return m.waitPictures(max_ms) ? SDKUI_OK : SDKUI_E_STATE; });
+}
+
 SDKUI_API int sdkui_grab_png(sdkui_module* module, const char* path) {
   return onRunning(module, [&](Module& m) {
     if (path == nullptr || *path == '\0') return SDKUI_E_ARGUMENT;

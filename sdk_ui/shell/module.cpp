@@ -126,6 +126,11 @@ void Module::build(std::string_view initialRoute) {
   app_ =
       std::make_unique<MyWidgetsApp>(*engine_, *window_->contentItem(), std::string(initialRoute));
   app_->build();
+  // Once the first screen is drawn, the other screens' views load in the background.
+  QObject::connect(
+      window_.get(), &QQuickWindow::frameSwapped, app_.get(),
+      [this] { app_->preloadScreens(); },
+      static_cast<Qt::ConnectionType>(Qt::SingleShotConnection | Qt::QueuedConnection));
   window_->show();
   // Keys reach the focused control only in the active window.
   window_->requestActivate();
@@ -239,6 +244,8 @@ void Module::quit() {
 }
 
 bool Module::waitFrame(int maxMs) { return waitForFrame(*window_, maxMs); }
+
+bool Module::waitPictures(int maxMs) { return waitForPictures(*window_, maxMs); }
 
 int Module::grabPng(const QString& path) {
   const double ratio = Display::of(*engine_)->metrics().pixelRatio;

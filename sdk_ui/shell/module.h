@@ -74,6 +74,7 @@ class Module {
   void quit();
 
   bool waitFrame(int maxMs);
+  bool waitPictures(int maxMs);
   // SDKUI_OK, or the code of what went wrong.
   int grabPng(const QString& path);
   struct Bounds {

@@ -42,6 +42,14 @@ void MyWidgetsApp::build() {
   push(initialRoute_);
 }
 
+void MyWidgetsApp::preloadScreens() {
+  if (!preloaded_.empty()) return;
+  for (const RouteEntry& route : routeTable()) {
+    preloaded_.push_back(std::make_unique<QQmlComponent>(&engine_, screenUrl(route.screenType),
+                                                         QQmlComponent::Asynchronous));
+  }
+}
+
 void MyWidgetsApp::push(std::string_view routeName) {
   std::unique_ptr<RouteItem> route = generate(routeName);
   if (!route) return;

@@ -30,6 +30,10 @@ class MyWidgetsApp : public QObject {
   // Installs the channel's handler and shows the initial route.
   void build();
 
+  // Loads the compiled views of every screen type off the UI thread, so that no first push of a
+  // type waits for them; nothing is made of them until a route is pushed.
+  void preloadScreens();
+
   void push(std::string_view routeName);
   // Starts the exit fade of the top route; false when only one route is left.
   bool pop();
@@ -49,6 +53,7 @@ class MyWidgetsApp : public QObject {
   QQuickItem& root_;
   std::string initialRoute_;
   QQmlComponent routeComponent_;
+  std::vector<std::unique_ptr<QQmlComponent>> preloaded_;
   std::vector<std::unique_ptr<RouteItem>> routes_;   // bottom to top
   std::vector<std::unique_ptr<RouteItem>> leaving_;  // popped, still fading out
 };

@@ -2,6 +2,7 @@
 
 #include <sdkui/sdkui.h>
 #include <sdkui/sdkui_automation.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <array>
@@ -37,6 +38,13 @@ double residentMb() {
   long resident = 0;
   if (!(statm >> size >> resident)) return 0;
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
+}
+
+// Resident memory for a growth sample: the allocator first gives back the free memory it keeps
+// for later, so that two samples compare what the process holds, not how its free lists stand.
+double sampledResidentMb() {
+  malloc_trim(0);
+  return residentMb();
 }
 
 // Ends the process when the run stops making progress: a hang inside the module would otherwise
@@ -160,12 +168,12 @@ class Soak {
       watchdog_.alive();
       if (!warm && Clock::now() >= warmUpEnd) {
         popAll();
-        result_.memoryMb.push_back(residentMb());
+        result_.memoryMb.push_back(sampledResidentMb());
         windowStart = result_.cycles;
         warm = true;
       } else if (warm && result_.cycles - windowStart >= SoakOptions::kCyclesPerWindow) {
         popAll();
-        checkGrowth(residentMb(), result_.cycles - windowStart);
+        checkGrowth(sampledResidentMb(), result_.cycles - windowStart);
         windowStart = result_.cycles;
       }
       if (options_.report && Clock::now() >= nextReport) {
@@ -180,7 +188,7 @@ class Soak {
     answerHeld();
     ui_->processEvents(0);
     checkReplies(/*all=*/true);
-    if (warm) checkGrowth(residentMb(), result_.cycles - windowStart);
+    if (warm) checkGrowth(sampledResidentMb(), result_.cycles - windowStart);
     ui_.reset();
     if (!Host::callHandlers().empty()) fail("the registry is not empty after the module stopped");
     return std::move(result_);
@@ -190,6 +198,8 @@ class Soak {
   static constexpr size_t kMaxFailures = 20;
   static constexpr size_t kMaxDepth = 9;
   static constexpr size_t kMaxHeld = 40;
+  static constexpr auto kQuickDrop = std::chrono::seconds(2);
+  static constexpr auto kLateDrop = std::chrono::seconds(10);
 
   struct Route {
     std::string type;  // empty for a route that shows "unknown route"
@@ -330,14 +340,22 @@ class Soak {
     return types;
   }
 
-  // Once the popped routes have faded out and gone, the registry holds what the stack says.
+  // Once the popped routes have faded out and gone, the registry holds what the stack says. A fade
+  // takes 300 ms, but frames of screens with huge texts on a busy machine can stretch it to
+  // seconds: a registration counts as left behind only when it outlives kLateDrop.
   void checkRegistry() {
     ++result_.registryChecks;
     const std::set<std::string> expected = expectedRegistry();
-    const auto deadline = Clock::now() + std::chrono::milliseconds(2000);
-    while (actualRegistry() != expected && Clock::now() < deadline) {
+    const auto began = Clock::now();
+    while (actualRegistry() != expected && Clock::now() < began + kLateDrop) {
       sdkui_wait_frame(ui_->handle(), 50);
       ui_->processEvents(5);
+      watchdog_.alive();
+    }
+    const double waited = std::chrono::duration<double>(Clock::now() - began).count();
+    if (waited > std::chrono::duration<double>(kQuickDrop).count()) {
+      ++result_.slowDrops;
+      result_.slowestDropSeconds = std::max(result_.slowestDropSeconds, waited);
     }
     const std::set<std::string> actual = actualRegistry();
     if (actual == expected) return;
@@ -346,16 +364,9 @@ class Soak {
       for (const std::string& t : s) out += (out.empty() ? "" : ", ") + t;
       return "{" + out + "}";
     };
-    // Tells a slow machine from a registration left behind.
-    const auto late = Clock::now() + std::chrono::seconds(10);
-    while (actualRegistry() != expected && Clock::now() < late) {
-      sdkui_wait_frame(ui_->handle(), 50);
-      ui_->processEvents(5);
-      watchdog_.alive();
-    }
-    fail("after a pop the registry holds " + list(actual) + ", the stack says " + list(expected) +
-         (actualRegistry() == expected ? " (right 10 s later)" : " (still 10 s later)") +
-         ", step " + std::to_string(steps_));
+    fail("after a pop the registry still holds " + list(actual) + " after " +
+         std::to_string(std::chrono::duration_cast<std::chrono::seconds>(kLateDrop).count()) +
+         " s, the stack says " + list(expected) + ", step " + std::to_string(steps_));
   }
 
   // ---- Values ---------------------------------------------------------------------------------

@@ -46,6 +46,11 @@ struct SoakResult {
   int64_t repliesReceived = 0;  // replies to them
   int64_t moduleCalls = 0;      // calls the module made to the host
   int64_t registryChecks = 0;
+  // Checks after which the popped routes took longer than 2 s to fade out and let go
+  // of their registrations, and the longest such wait in seconds. A registration still there after
+  // 10 s is a failure: one left behind.
+  int64_t slowDrops = 0;
+  double slowestDropSeconds = 0;
   int64_t taps = 0;
   // Resident memory in MB at the end of the warm-up, after every 10,000 cycles since, and at the
   // end, each with one route left.

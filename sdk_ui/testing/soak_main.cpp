@@ -39,6 +39,8 @@ int main(int argc, char** argv) {
       static_cast<long long>(result.cycles), static_cast<long long>(result.registryChecks),
       static_cast<long long>(result.statesSent), static_cast<long long>(result.repliesReceived),
       static_cast<long long>(result.moduleCalls), static_cast<long long>(result.taps));
+  std::printf("popped routes gone after more than 2 s: %lld times, the longest %.1f s\n",
+              static_cast<long long>(result.slowDrops), result.slowestDropSeconds);
   std::printf("resident MB after the warm-up, every 10,000 cycles and at the end:");
   for (double mb : result.memoryMb) std::printf(" %.1f", mb);
   if (result.memoryMb.size() > 1) {

@@ -25,15 +25,12 @@ Item {
         screenHeight: frame.height
     }
 
-    Image {
+    FullScreenPicture {
         id: picture
 
         anchors.fill: parent
         source: Assets.url(look.orientImage(frame.width, frame.height, frame.backgroundImage),
                             Assets.hostFolder, Display.pixelRatio)
-        fillMode: Image.PreserveAspectCrop
-        horizontalAlignment: Image.AlignHCenter
-        verticalAlignment: Image.AlignTop
     }
 
     Item {

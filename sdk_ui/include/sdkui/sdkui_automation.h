@@ -20,8 +20,16 @@ extern "C" {
 SDKUI_API int sdkui_wait_frame(sdkui_module* module, int max_ms);
 
 /*
- * Writes the frame as it now stands to a PNG file, at the display's pixel ratio. SDKUI_E_ARGUMENT
- * when the picture would be more than 16384 pixels on a side.
+ * Pictures are decoded off the UI thread and appear once they are in; until then a screen shows
+ * the picture it had, or none. Handles events until no picture is being read, or `max_ms` has
+ * passed (SDKUI_E_STATE).
+ */
+SDKUI_API int sdkui_wait_pictures(sdkui_module* module, int max_ms);
+
+/*
+ * Writes the frame as it now stands to a PNG file, at the display's pixel ratio, once the pictures
+ * being read are in (for up to 5 s). SDKUI_E_ARGUMENT when the picture would be more than 16384
+ * pixels on a side.
  */
 SDKUI_API int sdkui_grab_png(sdkui_module* module, const char* path);
 

@@ -27,6 +27,11 @@ inline int waitFrame(const Module& module, int maxMs) {
   return sdkui_wait_frame(module.handle(), maxMs);
 }
 
+// No picture being read any more; SDKUI_E_STATE when some still were after `maxMs`.
+inline int waitPictures(const Module& module, int maxMs) {
+  return sdkui_wait_pictures(module.handle(), maxMs);
+}
+
 inline int grabPng(const Module& module, const std::string& path) {
   return sdkui_grab_png(module.handle(), path.c_str());
 }

@@ -17,12 +17,9 @@ Item {
         backgroundImage: screen.screenState.background
     }
 
-    AssetImage {
+    FullScreenPicture {
         anchors.fill: parent
-        path: screen.look.backgroundPath
-        fillMode: Image.PreserveAspectCrop
-        horizontalAlignment: Image.AlignHCenter
-        verticalAlignment: Image.AlignTop
+        source: Assets.url(screen.look.backgroundPath, Assets.hostFolder, Display.pixelRatio)
     }
 
     // Both layouts stay built, so that a turn of the device only shows the other one. The

@@ -44,22 +44,30 @@ Item {
                     height: slot.fields.gapAbove
                 }
 
-                Button {
-                    width: parent.width
-                    visible: !slot.fields.restoreLink
-                    title: slot.fields.title
-                    subtitle: slot.fields.subtitle
-                    primary: slot.fields.primary
-                    error: slot.fields.error
-                    issue: slot.fields.issue
-                    onTap: block.screenState.tapButton(slot.index)
+                // Only the control of the slot's style is made, while the slot is shown; it
+                // stays, with its press, through state maps that keep the style.
+                Repeater {
+                    model: slot.fields.shown && !slot.fields.restoreLink ? 1 : 0
+
+                    Button {
+                        width: slot.width
+                        title: slot.fields.title
+                        subtitle: slot.fields.subtitle
+                        primary: slot.fields.primary
+                        error: slot.fields.error
+                        issue: slot.fields.issue
+                        onTap: block.screenState.tapButton(slot.index)
+                    }
                 }
 
-                OptionsRestoreLink {
-                    width: parent.width
-                    visible: slot.fields.restoreLink
-                    label: slot.fields.title
-                    onTap: block.screenState.tapButton(slot.index)
+                Repeater {
+                    model: slot.fields.shown && slot.fields.restoreLink ? 1 : 0
+
+                    OptionsRestoreLink {
+                        width: slot.width
+                        label: slot.fields.title
+                        onTap: block.screenState.tapButton(slot.index)
+                    }
                 }
             }
         }

@@ -23,16 +23,12 @@ Item {
         buttonsHeight: buttons.implicitHeight
     }
 
-    Image {
+    FullScreenPicture {
         anchors.fill: parent
         source: Assets.url(look.orientImage(Display.width, Display.height,
                                             screen.screenState.background),
                            Assets.hostFolder, Display.pixelRatio)
-        fillMode: Image.PreserveAspectCrop
-        horizontalAlignment: Image.AlignHCenter
-        verticalAlignment: Image.AlignTop
         z: -2
-        Accessible.ignored: true
     }
 
     // The menu fits the screen at the usual text sizes; with large text it scrolls when it is

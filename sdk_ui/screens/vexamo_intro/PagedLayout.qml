@@ -23,7 +23,7 @@ Item {
         // keeps the pages in place.
         model: layout.screenState.slideCount
 
-        delegate: Image {
+        delegate: FullScreenPicture {
             required property int index
 
             // qmllint disable unqualified
@@ -34,11 +34,7 @@ Item {
             source: Assets.url(IntroLook.orientImage(pages.width, pages.height,
                                                      layout.screenState.slides[index].background),
                                Assets.hostFolder, Display.pixelRatio)
-            fillMode: Image.PreserveAspectCrop
-            horizontalAlignment: Image.AlignHCenter
-            verticalAlignment: Image.AlignTop
             // qmllint enable unqualified
-            Accessible.ignored: true
         }
     }
 

@@ -10,15 +10,12 @@ Item {
     property VexamoIntroScreenState screenState
     property var slide: ({})
 
-    Image {
+    FullScreenPicture {
         anchors.fill: parent
         source: Assets.url(IntroLook.orientImage(layout.width, layout.height,
                                                  layout.screenState.slide1background),
                            Assets.hostFolder, Display.pixelRatio)
-        fillMode: Image.PreserveAspectCrop
-        horizontalAlignment: Image.AlignHCenter
         verticalAlignment: Image.AlignVCenter
-        Accessible.ignored: true
     }
 
     // With large text the block can be taller than the screen; it then scrolls.
