@@ -309,29 +309,30 @@ SourceReader::SourceReader(Diagnostics& diagnostics, Blocks& blocks, Translator&
                            TildeState& tilde)
     : diagnostics_(diagnostics), blocks_(blocks), translator_(translator), tilde_(tilde) {}
 
-void SourceReader::readSource8(std::span<const std::uint8_t> body) {
+TextBuffer& SourceReader::adoptCopy(std::span<const std::uint8_t> body, bool wide) {
   std::vector<std::uint8_t> copy;
   try {
     copy.assign(body.begin(), body.end());
   } catch (const std::bad_alloc&) {
     diagnostics_.raiseError(83);
   }
-  readSource(std::move(copy), 0, false);
+  return blocks_.adoptBuffer(std::move(copy), wide ? 2 : 1);
+}
+
+void SourceReader::readSource8(std::span<const std::uint8_t> body) {
+  readOn(adoptCopy(body, false), 0, false);
 }
 
 void SourceReader::readSource16(std::span<const std::uint8_t> body) {
-  std::vector<std::uint8_t> copy;
-  try {
-    copy.assign(body.begin(), body.end());
-  } catch (const std::bad_alloc&) {
-    diagnostics_.raiseError(83);
-  }
-  readSource(std::move(copy), 0, true);
+  readOn(adoptCopy(body, true), 0, true);
 }
 
 void SourceReader::readSource(std::vector<std::uint8_t> source, std::size_t bodyStart, bool wide) {
-  TextBuffer& buffer = blocks_.adoptBuffer(std::move(source), wide ? 2 : 1);
-  const std::size_t start = std::min(bodyStart, buffer.bytes.size());
+  readOn(blocks_.adoptBuffer(std::move(source), wide ? 2 : 1), bodyStart, wide);
+}
+
+void SourceReader::readOn(TextBuffer& buffer, std::size_t start, bool wide) {
+  start = std::min(start, buffer.bytes.size());
   const std::span<const std::uint8_t> body = std::span(buffer.bytes).subspan(start);
   // An entry of a real source takes a dozen characters or more.
   constexpr std::size_t kEntryCharacters = 16;
