@@ -9,6 +9,9 @@
 #include <optional>
 #include <string_view>
 
+#include "text_run16.h"
+#include "text_run8.h"
+
 namespace tavrix {
 namespace {
 
@@ -184,26 +187,10 @@ class Body16 {
   // structure characters, "~" and the zero unit.
   static bool ordinary(char16_t c) { return c >= 0x80 || kOrdinaryAscii[c]; }
 
-  // Stores the ordinary characters from `index` on at `out` (which lies at or before them) and
-  // answers how many there were: looked up outside a token, unchanged inside one.
+  // Stores the run of text from `index` on at `out` (which lies at or before it) and answers how
+  // many units it made: see copyTextRun16.
   std::size_t copyOrdinary(std::size_t index, std::uint8_t* out) {
-    const std::size_t left = size() - index;
-    std::size_t n = 0;
-    if (tilde_.inside) {
-      for (; n < left; ++n) {
-        const char16_t c = character(index + n);
-        if (!ordinary(c)) break;
-        put(out + 2 * n, c);
-      }
-      tilde_.count += n;
-      return n;
-    }
-    for (; n < left; ++n) {
-      const char16_t c = character(index + n);
-      if (!ordinary(c)) break;
-      put(out + 2 * n, translator_.lookupJapanese(c));
-    }
-    return n;
+    return copyTextRun16(body_.data() + 2 * index, size() - index, out, translator_, tilde_);
   }
 
  private:

@@ -53,6 +53,10 @@ class Translator {
     return lookupAndList(unit);
   }
 
+  // The glyphs that lookupJapanese answers without a look at the lists, by character, 0 where it
+  // has to look; none while it has to look for every character.
+  const char16_t* knownGlyphs() const { return knownGlyph_.empty() ? nullptr : knownGlyph_.data(); }
+
   const std::vector<MetricsRecord>& metrics() const;
   // Created at their first use; written by the side reports.
   const std::optional<CharacterList>& usedCharacters() const;

@@ -1,0 +1,87 @@
+#include "text_run16.h"
+
+#include <array>
+#include <bit>
+#include <cstring>
+
+#include "source_reader.h"
+#include "translation.h"
+
+namespace tavrix {
+namespace {
+
+// ASCII characters that a text takes as they stand.
+constexpr std::array<bool, 128> makePlainAscii() {
+  std::array<bool, 128> plain{};
+  for (std::size_t c = 1; c < 128; ++c) plain[c] = true;
+  for (const char c : {' ', '\t', '\n', '\r', '[', ']', '{', '}', '~'}) {
+    plain[static_cast<std::size_t>(c)] = false;
+  }
+  return plain;
+}
+constexpr std::array<bool, 128> kPlainAscii = makePlainAscii();
+
+// Units are loaded and stored whole where the machine's order is theirs.
+char16_t characterAt(const std::uint8_t* in, std::size_t index) {
+  char16_t unit;
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(&unit, in + 2 * index, sizeof unit);
+  } else {
+    unit = static_cast<char16_t>(in[2 * index] | in[2 * index + 1] << 8);
+  }
+  if (unit >= 0xFF01 && unit <= 0xFF5D && unit != 0xFF0F) return unit - 0xFEE0;
+  return unit;
+}
+
+// Without a branch on the range: texts mix both ranges in no order a predictor could learn.
+bool plain(char16_t c) { return (c >= 0x80) | kPlainAscii[c & 0x7F]; }
+
+void put(std::uint8_t* out, std::size_t index, char16_t unit) {
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(out + 2 * index, &unit, sizeof unit);
+  } else {
+    out[2 * index] = static_cast<std::uint8_t>(unit & 0xFF);
+    out[2 * index + 1] = static_cast<std::uint8_t>(unit >> 8);
+  }
+}
+
+}  // namespace
+
+std::size_t copyTextRun16(const std::uint8_t* in, std::size_t left, std::uint8_t* out,
+                          Translator& translator, TildeState& tilde) {
+  // Everything the loop reads is held in locals: its stores of bytes might change any memory, as
+  // far as the compiler knows, and would make it load all of it again for every unit.
+  std::size_t n = 0;
+  if (tilde.inside) {
+    std::size_t counted = 0;
+    for (; n < left; ++n) {
+      const char16_t c = characterAt(in, n);
+      if (plain(c)) {
+        ++counted;
+      } else if (c != u' ' || n + 1 == left || !plain(characterAt(in, n + 1))) {
+        break;
+      }
+      put(out, n, c);
+    }
+    tilde.count += counted;
+    return n;
+  }
+  const char16_t* glyphs = translator.knownGlyphs();
+  for (; n < left; ++n) {
+    const char16_t c = characterAt(in, n);
+    if (!plain(c)) {
+      if (c != u' ' || n + 1 == left || !plain(characterAt(in, n + 1))) break;
+      put(out, n, c);
+      continue;
+    }
+    char16_t glyph = glyphs ? glyphs[c] : 0;
+    if (glyph == 0) {
+      glyph = translator.lookupJapanese(c);
+      glyphs = translator.knownGlyphs();  // none once the list of used characters is full
+    }
+    put(out, n, glyph);
+  }
+  return n;
+}
+
+}  // namespace tavrix
