@@ -79,14 +79,15 @@ unsigned bitsSet16(unsigned x) {
   return (x + (x >> 8)) & 0x1Fu;
 }
 
-// Bit i is set where byte i of the 16 may end a plain stretch: below "!" (white space, control
-// characters, the zero byte) or from 0x80 up, both caught by one signed comparison, and "[",
-// "]", "{", "}" and "~". `blanks` gets the bits of the blanks, `hard` those that no blank may
-// come before (the first kind without the bytes from 0x80 up and "~").
+// Bit i is set in `stop` where byte i of the 16 may end a stretch: below "!" (white space,
+// control characters, the zero byte) or from 0x80 up, both caught by one signed comparison, and
+// "[", "]", "{" and "}". `hard` holds those that no blank may come before (all but the bytes from
+// 0x80 up), `blanks` the blanks and `tildes` the "~".
 struct Classes16 {
   unsigned stop;
-  unsigned blanks;
   unsigned hard;
+  unsigned blanks;
+  unsigned tildes;
 };
 
 Classes16 classify16(__m128i v) {
@@ -94,14 +95,27 @@ Classes16 classify16(__m128i v) {
   const __m128i low = _mm_cmplt_epi8(v, _mm_set1_epi8(0x21));   // signed: also 0x80 up
   const __m128i braces = _mm_or_si128(_mm_cmpeq_epi8(folded, _mm_set1_epi8('{')),
                                       _mm_cmpeq_epi8(folded, _mm_set1_epi8('}')));
-  const __m128i tildes = _mm_cmpeq_epi8(v, _mm_set1_epi8('~'));
   const auto high = static_cast<unsigned>(_mm_movemask_epi8(v));
-  const auto stop =
-      static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(low, braces), tildes)));
-  const auto tilde = static_cast<unsigned>(_mm_movemask_epi8(tildes));
+  const auto stop = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(low, braces)));
   const auto blanks =
       static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(' '))));
-  return {stop, blanks, stop & ~high & ~tilde};
+  const auto tildes =
+      static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('~'))));
+  return {stop, stop & ~high, blanks, tildes};
+}
+
+// The tilde state after the stretch `taken` of 16 bytes: each "~" enters or leaves a token and
+// starts a new count, and inside one every character but the blank counts.
+void followTildes(const Classes16& c, unsigned taken, std::size_t length, TildeState& tilde) {
+  const unsigned tildes = c.tildes & taken;
+  if (tildes == 0) {
+    if (tilde.inside) tilde.count += length - bitsSet16(c.blanks & taken);
+    return;
+  }
+  tilde.inside = tilde.inside != ((bitsSet16(tildes) & 1) != 0);
+  const unsigned last = static_cast<unsigned>(std::bit_width(tildes)) - 1;
+  const unsigned behind = taken & ~((2u << last) - 1);
+  tilde.count = tilde.inside ? bitsSet16(behind & ~c.blanks) : 0;
 }
 #endif
 
@@ -126,10 +140,7 @@ std::size_t copyTextRun8(const std::uint8_t* in, std::size_t left, std::uint8_t*
     } else if (out != in) {
       for (unsigned k = 0; k < good; ++k) out[n + k] = in[n + k];
     }
-    if (tilde.inside) {
-      const unsigned taken = good == 16 ? 0xFFFFu : (1u << good) - 1;
-      tilde.count += good - bitsSet16(c.blanks & taken);
-    }
+    followTildes(c, good == 16 ? 0xFFFFu : (1u << good) - 1, good, tilde);
     n += good;
     if (good == 16) continue;
     if (!takeOne(in, n, left, out, codes, tilde)) return n;
