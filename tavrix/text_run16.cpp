@@ -10,16 +10,18 @@
 namespace tavrix {
 namespace {
 
-// ASCII characters that a text takes as they stand.
-constexpr std::array<bool, 128> makePlainAscii() {
-  std::array<bool, 128> plain{};
-  for (std::size_t c = 1; c < 128; ++c) plain[c] = true;
+// The characters that a text takes as they stand, one flag for each unit: everything but white
+// space, the structure characters, "~" and the zero unit. One look at a table without a branch
+// on the range: texts mix ASCII with the rest in no order that a predictor could learn.
+constexpr std::array<bool, 0x10000> makePlain() {
+  std::array<bool, 0x10000> plain{};
+  for (std::size_t c = 1; c < plain.size(); ++c) plain[c] = true;
   for (const char c : {' ', '\t', '\n', '\r', '[', ']', '{', '}', '~'}) {
     plain[static_cast<std::size_t>(c)] = false;
   }
   return plain;
 }
-constexpr std::array<bool, 128> kPlainAscii = makePlainAscii();
+constexpr std::array<bool, 0x10000> kPlain = makePlain();
 
 // Units are loaded and stored whole where the machine's order is theirs.
 char16_t characterAt(const std::uint8_t* in, std::size_t index) {
@@ -33,8 +35,7 @@ char16_t characterAt(const std::uint8_t* in, std::size_t index) {
   return unit;
 }
 
-// Without a branch on the range: texts mix both ranges in no order a predictor could learn.
-bool plain(char16_t c) { return (c >= 0x80) | kPlainAscii[c & 0x7F]; }
+bool plain(char16_t c) { return kPlain[c]; }
 
 void put(std::uint8_t* out, std::size_t index, char16_t unit) {
   if constexpr (std::endian::native == std::endian::little) {
