@@ -17,8 +17,8 @@ enum class Kind : std::uint8_t {
   plain,  // taken as it stands
   blank,  // taken when a plain byte, "~" or a byte from 0x80 up follows
   tilde,
-  high,   // from 0x80 up: its font code
-  end,    // white space but the blank, "[", "]", "{", "}" and the zero byte
+  high,  // from 0x80 up: its font code
+  end,   // white space but the blank, "[", "]", "{", "}" and the zero byte
 };
 
 constexpr std::array<Kind, 256> makeKinds() {
@@ -41,7 +41,7 @@ bool followsBlank(std::uint8_t b) {
 // Takes the byte at in[n] that the fast loop did not, if a run can hold it: answers false where
 // the run ends.
 inline bool takeOne(const std::uint8_t* in, std::size_t n, std::size_t left, std::uint8_t* out,
-             const FontCodes* codes, TildeState& tilde) {
+                    const FontCodes* codes, TildeState& tilde) {
   const std::uint8_t b = in[n];
   switch (kKinds[b]) {
     case Kind::plain:

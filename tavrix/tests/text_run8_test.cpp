@@ -68,7 +68,8 @@ Outcome run(const std::vector<std::uint8_t>& text, const FontCodes* codes, Tilde
   buffer.insert(buffer.end(), text.begin(), text.end());
   Outcome outcome;
   outcome.length = copyTextRun8(buffer.data() + gap, text.size(), buffer.data(), codes, tilde);
-  outcome.units.assign(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(outcome.length));
+  outcome.units.assign(buffer.begin(),
+                       buffer.begin() + static_cast<std::ptrdiff_t>(outcome.length));
   outcome.inside = tilde.inside;
   outcome.count = tilde.count;
   return outcome;
