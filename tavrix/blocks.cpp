@@ -205,6 +205,12 @@ TextBuffer& Blocks::adoptBuffer(std::vector<std::uint8_t> bytes, std::size_t uni
   return buffers_.emplace_back(TextBuffer{std::move(bytes), unitBytes});
 }
 
+std::size_t Blocks::bufferBytes() const {
+  std::size_t bytes = 0;
+  for (const TextBuffer& buffer : buffers_) bytes += buffer.bytes.size();
+  return bytes;
+}
+
 MissionList& Blocks::missions() { return missions_; }
 TextBlock& Blocks::mainBlock() { return main_; }
 TextBlock& Blocks::missionBlock(std::size_t index) {

@@ -132,6 +132,8 @@ class Blocks {
   void expectKeys(std::size_t keys);
   // Takes over a buffer that texts are filed from, kept until the next reset.
   TextBuffer& adoptBuffer(std::vector<std::uint8_t> bytes, std::size_t unitBytes);
+  // The bytes of all the buffers taken over since the last reset.
+  std::size_t bufferBytes() const;
   std::uint32_t addText(std::u16string_view text, DataArray& array);
   void addKey(std::string_view key, KeyArray& array, std::uint32_t offset);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstring>
+#include <memory>
 #include <span>
 #include <utility>
 
@@ -39,24 +40,26 @@ struct Layout {
 
 // The output stream with the write position it has reached. Bytes gather in a buffer that goes
 // to the file in large writes; flush() before a stop leaves the file as far as it was written.
+// The buffer is not filled with zeros first: every byte of it is written before it goes out.
 class ByteWriter {
  public:
-  explicit ByteWriter(TextFile& file) : file_(file) { buffer_.reserve(kChunk); }
+  explicit ByteWriter(TextFile& file)
+      : file_(file), buffer_(std::make_unique_for_overwrite<char[]>(kChunk)) {}
 
   std::uint64_t position() const { return position_; }
 
   void bytes(std::string_view data) {
-    buffer_.append(data);
-    position_ += data.size();
-    if (buffer_.size() >= kChunk) flush();
+    std::memcpy(extend(data.size()), data.data(), data.size());
   }
-  // Room for `count` more bytes at the end of the buffer, to be filled by the caller.
+  // Room for `count` more bytes (at most kChunk) at the end of the buffer, to be filled by the
+  // caller.
   char* extend(std::size_t count) {
-    if (buffer_.size() + count > kChunk) flush();
-    const std::size_t at = buffer_.size();
-    buffer_.resize(at + count);
+    assert(count <= kChunk);
+    if (used_ + count > kChunk) flush();
+    char* const at = buffer_.get() + used_;
+    used_ += count;
     position_ += count;
-    return buffer_.data() + at;
+    return at;
   }
   void u16(std::uint16_t value) {
     const char data[2] = {static_cast<char>(value & 0xFF), static_cast<char>(value >> 8)};
@@ -69,26 +72,38 @@ class ByteWriter {
   }
   // `text` then zero bytes up to `width`; longer texts are cut at `width`.
   void padded(std::string_view text, std::size_t width) {
-    std::string field(text.substr(0, width));
-    field.resize(width, '\0');
-    bytes(field);
+    text = text.substr(0, width);
+    char* const to = extend(width);
+    std::memcpy(to, text.data(), text.size());
+    std::memset(to + text.size(), 0, width - text.size());
   }
   // Zero bytes up to the next multiple of 4.
   void padTo4() {
     const std::uint64_t gap = alignTo4(position_) - position_;
     bytes(std::string_view("\0\0\0", gap));
   }
+  // Bytes as they stand, written from where they lie when there are enough of them.
+  void large(std::string_view data) {
+    if (data.size() < kChunk) {
+      bytes(data);
+      return;
+    }
+    flush();
+    file_.write(data);
+    position_ += data.size();
+  }
   void flush() {
-    if (buffer_.empty()) return;
-    file_.write(buffer_);
-    buffer_.clear();
+    if (used_ == 0) return;
+    file_.write(std::string_view(buffer_.get(), used_));
+    used_ = 0;
   }
 
   static constexpr std::size_t kChunk = std::size_t{1} << 18;
 
  private:
   TextFile& file_;
-  std::string buffer_;
+  std::unique_ptr<char[]> buffer_;
+  std::size_t used_ = 0;
   std::uint64_t position_ = 0;
 };
 
@@ -200,15 +215,17 @@ class OutputWriter {
     }
     const std::size_t outBytes = layout_.wideOutput ? 2 : 1;
     data.forEachRun([&](const std::uint8_t* units, std::size_t count, std::size_t unitBytes) {
-      // In slices that fit the writer's buffer.
+      if (unitBytes == outBytes) {
+        out_.large(std::string_view(reinterpret_cast<const char*>(units), count * outBytes));
+        return;
+      }
+      // Converted in slices that fit the writer's buffer.
       const std::size_t slice = ByteWriter::kChunk / 2;
       for (std::size_t done = 0; done < count; done += slice) {
         const std::size_t n = std::min(slice, count - done);
         const std::uint8_t* in = units + done * unitBytes;
         char* to = out_.extend(n * outBytes);
-        if (unitBytes == outBytes) {
-          std::memcpy(to, in, n * outBytes);
-        } else if (outBytes == 2) {
+        if (outBytes == 2) {
           for (std::size_t i = 0; i < n; ++i) {
             to[2 * i] = static_cast<char>(in[i]);
             to[2 * i + 1] = 0;

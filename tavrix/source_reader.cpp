@@ -9,6 +9,9 @@
 #include <optional>
 #include <string_view>
 
+#include "text_run16.h"
+#include "text_run8.h"
+
 namespace tavrix {
 namespace {
 
@@ -41,16 +44,6 @@ constexpr std::uint64_t bytesEqual(std::uint64_t word, std::uint8_t value) {
   return (x - kEveryByte) & ~x & kHighBits;
 }
 
-// The high bit of each byte that may not be ordinary: from 0x80 up, below 0x0E (white space
-// and the zero byte among them), "[", "]", "{", "}" and "~". Exact up to the first such byte;
-// a control character that is ordinary after all is only taken by the slower path.
-constexpr std::uint64_t mayMatter(std::uint64_t word) {
-  const std::uint64_t belowE = (word - kEveryByte * 0x0E) & ~word & kHighBits;
-  const std::uint64_t folded = word & ~(kEveryByte * 0x20);  // "{" and "}" onto "[" and "]"
-  return (word & kHighBits) | belowE | bytesEqual(folded, '[') | bytesEqual(folded, ']') |
-         bytesEqual(word, '~');
-}
-
 // An 8-bit body: characters are bytes, units one byte each, and the key is the source text
 // behind its "[", copied at its "]" since texts are written over the source behind them.
 class Body8 {
@@ -58,7 +51,7 @@ class Body8 {
   static constexpr std::size_t kUnitBytes = 1;
 
   Body8(std::span<const std::uint8_t> body, Translator& translator, TildeState& tilde)
-      : body_(body), translator_(translator), tilde_(tilde) {}
+      : body_(body), translator_(translator), tilde_(tilde), codes_(translator.fontCodes()) {}
 
   std::size_t size() const { return body_.size(); }
   char16_t character(std::size_t index) const { return body_[index]; }
@@ -119,65 +112,18 @@ class Body8 {
   // A character that a text takes as it stands: ASCII needs no translation.
   static bool ordinary(char16_t c) { return c < 0x80 && kOrdinaryAscii[c]; }
 
-  // Copies the ordinary characters from `index` on to `out` (which lies at or before them) and
-  // answers how many units that made. ASCII needs no translation, inside a token or outside.
-  // Outside a token a single blank between two ordinary characters is copied too: it stands for
-  // itself, and words of random length then cost no branch of their own.
+  // Copies the run of text from `index` on to `out` (which lies at or before it) and answers how
+  // many units that made: see copyTextRun8. The options stay the same through a read.
   std::size_t copyOrdinary(std::size_t index, std::uint8_t* out) {
-    const std::uint8_t* const in = body_.data() + index;
-    const std::size_t left = body_.size() - index;
-    std::size_t n = 0;
-    if (tilde_.inside) {
-      while (n < left && ordinary(in[n])) {
-        out[n] = in[n];
-        ++n;
-      }
-      tilde_.count += n;
-      return n;
-    }
-    if constexpr (std::endian::native == std::endian::little) {
-      // Eight characters at a time while none of them may matter.
-      const bool roomy = in - out >= 8;
-      while (n + 8 <= left) {
-        std::uint64_t word;
-        std::memcpy(&word, in + n, sizeof word);
-        const std::uint64_t matters = mayMatter(word);
-        const std::uint64_t blanks = bytesEqual(word, ' ');
-        // A blank ends the run unless an ordinary character follows it.
-        const bool lastFollowed = n + 8 < left && ordinary(in[n + 8]);
-        const std::uint64_t unfollowed =
-            (matters | blanks) >> 8 | (lastFollowed ? 0 : std::uint64_t{0x80} << 56);
-        const std::uint64_t stop = matters | (blanks & unfollowed);
-        if (stop != 0) {
-          const std::size_t good = static_cast<std::size_t>(std::countr_zero(stop)) / 8;
-          // All eight bytes may go where they land before any byte not read yet.
-          if (roomy) {
-            std::memcpy(out + n, &word, sizeof word);
-          } else {
-            for (std::size_t k = 0; k < good; ++k) out[n + k] = in[n + k];
-          }
-          n += good;
-          break;
-        }
-        std::memcpy(out + n, &word, sizeof word);
-        n += 8;
-      }
-    }
-    while (n < left) {
-      const std::uint8_t c = in[n];
-      const std::uint8_t next = n + 1 < left ? in[n + 1] : 0;
-      const bool blankInWord = (c == ' ') & ordinary(next);
-      if (!(ordinary(c) | blankInWord)) break;
-      out[n] = c;
-      ++n;
-    }
-    return n;
+    return copyTextRun8(body_.data() + index, body_.size() - index, out,
+                        netuiKey_ ? nullptr : codes_, tilde_);
   }
 
  private:
   std::span<const std::uint8_t> body_;
   Translator& translator_;
   TildeState& tilde_;
+  const FontCodes* codes_;
   std::size_t keyStart_ = 0;
   std::string key_;
   bool keyEnded_ = false;
@@ -241,26 +187,10 @@ class Body16 {
   // structure characters, "~" and the zero unit.
   static bool ordinary(char16_t c) { return c >= 0x80 || kOrdinaryAscii[c]; }
 
-  // Stores the ordinary characters from `index` on at `out` (which lies at or before them) and
-  // answers how many there were: looked up outside a token, unchanged inside one.
+  // Stores the run of text from `index` on at `out` (which lies at or before it) and answers how
+  // many units it made: see copyTextRun16.
   std::size_t copyOrdinary(std::size_t index, std::uint8_t* out) {
-    const std::size_t left = size() - index;
-    std::size_t n = 0;
-    if (tilde_.inside) {
-      for (; n < left; ++n) {
-        const char16_t c = character(index + n);
-        if (!ordinary(c)) break;
-        put(out + 2 * n, c);
-      }
-      tilde_.count += n;
-      return n;
-    }
-    for (; n < left; ++n) {
-      const char16_t c = character(index + n);
-      if (!ordinary(c)) break;
-      put(out + 2 * n, translator_.lookupJapanese(c));
-    }
-    return n;
+    return copyTextRun16(body_.data() + 2 * index, size() - index, out, translator_, tilde_);
   }
 
  private:
@@ -309,29 +239,30 @@ SourceReader::SourceReader(Diagnostics& diagnostics, Blocks& blocks, Translator&
                            TildeState& tilde)
     : diagnostics_(diagnostics), blocks_(blocks), translator_(translator), tilde_(tilde) {}
 
-void SourceReader::readSource8(std::span<const std::uint8_t> body) {
+TextBuffer& SourceReader::adoptCopy(std::span<const std::uint8_t> body, bool wide) {
   std::vector<std::uint8_t> copy;
   try {
     copy.assign(body.begin(), body.end());
   } catch (const std::bad_alloc&) {
     diagnostics_.raiseError(83);
   }
-  readSource(std::move(copy), 0, false);
+  return blocks_.adoptBuffer(std::move(copy), wide ? 2 : 1);
+}
+
+void SourceReader::readSource8(std::span<const std::uint8_t> body) {
+  readOn(adoptCopy(body, false), 0, false);
 }
 
 void SourceReader::readSource16(std::span<const std::uint8_t> body) {
-  std::vector<std::uint8_t> copy;
-  try {
-    copy.assign(body.begin(), body.end());
-  } catch (const std::bad_alloc&) {
-    diagnostics_.raiseError(83);
-  }
-  readSource(std::move(copy), 0, true);
+  readOn(adoptCopy(body, true), 0, true);
 }
 
 void SourceReader::readSource(std::vector<std::uint8_t> source, std::size_t bodyStart, bool wide) {
-  TextBuffer& buffer = blocks_.adoptBuffer(std::move(source), wide ? 2 : 1);
-  const std::size_t start = std::min(bodyStart, buffer.bytes.size());
+  readOn(blocks_.adoptBuffer(std::move(source), wide ? 2 : 1), bodyStart, wide);
+}
+
+void SourceReader::readOn(TextBuffer& buffer, std::size_t start, bool wide) {
+  start = std::min(start, buffer.bytes.size());
   const std::span<const std::uint8_t> body = std::span(buffer.bytes).subspan(start);
   // An entry of a real source takes a dozen characters or more.
   constexpr std::size_t kEntryCharacters = 16;

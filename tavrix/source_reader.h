@@ -66,6 +66,15 @@ class SourceReader {
   // The places count the characters of the body, from `bodyStart` on.
   void readSource(std::vector<std::uint8_t> source, std::size_t bodyStart, bool wide);
 
+  // Hands a copy of the body to the blocks as a buffer of texts, for readOn; error 83 when there
+  // is no memory for it.
+  TextBuffer& adoptCopy(std::span<const std::uint8_t> body, bool wide);
+  // readSource on a buffer that the blocks hold already, from byte `start` on. The bytes from
+  // `start` on must still be the source's own. After a read that stopped they are, from where it
+  // stopped on: a read writes its texts only behind the place it has reached, so a read that
+  // goes on there needs no copy of its own.
+  void readOn(TextBuffer& buffer, std::size_t start, bool wide);
+
  private:
   template <typename Encoding>
   void readBody(Encoding& encoding, TextBuffer& buffer, std::size_t start);

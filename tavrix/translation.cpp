@@ -10,7 +10,7 @@ namespace {
 
 // A map gives, for a byte from 0x80 up, the game font's code; 0 means the byte has no entry
 // (every font code in the maps is 94 or more).
-using ByteMap = std::array<std::uint8_t, 128>;
+using ByteMap = FontCodes;
 
 template <std::size_t N>
 constexpr ByteMap makeMap(const FontMapEntry (&entries)[N]) {
@@ -68,6 +68,11 @@ char16_t Translator::translateByte(std::uint8_t byte, std::string_view key, bool
     diagnostics_.stop();
   }
   return fontCode;
+}
+
+const FontCodes* Translator::fontCodes() const {
+  if (options_.noTranslation) return nullptr;
+  return options_.russian ? &kCyrillicMap : &kLatinMap;
 }
 
 void Translator::clearMetrics() {

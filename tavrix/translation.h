@@ -16,6 +16,7 @@
 #include "diagnostics.h"
 #include "metrics_file.h"
 #include "run_options.h"
+#include "text_run8.h"
 
 namespace tavrix {
 
@@ -38,6 +39,9 @@ class Translator {
 
   // `key` is the current key (for the message); `netuiKey` says it begins with "netui".
   char16_t translateByte(std::uint8_t byte, std::string_view key, bool netuiKey);
+  // The codes translateByte gives the bytes from 0x80 up outside "netui" keys, 0 where it stops
+  // the run; none when bytes are not translated.
+  const FontCodes* fontCodes() const;
 
   void clearMetrics();
   void readMetrics(const std::string& path);  // errors 73 to 76
@@ -48,6 +52,10 @@ class Translator {
     }
     return lookupAndList(unit);
   }
+
+  // The glyphs that lookupJapanese answers without a look at the lists, by character, 0 where it
+  // has to look; none while it has to look for every character.
+  const char16_t* knownGlyphs() const { return knownGlyph_.empty() ? nullptr : knownGlyph_.data(); }
 
   const std::vector<MetricsRecord>& metrics() const;
   // Created at their first use; written by the side reports.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <functional>
 #include <sstream>
 #include <string_view>
 #include <unordered_map>
@@ -289,19 +290,23 @@ void SourceChecker::readBody(std::span<const std::uint8_t> body) {
   tavrix::SourceReader reader(diagnostics_, blocks_, translator_, tilde_);
   reader.setListener(this);
   base_ = 0;
+  // Every read takes the same copy of the body: one that goes on after a stop starts at or behind
+  // the place where the stop came, and the texts filed so far lie before that place.
+  std::optional<std::reference_wrapper<tavrix::TextBuffer>> buffer;
+  std::size_t stopped = 0;  // the character where the last read stopped
   for (;;) {
     console_.str("");
-    const std::span<const std::uint8_t> rest = body.subspan(std::min(base_ * step_, body.size()));
+    const std::size_t start = std::min(base_ * step_, body.size());
     try {
-      if (checked_.wide) {
-        reader.readSource16(rest);
-      } else {
-        reader.readSource8(rest);
-      }
+      if (!buffer || base_ < stopped) buffer = reader.adoptCopy(body, checked_.wide);
+      reader.readOn(*buffer, start, checked_.wide);
+      checked_.bodyBytesKept = blocks_.bufferBytes();
       return;
     } catch (const Stop&) {
+      checked_.bodyBytesKept = blocks_.bufferBytes();
+      stopped = base_ + reader.place().character;
       const std::optional<std::size_t> next =
-          reportBodyStop(reader.place(), BodyCharacters(rest, checked_.wide).size());
+          reportBodyStop(reader.place(), BodyCharacters(body.subspan(start), checked_.wide).size());
       if (!next) return;
       base_ = *next;
     }

@@ -55,6 +55,9 @@ struct CheckedSource {
   std::vector<CheckedEntry> entries;  // in source order
   std::vector<CheckedMission> missions;
   std::vector<Finding> findings;  // in the order found
+  // The bytes that the reads of the body kept for their texts: one copy of the body, however
+  // often reading went on after a stop.
+  std::size_t bodyBytesKept = 0;
 
   Finding findingAt(std::size_t byte, Severity severity, std::string message,
                     std::string code) const;

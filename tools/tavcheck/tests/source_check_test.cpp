@@ -120,6 +120,28 @@ TEST(SourceCheckTest, ChecksOfASourceStopAtTheErrorLimit) {
   });
 }
 
+// Reading goes on after every stop in the same copy of the body, so a source with many stops
+// costs the memory of one copy, in both forms and with the stops of filing among them.
+TEST(SourceCheckTest, ReadingOnAfterStopsKeepsOneCopyOfTheBody) {
+  const std::size_t stops = 90;
+  std::string body;
+  for (std::size_t i = 0; i < stops; ++i) {
+    body += i % 3 == 0 ? "[A] x]\n" : i % 3 == 1 ? "[B C] y\n" : "[ABCDEFGHIJKLMNOP] z\n";
+  }
+  for (std::size_t i = 0; i < 4000; ++i) body += "[K" + std::to_string(i) + "] text\n";
+  const Folder folder;
+  for (const bool wide : {false, true}) {
+    const std::string bytes = wide ? utf16(std::u16string(body.begin(), body.end())) : body;
+    const std::string path = folder.write(wide ? "wide.txt" : "narrow.txt", bytes);
+    const CheckedSource checked = checkSource(path, {});
+    std::size_t errors = 0;
+    for (const Finding& finding : checked.findings) errors += finding.severity == Severity::error;
+    EXPECT_EQ(errors, stops) << wide;
+    EXPECT_GT(checked.bodyBytesKept, 0u) << wide;
+    EXPECT_LE(checked.bodyBytesKept, bytes.size()) << wide;
+  }
+}
+
 TEST(SourceCheckTest, WhatCompilesButIsWrongIsAWarning) {
   expectCases({
       {"last_entry", "[A] x\n[B] y", {"2:2 warning last-entry"}},
