@@ -31,7 +31,7 @@ class Assets : public QObject {
   Q_OBJECT
   QML_ELEMENT
   QML_SINGLETON
-  Q_PROPERTY(QString hostFolder READ hostFolder NOTIFY hostFolderChanged)
+  Q_PROPERTY(QString hostFolder READ hostFolder NOTIFY hostFolderChanged FINAL)
 
  public:
   static Assets* of(QQmlEngine& engine);

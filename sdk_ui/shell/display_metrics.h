@@ -35,16 +35,16 @@ class Display : public QObject {
   Q_OBJECT
   QML_ELEMENT
   QML_SINGLETON
-  Q_PROPERTY(double width READ width NOTIFY changed)
-  Q_PROPERTY(double height READ height NOTIFY changed)
-  Q_PROPERTY(double pixelRatio READ pixelRatio NOTIFY changed)
-  Q_PROPERTY(double insetLeft READ insetLeft NOTIFY changed)
-  Q_PROPERTY(double insetTop READ insetTop NOTIFY changed)
-  Q_PROPERTY(double insetRight READ insetRight NOTIFY changed)
-  Q_PROPERTY(double insetBottom READ insetBottom NOTIFY changed)
-  Q_PROPERTY(double keyboardInset READ keyboardInset NOTIFY changed)
+  Q_PROPERTY(double width READ width NOTIFY changed FINAL)
+  Q_PROPERTY(double height READ height NOTIFY changed FINAL)
+  Q_PROPERTY(double pixelRatio READ pixelRatio NOTIFY changed FINAL)
+  Q_PROPERTY(double insetLeft READ insetLeft NOTIFY changed FINAL)
+  Q_PROPERTY(double insetTop READ insetTop NOTIFY changed FINAL)
+  Q_PROPERTY(double insetRight READ insetRight NOTIFY changed FINAL)
+  Q_PROPERTY(double insetBottom READ insetBottom NOTIFY changed FINAL)
+  Q_PROPERTY(double keyboardInset READ keyboardInset NOTIFY changed FINAL)
   // The factor on every text's size and line height (effectiveTextScale of the host's).
-  Q_PROPERTY(double textScale READ textScale NOTIFY changed)
+  Q_PROPERTY(double textScale READ textScale NOTIFY changed FINAL)
 
  public:
   // The views' instance of `engine`.

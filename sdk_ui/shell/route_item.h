@@ -22,11 +22,11 @@ class RouteItem : public QQuickItem {
   Q_OBJECT
   QML_ELEMENT
   // The screen's view.
-  Q_PROPERTY(QUrl content READ content NOTIFY contentChanged)
+  Q_PROPERTY(QUrl content READ content NOTIFY contentChanged FINAL)
   // 0 before the push, 1 once shown; runs back to 0 when the route is popped.
-  Q_PROPERTY(double entrance READ entrance WRITE setEntrance NOTIFY entranceChanged)
+  Q_PROPERTY(double entrance READ entrance WRITE setEntrance NOTIFY entranceChanged FINAL)
   // How far the route pushed on top of this one has come in: 0 with none.
-  Q_PROPERTY(double coverage READ coverage NOTIFY coverageChanged)
+  Q_PROPERTY(double coverage READ coverage NOTIFY coverageChanged FINAL)
 
  public:
   explicit RouteItem(QQuickItem* parent = nullptr);

@@ -19,7 +19,7 @@ class C : public QObject {
   Q_OBJECT
   QML_ELEMENT
   QML_SINGLETON
-  Q_PROPERTY(bool tiny READ tiny NOTIFY tinyChanged)
+  Q_PROPERTY(bool tiny READ tiny NOTIFY tinyChanged FINAL)
 
  public:
   // The flag itself is process-wide; the view's singleton only reports it and its changes.

@@ -16,7 +16,7 @@ namespace sdkui {
 class AlignedColumnAttached : public QObject {
   Q_OBJECT
   QML_ANONYMOUS
-  Q_PROPERTY(bool fillWidth READ fillWidth WRITE setFillWidth NOTIFY fillWidthChanged)
+  Q_PROPERTY(bool fillWidth READ fillWidth WRITE setFillWidth NOTIFY fillWidthChanged FINAL)
 
  public:
   using QObject::QObject;
@@ -39,9 +39,9 @@ class AlignedColumn : public QQuickItem {
   // and AlignedColumn.CrossAlignment.Center.
   Q_CLASSINFO("RegisterEnumClassesUnscoped", "false")
   Q_PROPERTY(MainAlignment mainAlignment READ mainAlignment WRITE setMainAlignment NOTIFY
-                 mainAlignmentChanged)
+                 mainAlignmentChanged FINAL)
   Q_PROPERTY(CrossAlignment crossAlignment READ crossAlignment WRITE setCrossAlignment NOTIFY
-                 crossAlignmentChanged)
+                 crossAlignmentChanged FINAL)
 
  public:
   enum class MainAlignment { Start, Center, End, SpaceBetween, SpaceAround, SpaceEvenly };

@@ -15,31 +15,31 @@ namespace sdkui {
 class ButtonLook : public QObject {
   Q_OBJECT
   QML_ELEMENT
-  Q_PROPERTY(bool primary MEMBER primary_ NOTIFY changed)
-  Q_PROPERTY(bool error MEMBER error_ NOTIFY changed)
-  Q_PROPERTY(bool issue MEMBER issue_ NOTIFY changed)
-  Q_PROPERTY(bool disabled MEMBER disabled_ NOTIFY changed)
-  Q_PROPERTY(bool loading MEMBER loading_ NOTIFY changed)
-  Q_PROPERTY(bool pressed MEMBER pressed_ NOTIFY changed)
-  Q_PROPERTY(bool tiny MEMBER tiny_ NOTIFY changed)
-  Q_PROPERTY(QColor fill READ fill NOTIFY changed)
-  Q_PROPERTY(QColor border READ border NOTIFY changed)
-  Q_PROPERTY(QColor text READ text NOTIFY changed)
+  Q_PROPERTY(bool primary MEMBER primary_ NOTIFY changed FINAL)
+  Q_PROPERTY(bool error MEMBER error_ NOTIFY changed FINAL)
+  Q_PROPERTY(bool issue MEMBER issue_ NOTIFY changed FINAL)
+  Q_PROPERTY(bool disabled MEMBER disabled_ NOTIFY changed FINAL)
+  Q_PROPERTY(bool loading MEMBER loading_ NOTIFY changed FINAL)
+  Q_PROPERTY(bool pressed MEMBER pressed_ NOTIFY changed FINAL)
+  Q_PROPERTY(bool tiny MEMBER tiny_ NOTIFY changed FINAL)
+  Q_PROPERTY(QColor fill READ fill NOTIFY changed FINAL)
+  Q_PROPERTY(QColor border READ border NOTIFY changed FINAL)
+  Q_PROPERTY(QColor text READ text NOTIFY changed FINAL)
   // The display's text scale and the label's height (title and subtitle) as drawn at it.
-  Q_PROPERTY(double textScale MEMBER textScale_ NOTIFY changed)
-  Q_PROPERTY(double labelHeight MEMBER labelHeight_ NOTIFY changed)
-  Q_PROPERTY(double height READ height NOTIFY changed)
-  Q_PROPERTY(bool labelWraps READ labelWraps NOTIFY changed)
-  Q_PROPERTY(double padding READ padding NOTIFY changed)
-  Q_PROPERTY(bool detectsTaps READ detectsTaps NOTIFY changed)
-  Q_PROPERTY(bool actsOnTap READ actsOnTap NOTIFY changed)
-  Q_PROPERTY(double cornerRadius READ cornerRadius CONSTANT)
-  Q_PROPERTY(double borderWidth READ borderWidth CONSTANT)
-  Q_PROPERTY(double spinnerRadius READ spinnerRadius CONSTANT)
+  Q_PROPERTY(double textScale MEMBER textScale_ NOTIFY changed FINAL)
+  Q_PROPERTY(double labelHeight MEMBER labelHeight_ NOTIFY changed FINAL)
+  Q_PROPERTY(double height READ height NOTIFY changed FINAL)
+  Q_PROPERTY(bool labelWraps READ labelWraps NOTIFY changed FINAL)
+  Q_PROPERTY(double padding READ padding NOTIFY changed FINAL)
+  Q_PROPERTY(bool detectsTaps READ detectsTaps NOTIFY changed FINAL)
+  Q_PROPERTY(bool actsOnTap READ actsOnTap NOTIFY changed FINAL)
+  Q_PROPERTY(double cornerRadius READ cornerRadius CONSTANT FINAL)
+  Q_PROPERTY(double borderWidth READ borderWidth CONSTANT FINAL)
+  Q_PROPERTY(double spinnerRadius READ spinnerRadius CONSTANT FINAL)
   // The title's style (size 12, extra bold, lines 1.432 times the size) and the subtitle's
   // (size 14, regular); their colour is the button's text colour, not the style's.
-  Q_PROPERTY(sdkui::TextStyle* titleStyle READ titleStyle CONSTANT)
-  Q_PROPERTY(sdkui::TextStyle* subtitleStyle READ subtitleStyle CONSTANT)
+  Q_PROPERTY(sdkui::TextStyle* titleStyle READ titleStyle CONSTANT FINAL)
+  Q_PROPERTY(sdkui::TextStyle* subtitleStyle READ subtitleStyle CONSTANT FINAL)
 
  public:
   using QObject::QObject;

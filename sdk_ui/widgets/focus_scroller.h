@@ -31,10 +31,11 @@ QPointF scrollToShow(QPointF offset, QSizeF view, const QRectF& place, QSizeF co
 class FocusScroller : public QObject {
   Q_OBJECT
   QML_ELEMENT
-  Q_PROPERTY(QQuickItem* flickable READ flickable WRITE setFlickable NOTIFY flickableChanged)
+  Q_PROPERTY(QQuickItem* flickable READ flickable WRITE setFlickable NOTIFY flickableChanged FINAL)
   // How much of the view's bottom something else covers (the on-screen keyboard): the focused
   // control is shown above it.
-  Q_PROPERTY(double bottomInset READ bottomInset WRITE setBottomInset NOTIFY bottomInsetChanged)
+  Q_PROPERTY(
+      double bottomInset READ bottomInset WRITE setBottomInset NOTIFY bottomInsetChanged FINAL)
 
  public:
   using QObject::QObject;

@@ -47,17 +47,17 @@ class Look : public QObject {
   Q_OBJECT
   QML_ELEMENT
   QML_SINGLETON
-  Q_PROPERTY(double pressedOpacity READ pressedOpacity CONSTANT)
-  Q_PROPERTY(double closeMargin READ closeMargin CONSTANT)
-  Q_PROPERTY(double tickBoxSide READ tickBoxSide CONSTANT)
-  Q_PROPERTY(double tickBoxFrame READ tickBoxFrame CONSTANT)
-  Q_PROPERTY(double tickMarkSize READ tickMarkSize CONSTANT)
-  Q_PROPERTY(QColor errorColor READ errorColor CONSTANT)
-  Q_PROPERTY(double screenSpinnerRadius READ screenSpinnerRadius CONSTANT)
-  Q_PROPERTY(double spinnerTextGap READ spinnerTextGap CONSTANT)
-  Q_PROPERTY(double focusRingWidth READ focusRingWidth CONSTANT)
-  Q_PROPERTY(double focusRingGap READ focusRingGap CONSTANT)
-  Q_PROPERTY(QColor focusRingColor READ focusRingColor CONSTANT)
+  Q_PROPERTY(double pressedOpacity READ pressedOpacity CONSTANT FINAL)
+  Q_PROPERTY(double closeMargin READ closeMargin CONSTANT FINAL)
+  Q_PROPERTY(double tickBoxSide READ tickBoxSide CONSTANT FINAL)
+  Q_PROPERTY(double tickBoxFrame READ tickBoxFrame CONSTANT FINAL)
+  Q_PROPERTY(double tickMarkSize READ tickMarkSize CONSTANT FINAL)
+  Q_PROPERTY(QColor errorColor READ errorColor CONSTANT FINAL)
+  Q_PROPERTY(double screenSpinnerRadius READ screenSpinnerRadius CONSTANT FINAL)
+  Q_PROPERTY(double spinnerTextGap READ spinnerTextGap CONSTANT FINAL)
+  Q_PROPERTY(double focusRingWidth READ focusRingWidth CONSTANT FINAL)
+  Q_PROPERTY(double focusRingGap READ focusRingGap CONSTANT FINAL)
+  Q_PROPERTY(QColor focusRingColor READ focusRingColor CONSTANT FINAL)
 
  public:
   using QObject::QObject;

@@ -22,18 +22,18 @@ TextSpans spansFromVariant(const QVariantList& list);
 class RunsTextLook : public QObject {
   Q_OBJECT
   QML_ELEMENT
-  Q_PROPERTY(QVariantList spans READ spans WRITE setSpans NOTIFY changed)
-  Q_PROPERTY(sdkui::TextStyle* textStyle MEMBER textStyle_ NOTIFY changed)
-  Q_PROPERTY(QColor linkColor MEMBER linkColor_ NOTIFY changed)
-  Q_PROPERTY(bool linkUnderline MEMBER linkUnderline_ NOTIFY changed)
-  Q_PROPERTY(double width MEMBER width_ NOTIFY changed)
+  Q_PROPERTY(QVariantList spans READ spans WRITE setSpans NOTIFY changed FINAL)
+  Q_PROPERTY(sdkui::TextStyle* textStyle MEMBER textStyle_ NOTIFY changed FINAL)
+  Q_PROPERTY(QColor linkColor MEMBER linkColor_ NOTIFY changed FINAL)
+  Q_PROPERTY(bool linkUnderline MEMBER linkUnderline_ NOTIFY changed FINAL)
+  Q_PROPERTY(double width MEMBER width_ NOTIFY changed FINAL)
   // The display's text scale, which the paragraph's size and line height follow.
-  Q_PROPERTY(double textScale MEMBER textScale_ NOTIFY changed)
-  Q_PROPERTY(QString styledText READ styledText NOTIFY changed)
+  Q_PROPERTY(double textScale MEMBER textScale_ NOTIFY changed FINAL)
+  Q_PROPERTY(QString styledText READ styledText NOTIFY changed FINAL)
   // The words as read aloud: the spans' texts joined.
-  Q_PROPERTY(QString plainText READ plainText NOTIFY changed)
+  Q_PROPERTY(QString plainText READ plainText NOTIFY changed FINAL)
   // One {span, name, x, y, width, height} per tappable link span: its first piece on the page.
-  Q_PROPERTY(QVariantList links READ links NOTIFY changed)
+  Q_PROPERTY(QVariantList links READ links NOTIFY changed FINAL)
 
  public:
   explicit RunsTextLook(QObject* parent = nullptr);

@@ -13,15 +13,15 @@ namespace sdkui {
 class SafeLook : public QObject {
   Q_OBJECT
   QML_ELEMENT
-  Q_PROPERTY(double insetLeft MEMBER insetLeft_ NOTIFY changed)
-  Q_PROPERTY(double insetTop MEMBER insetTop_ NOTIFY changed)
-  Q_PROPERTY(double insetRight MEMBER insetRight_ NOTIFY changed)
-  Q_PROPERTY(double insetBottom MEMBER insetBottom_ NOTIFY changed)
-  Q_PROPERTY(bool tiny MEMBER tiny_ NOTIFY changed)
-  Q_PROPERTY(double left READ left NOTIFY changed)
-  Q_PROPERTY(double top READ top NOTIFY changed)
-  Q_PROPERTY(double right READ right NOTIFY changed)
-  Q_PROPERTY(double bottom READ bottom NOTIFY changed)
+  Q_PROPERTY(double insetLeft MEMBER insetLeft_ NOTIFY changed FINAL)
+  Q_PROPERTY(double insetTop MEMBER insetTop_ NOTIFY changed FINAL)
+  Q_PROPERTY(double insetRight MEMBER insetRight_ NOTIFY changed FINAL)
+  Q_PROPERTY(double insetBottom MEMBER insetBottom_ NOTIFY changed FINAL)
+  Q_PROPERTY(bool tiny MEMBER tiny_ NOTIFY changed FINAL)
+  Q_PROPERTY(double left READ left NOTIFY changed FINAL)
+  Q_PROPERTY(double top READ top NOTIFY changed FINAL)
+  Q_PROPERTY(double right READ right NOTIFY changed FINAL)
+  Q_PROPERTY(double bottom READ bottom NOTIFY changed FINAL)
 
  public:
   using QObject::QObject;

@@ -15,14 +15,15 @@ class ScreenBackgroundState : public QObject {
   Q_OBJECT
   QML_ELEMENT
   // The scroll view's offset, 0 at the top and negative in an overscroll.
-  Q_PROPERTY(double scrollOffset READ scrollOffset WRITE setScrollOffset NOTIFY scrollOffsetChanged)
-  Q_PROPERTY(int shade READ shade NOTIFY shadeChanged)
-  Q_PROPERTY(QColor cornerColor READ cornerColor NOTIFY shadeChanged)
-  Q_PROPERTY(double screenWidth MEMBER screenWidth_ NOTIFY screenChanged)
-  Q_PROPERTY(double screenHeight MEMBER screenHeight_ NOTIFY screenChanged)
-  Q_PROPERTY(double gradientWidth READ gradientWidth NOTIFY screenChanged)
-  Q_PROPERTY(double gradientHeight READ gradientHeight NOTIFY screenChanged)
-  Q_PROPERTY(double gradientRotation READ gradientRotation NOTIFY screenChanged)
+  Q_PROPERTY(
+      double scrollOffset READ scrollOffset WRITE setScrollOffset NOTIFY scrollOffsetChanged FINAL)
+  Q_PROPERTY(int shade READ shade NOTIFY shadeChanged FINAL)
+  Q_PROPERTY(QColor cornerColor READ cornerColor NOTIFY shadeChanged FINAL)
+  Q_PROPERTY(double screenWidth MEMBER screenWidth_ NOTIFY screenChanged FINAL)
+  Q_PROPERTY(double screenHeight MEMBER screenHeight_ NOTIFY screenChanged FINAL)
+  Q_PROPERTY(double gradientWidth READ gradientWidth NOTIFY screenChanged FINAL)
+  Q_PROPERTY(double gradientHeight READ gradientHeight NOTIFY screenChanged FINAL)
+  Q_PROPERTY(double gradientRotation READ gradientRotation NOTIFY screenChanged FINAL)
 
  public:
   using QObject::QObject;

@@ -13,8 +13,8 @@ namespace sdkui {
 class SpinnerRing : public QQuickPaintedItem {
   Q_OBJECT
   QML_ELEMENT
-  Q_PROPERTY(double radius READ radius WRITE setRadius NOTIFY radiusChanged)
-  Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
+  Q_PROPERTY(double radius READ radius WRITE setRadius NOTIFY radiusChanged FINAL)
+  Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged FINAL)
 
  public:
   explicit SpinnerRing(QQuickItem* parent = nullptr);

@@ -16,11 +16,12 @@ namespace sdkui {
 class SteadyPicture : public QObject {
   Q_OBJECT
   QML_ELEMENT
-  Q_PROPERTY(QUrl wanted READ wanted WRITE setWanted NOTIFY wantedChanged)
-  Q_PROPERTY(QUrl reading READ reading NOTIFY readingChanged)
+  Q_PROPERTY(QUrl wanted READ wanted WRITE setWanted NOTIFY wantedChanged FINAL)
+  Q_PROPERTY(QUrl reading READ reading NOTIFY readingChanged FINAL)
   // The status of the picture that reads `reading` (Image.Null, Ready, Loading or Error).
-  Q_PROPERTY(int readerStatus READ readerStatus WRITE setReaderStatus NOTIFY readerStatusChanged)
-  Q_PROPERTY(QUrl shown READ shown NOTIFY shownChanged)
+  Q_PROPERTY(
+      int readerStatus READ readerStatus WRITE setReaderStatus NOTIFY readerStatusChanged FINAL)
+  Q_PROPERTY(QUrl shown READ shown NOTIFY shownChanged FINAL)
 
  public:
   // Image.status's values.

@@ -14,9 +14,9 @@ class TapTarget : public QQuickItem {
   Q_OBJECT
   QML_ELEMENT
   // Greyed: announced as disabled and left out of the keyboard's focus chain.
-  Q_PROPERTY(bool disabled READ disabled WRITE setDisabled NOTIFY disabledChanged)
+  Q_PROPERTY(bool disabled READ disabled WRITE setDisabled NOTIFY disabledChanged FINAL)
   // Showing a spinner instead of its label while the host works: announced as busy.
-  Q_PROPERTY(bool busy READ busy WRITE setBusy NOTIFY busyChanged)
+  Q_PROPERTY(bool busy READ busy WRITE setBusy NOTIFY busyChanged FINAL)
 
  public:
   explicit TapTarget(QQuickItem* parent = nullptr);

@@ -23,13 +23,13 @@ class TextStyle : public QObject {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("the text styles are the members of T")
-  Q_PROPERTY(QColor color READ color CONSTANT)
-  Q_PROPERTY(double pixelSize READ pixelSize CONSTANT)
-  Q_PROPERTY(int weight READ weight CONSTANT)
+  Q_PROPERTY(QColor color READ color CONSTANT FINAL)
+  Q_PROPERTY(double pixelSize READ pixelSize CONSTANT FINAL)
+  Q_PROPERTY(int weight READ weight CONSTANT FINAL)
   // 0 when the style keeps the font's natural line height, else the height of a line in pixels.
-  Q_PROPERTY(double lineHeight READ lineHeight CONSTANT)
+  Q_PROPERTY(double lineHeight READ lineHeight CONSTANT FINAL)
   // Texts in this style head a screen; screen readers let their users jump between headings.
-  Q_PROPERTY(bool heading READ heading CONSTANT)
+  Q_PROPERTY(bool heading READ heading CONSTANT FINAL)
 
  public:
   static constexpr Argb kDefaultColor = 0xFFFFFFFF;
@@ -71,11 +71,11 @@ class TextStyles : public QObject {
   Q_OBJECT
   QML_NAMED_ELEMENT(T)
   QML_SINGLETON
-  Q_PROPERTY(sdkui::TextStyle* body READ body CONSTANT)
-  Q_PROPERTY(sdkui::TextStyle* heading READ heading CONSTANT)
-  Q_PROPERTY(sdkui::TextStyle* miniHeading READ miniHeading CONSTANT)
+  Q_PROPERTY(sdkui::TextStyle* body READ body CONSTANT FINAL)
+  Q_PROPERTY(sdkui::TextStyle* heading READ heading CONSTANT FINAL)
+  Q_PROPERTY(sdkui::TextStyle* miniHeading READ miniHeading CONSTANT FINAL)
   // What text without a style of its own looks like.
-  Q_PROPERTY(sdkui::TextStyle* plain READ plain CONSTANT)
+  Q_PROPERTY(sdkui::TextStyle* plain READ plain CONSTANT FINAL)
 
  public:
   using QObject::QObject;

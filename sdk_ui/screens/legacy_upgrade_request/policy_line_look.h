@@ -17,12 +17,12 @@ namespace sdkui {
 class PolicyLineLook : public QObject {
   Q_OBJECT
   QML_ELEMENT
-  Q_PROPERTY(QString policyText READ policyText WRITE setPolicyText NOTIFY changed)
-  Q_PROPERTY(QString errorText READ errorText WRITE setErrorText NOTIFY changed)
-  Q_PROPERTY(QVariantList spans READ spans NOTIFY changed)
-  Q_PROPERTY(QString shownText READ shownText NOTIFY changed)
+  Q_PROPERTY(QString policyText READ policyText WRITE setPolicyText NOTIFY changed FINAL)
+  Q_PROPERTY(QString errorText READ errorText WRITE setErrorText NOTIFY changed FINAL)
+  Q_PROPERTY(QVariantList spans READ spans NOTIFY changed FINAL)
+  Q_PROPERTY(QString shownText READ shownText NOTIFY changed FINAL)
   // White, or red while there is an error.
-  Q_PROPERTY(QColor boxFrame READ boxFrame NOTIFY changed)
+  Q_PROPERTY(QColor boxFrame READ boxFrame NOTIFY changed FINAL)
 
  public:
   explicit PolicyLineLook(QObject* parent = nullptr);

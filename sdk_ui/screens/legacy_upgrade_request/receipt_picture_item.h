@@ -15,9 +15,10 @@ namespace sdkui {
 class ReceiptPictureItem : public QQuickPaintedItem {
   Q_OBJECT
   QML_NAMED_ELEMENT(ReceiptPicture)
-  Q_PROPERTY(sdkui::ReceiptPictureReader* source READ source WRITE setSource NOTIFY sourceChanged)
+  Q_PROPERTY(
+      sdkui::ReceiptPictureReader* source READ source WRITE setSource NOTIFY sourceChanged FINAL)
   // The picture's size in logical pixels; empty without one.
-  Q_PROPERTY(QSizeF drawnSize READ drawnSize NOTIFY pictureChanged)
+  Q_PROPERTY(QSizeF drawnSize READ drawnSize NOTIFY pictureChanged FINAL)
 
  public:
   explicit ReceiptPictureItem(QQuickItem* parent = nullptr);

@@ -18,31 +18,31 @@ class LegalLook : public QObject {
   Q_OBJECT
   QML_ELEMENT
   // The display's logical size, C.tiny, and the background's asset path as the host sent it.
-  Q_PROPERTY(double width MEMBER width_ NOTIFY changed)
-  Q_PROPERTY(double height MEMBER height_ NOTIFY changed)
-  Q_PROPERTY(bool tiny MEMBER tiny_ NOTIFY changed)
-  Q_PROPERTY(QString backgroundImage MEMBER backgroundImage_ NOTIFY changed)
+  Q_PROPERTY(double width MEMBER width_ NOTIFY changed FINAL)
+  Q_PROPERTY(double height MEMBER height_ NOTIFY changed FINAL)
+  Q_PROPERTY(bool tiny MEMBER tiny_ NOTIFY changed FINAL)
+  Q_PROPERTY(QString backgroundImage MEMBER backgroundImage_ NOTIFY changed FINAL)
 
-  Q_PROPERTY(bool wide READ wide NOTIFY changed)
-  Q_PROPERTY(double logoHeight READ logoHeight NOTIFY changed)
-  Q_PROPERTY(double logoGap READ logoGap NOTIFY changed)
-  Q_PROPERTY(double headingGap READ headingGap NOTIFY changed)
-  Q_PROPERTY(double blockWidth READ blockWidth NOTIFY changed)
-  Q_PROPERTY(double gutter READ gutter NOTIFY changed)
-  Q_PROPERTY(double rowWidth READ rowWidth NOTIFY changed)
-  Q_PROPERTY(double nextWidth READ nextWidth NOTIFY changed)
+  Q_PROPERTY(bool wide READ wide NOTIFY changed FINAL)
+  Q_PROPERTY(double logoHeight READ logoHeight NOTIFY changed FINAL)
+  Q_PROPERTY(double logoGap READ logoGap NOTIFY changed FINAL)
+  Q_PROPERTY(double headingGap READ headingGap NOTIFY changed FINAL)
+  Q_PROPERTY(double blockWidth READ blockWidth NOTIFY changed FINAL)
+  Q_PROPERTY(double gutter READ gutter NOTIFY changed FINAL)
+  Q_PROPERTY(double rowWidth READ rowWidth NOTIFY changed FINAL)
+  Q_PROPERTY(double nextWidth READ nextWidth NOTIFY changed FINAL)
   // The background's asset path with "[orientation]" resolved for the display.
-  Q_PROPERTY(QString backgroundPath READ backgroundPath NOTIFY changed)
+  Q_PROPERTY(QString backgroundPath READ backgroundPath NOTIFY changed FINAL)
 
-  Q_PROPERTY(double linkGap READ linkGap CONSTANT)
-  Q_PROPERTY(double tickTextGap READ tickTextGap CONSTANT)
-  Q_PROPERTY(double narrowLinksGap READ narrowLinksGap CONSTANT)
-  Q_PROPERTY(double narrowTickGap READ narrowTickGap CONSTANT)
-  Q_PROPERTY(double narrowNextGap READ narrowNextGap CONSTANT)
-  Q_PROPERTY(double wideAgreementGap READ wideAgreementGap CONSTANT)
-  Q_PROPERTY(sdkui::TextStyle* linkHeadingStyle READ linkHeadingStyle CONSTANT)
+  Q_PROPERTY(double linkGap READ linkGap CONSTANT FINAL)
+  Q_PROPERTY(double tickTextGap READ tickTextGap CONSTANT FINAL)
+  Q_PROPERTY(double narrowLinksGap READ narrowLinksGap CONSTANT FINAL)
+  Q_PROPERTY(double narrowTickGap READ narrowTickGap CONSTANT FINAL)
+  Q_PROPERTY(double narrowNextGap READ narrowNextGap CONSTANT FINAL)
+  Q_PROPERTY(double wideAgreementGap READ wideAgreementGap CONSTANT FINAL)
+  Q_PROPERTY(sdkui::TextStyle* linkHeadingStyle READ linkHeadingStyle CONSTANT FINAL)
   // Links are underlined as well.
-  Q_PROPERTY(sdkui::TextStyle* linkStyle READ linkStyle CONSTANT)
+  Q_PROPERTY(sdkui::TextStyle* linkStyle READ linkStyle CONSTANT FINAL)
 
  public:
   using QObject::QObject;

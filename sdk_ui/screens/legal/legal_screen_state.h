@@ -10,30 +10,30 @@ namespace sdkui {
 class LegalScreenState : public HostState {
   Q_OBJECT
   QML_ELEMENT
-  Q_PROPERTY(QString background READ background NOTIFY stateChanged)
-  Q_PROPERTY(QString logo READ logo NOTIFY stateChanged)
-  Q_PROPERTY(QString heading READ heading NOTIFY stateChanged)
-  Q_PROPERTY(QString subheading READ subheading NOTIFY stateChanged)
-  Q_PROPERTY(QString checkbox READ checkbox NOTIFY stateChanged)
-  Q_PROPERTY(QString next READ next NOTIFY stateChanged)
-  Q_PROPERTY(QString linkheading READ linkheading NOTIFY stateChanged)
-  Q_PROPERTY(QString link1 READ link1 NOTIFY stateChanged)
-  Q_PROPERTY(QString link1url READ link1url NOTIFY stateChanged)
-  Q_PROPERTY(QString link2 READ link2 NOTIFY stateChanged)
-  Q_PROPERTY(QString link2url READ link2url NOTIFY stateChanged)
-  Q_PROPERTY(QString link3 READ link3 NOTIFY stateChanged)
-  Q_PROPERTY(QString link3url READ link3url NOTIFY stateChanged)
+  Q_PROPERTY(QString background READ background NOTIFY stateChanged FINAL)
+  Q_PROPERTY(QString logo READ logo NOTIFY stateChanged FINAL)
+  Q_PROPERTY(QString heading READ heading NOTIFY stateChanged FINAL)
+  Q_PROPERTY(QString subheading READ subheading NOTIFY stateChanged FINAL)
+  Q_PROPERTY(QString checkbox READ checkbox NOTIFY stateChanged FINAL)
+  Q_PROPERTY(QString next READ next NOTIFY stateChanged FINAL)
+  Q_PROPERTY(QString linkheading READ linkheading NOTIFY stateChanged FINAL)
+  Q_PROPERTY(QString link1 READ link1 NOTIFY stateChanged FINAL)
+  Q_PROPERTY(QString link1url READ link1url NOTIFY stateChanged FINAL)
+  Q_PROPERTY(QString link2 READ link2 NOTIFY stateChanged FINAL)
+  Q_PROPERTY(QString link2url READ link2url NOTIFY stateChanged FINAL)
+  Q_PROPERTY(QString link3 READ link3 NOTIFY stateChanged FINAL)
+  Q_PROPERTY(QString link3url READ link3url NOTIFY stateChanged FINAL)
   // A link is shown only when its label is not empty; its url alone does not show it.
-  Q_PROPERTY(bool showsLink1 READ showsLink1 NOTIFY stateChanged)
-  Q_PROPERTY(bool showsLink2 READ showsLink2 NOTIFY stateChanged)
-  Q_PROPERTY(bool showsLink3 READ showsLink3 NOTIFY stateChanged)
+  Q_PROPERTY(bool showsLink1 READ showsLink1 NOTIFY stateChanged FINAL)
+  Q_PROPERTY(bool showsLink2 READ showsLink2 NOTIFY stateChanged FINAL)
+  Q_PROPERTY(bool showsLink3 READ showsLink3 NOTIFY stateChanged FINAL)
 
   // The screen's own: flipped by taps on the agreement line, never by the host. A flip redraws
   // the whole screen, as a state map does.
-  Q_PROPERTY(bool ticked READ ticked NOTIFY stateChanged)
+  Q_PROPERTY(bool ticked READ ticked NOTIFY stateChanged FINAL)
   // Next shows as the primary button while ticked, and greyed and inert otherwise.
-  Q_PROPERTY(bool nextPrimary READ ticked NOTIFY stateChanged)
-  Q_PROPERTY(bool nextDisabled READ nextDisabled NOTIFY stateChanged)
+  Q_PROPERTY(bool nextPrimary READ ticked NOTIFY stateChanged FINAL)
+  Q_PROPERTY(bool nextDisabled READ nextDisabled NOTIFY stateChanged FINAL)
 
  public:
   explicit LegalScreenState(QObject* parent = nullptr);

@@ -9,7 +9,7 @@ namespace sdkui {
 class LoadingScreenState : public HostState {
   Q_OBJECT
   QML_ELEMENT
-  Q_PROPERTY(QString status READ status NOTIFY stateChanged)
+  Q_PROPERTY(QString status READ status NOTIFY stateChanged FINAL)
 
  public:
   explicit LoadingScreenState(QObject* parent = nullptr);

@@ -14,13 +14,13 @@ class NoticeLook : public QObject {
   Q_OBJECT
   QML_ELEMENT
   QML_SINGLETON
-  Q_PROPERTY(double columnWidth READ columnWidth CONSTANT)
-  Q_PROPERTY(double logoWidth READ logoWidth CONSTANT)
-  Q_PROPERTY(double gapBelowLogo READ gapBelowLogo CONSTANT)
-  Q_PROPERTY(double gapBelowHeading READ gapBelowHeading CONSTANT)
-  Q_PROPERTY(double gapBelowSubheading READ gapBelowSubheading CONSTANT)
-  Q_PROPERTY(double gapAtBottom READ gapAtBottom CONSTANT)
-  Q_PROPERTY(double spinnerRadius READ spinnerRadius CONSTANT)
+  Q_PROPERTY(double columnWidth READ columnWidth CONSTANT FINAL)
+  Q_PROPERTY(double logoWidth READ logoWidth CONSTANT FINAL)
+  Q_PROPERTY(double gapBelowLogo READ gapBelowLogo CONSTANT FINAL)
+  Q_PROPERTY(double gapBelowHeading READ gapBelowHeading CONSTANT FINAL)
+  Q_PROPERTY(double gapBelowSubheading READ gapBelowSubheading CONSTANT FINAL)
+  Q_PROPERTY(double gapAtBottom READ gapAtBottom CONSTANT FINAL)
+  Q_PROPERTY(double spinnerRadius READ spinnerRadius CONSTANT FINAL)
 
  public:
   using QObject::QObject;

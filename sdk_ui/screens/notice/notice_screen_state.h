@@ -10,19 +10,19 @@ namespace sdkui {
 class NoticeScreenState : public HostState {
   Q_OBJECT
   QML_ELEMENT
-  Q_PROPERTY(QString background READ background NOTIFY stateChanged)
-  Q_PROPERTY(QString logo READ logo NOTIFY stateChanged)
-  Q_PROPERTY(QString heading READ heading NOTIFY stateChanged)
-  Q_PROPERTY(QString subheading READ subheading NOTIFY stateChanged)
-  Q_PROPERTY(bool dismissable READ dismissable NOTIFY stateChanged)
-  Q_PROPERTY(QString button1 READ button1 NOTIFY stateChanged)
-  Q_PROPERTY(QString button2 READ button2 NOTIFY stateChanged)
-  Q_PROPERTY(QString button1style READ button1style NOTIFY stateChanged)
-  Q_PROPERTY(QString button2style READ button2style NOTIFY stateChanged)
-  Q_PROPERTY(QString button1subtitle READ button1subtitle NOTIFY stateChanged)
-  Q_PROPERTY(QString button2subtitle READ button2subtitle NOTIFY stateChanged)
-  Q_PROPERTY(QString button1action READ button1action NOTIFY stateChanged)
-  Q_PROPERTY(QString button2action READ button2action NOTIFY stateChanged)
+  Q_PROPERTY(QString background READ background NOTIFY stateChanged FINAL)
+  Q_PROPERTY(QString logo READ logo NOTIFY stateChanged FINAL)
+  Q_PROPERTY(QString heading READ heading NOTIFY stateChanged FINAL)
+  Q_PROPERTY(QString subheading READ subheading NOTIFY stateChanged FINAL)
+  Q_PROPERTY(bool dismissable READ dismissable NOTIFY stateChanged FINAL)
+  Q_PROPERTY(QString button1 READ button1 NOTIFY stateChanged FINAL)
+  Q_PROPERTY(QString button2 READ button2 NOTIFY stateChanged FINAL)
+  Q_PROPERTY(QString button1style READ button1style NOTIFY stateChanged FINAL)
+  Q_PROPERTY(QString button2style READ button2style NOTIFY stateChanged FINAL)
+  Q_PROPERTY(QString button1subtitle READ button1subtitle NOTIFY stateChanged FINAL)
+  Q_PROPERTY(QString button2subtitle READ button2subtitle NOTIFY stateChanged FINAL)
+  Q_PROPERTY(QString button1action READ button1action NOTIFY stateChanged FINAL)
+  Q_PROPERTY(QString button2action READ button2action NOTIFY stateChanged FINAL)
 
  public:
   explicit NoticeScreenState(QObject* parent = nullptr);

@@ -15,18 +15,18 @@ namespace sdkui {
 class NoticeSlotLook : public QObject {
   Q_OBJECT
   QML_ELEMENT
-  Q_PROPERTY(QString label MEMBER label_ NOTIFY changed)
-  Q_PROPERTY(QString subtitle MEMBER subtitle_ NOTIFY changed)
-  Q_PROPERTY(QString style MEMBER style_ NOTIFY changed)
-  Q_PROPERTY(bool shown READ shown NOTIFY changed)
-  Q_PROPERTY(bool showsButton READ showsButton NOTIFY changed)
-  Q_PROPERTY(bool showsSpinner READ showsSpinner NOTIFY changed)
-  Q_PROPERTY(bool primary READ primary NOTIFY changed)
-  Q_PROPERTY(bool error READ error NOTIFY changed)
-  Q_PROPERTY(bool issue READ issue NOTIFY changed)
+  Q_PROPERTY(QString label MEMBER label_ NOTIFY changed FINAL)
+  Q_PROPERTY(QString subtitle MEMBER subtitle_ NOTIFY changed FINAL)
+  Q_PROPERTY(QString style MEMBER style_ NOTIFY changed FINAL)
+  Q_PROPERTY(bool shown READ shown NOTIFY changed FINAL)
+  Q_PROPERTY(bool showsButton READ showsButton NOTIFY changed FINAL)
+  Q_PROPERTY(bool showsSpinner READ showsSpinner NOTIFY changed FINAL)
+  Q_PROPERTY(bool primary READ primary NOTIFY changed FINAL)
+  Q_PROPERTY(bool error READ error NOTIFY changed FINAL)
+  Q_PROPERTY(bool issue READ issue NOTIFY changed FINAL)
   // The button's second line: the slot's own where the style shows it, else none.
-  Q_PROPERTY(QString buttonSubtitle READ buttonSubtitle NOTIFY changed)
-  Q_PROPERTY(double gapAbove READ gapAbove NOTIFY changed)
+  Q_PROPERTY(QString buttonSubtitle READ buttonSubtitle NOTIFY changed FINAL)
+  Q_PROPERTY(double gapAbove READ gapAbove NOTIFY changed FINAL)
 
  public:
   using QObject::QObject;

@@ -21,10 +21,10 @@ inline constexpr Argb kFooterLinkColor = 0xFF939393;
 class FooterWithUrlsLook : public QObject {
   Q_OBJECT
   QML_ELEMENT
-  Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
-  Q_PROPERTY(QVariantList spans READ spans NOTIFY textChanged)
-  Q_PROPERTY(sdkui::TextStyle* textStyle READ textStyle CONSTANT)
-  Q_PROPERTY(QColor linkColor READ linkColor CONSTANT)
+  Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged FINAL)
+  Q_PROPERTY(QVariantList spans READ spans NOTIFY textChanged FINAL)
+  Q_PROPERTY(sdkui::TextStyle* textStyle READ textStyle CONSTANT FINAL)
+  Q_PROPERTY(QColor linkColor READ linkColor CONSTANT FINAL)
 
  public:
   using QObject::QObject;

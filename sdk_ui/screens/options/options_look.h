@@ -17,28 +17,28 @@ class OptionsLook : public QObject {
   QML_ELEMENT
   // What the layout follows. The sizes of the boxes change only with these, so that a box's width
   // never waits on the heights that come from it.
-  Q_PROPERTY(double displayWidth MEMBER displayWidth_ NOTIFY layoutChanged)
-  Q_PROPERTY(double availableWidth MEMBER availableWidth_ NOTIFY layoutChanged)
-  Q_PROPERTY(bool tiny MEMBER tiny_ NOTIFY layoutChanged)
-  Q_PROPERTY(bool dismissable MEMBER dismissable_ NOTIFY layoutChanged)
-  Q_PROPERTY(bool wide READ wide NOTIFY layoutChanged)
-  Q_PROPERTY(double headerWidth READ headerWidth NOTIFY layoutChanged)
-  Q_PROPERTY(double buttonsWidth READ buttonsWidth NOTIFY layoutChanged)
-  Q_PROPERTY(double footerWidth READ footerWidth NOTIFY layoutChanged)
-  Q_PROPERTY(double logoHeight READ logoHeight NOTIFY layoutChanged)
-  Q_PROPERTY(double logoGap READ logoGap NOTIFY layoutChanged)
-  Q_PROPERTY(double headingGap READ headingGap NOTIFY layoutChanged)
-  Q_PROPERTY(double buttonsTopGap READ buttonsTopGap NOTIFY layoutChanged)
+  Q_PROPERTY(double displayWidth MEMBER displayWidth_ NOTIFY layoutChanged FINAL)
+  Q_PROPERTY(double availableWidth MEMBER availableWidth_ NOTIFY layoutChanged FINAL)
+  Q_PROPERTY(bool tiny MEMBER tiny_ NOTIFY layoutChanged FINAL)
+  Q_PROPERTY(bool dismissable MEMBER dismissable_ NOTIFY layoutChanged FINAL)
+  Q_PROPERTY(bool wide READ wide NOTIFY layoutChanged FINAL)
+  Q_PROPERTY(double headerWidth READ headerWidth NOTIFY layoutChanged FINAL)
+  Q_PROPERTY(double buttonsWidth READ buttonsWidth NOTIFY layoutChanged FINAL)
+  Q_PROPERTY(double footerWidth READ footerWidth NOTIFY layoutChanged FINAL)
+  Q_PROPERTY(double logoHeight READ logoHeight NOTIFY layoutChanged FINAL)
+  Q_PROPERTY(double logoGap READ logoGap NOTIFY layoutChanged FINAL)
+  Q_PROPERTY(double headingGap READ headingGap NOTIFY layoutChanged FINAL)
+  Q_PROPERTY(double buttonsTopGap READ buttonsTopGap NOTIFY layoutChanged FINAL)
   // The area above the footer and the blocks' heights, and where the blocks go in it.
-  Q_PROPERTY(double areaHeight MEMBER areaHeight_ NOTIFY placementChanged)
-  Q_PROPERTY(double headerHeight MEMBER headerHeight_ NOTIFY placementChanged)
-  Q_PROPERTY(double buttonsHeight MEMBER buttonsHeight_ NOTIFY placementChanged)
-  Q_PROPERTY(double headerX READ headerX NOTIFY placementChanged)
-  Q_PROPERTY(double headerY READ headerY NOTIFY placementChanged)
-  Q_PROPERTY(double buttonsX READ buttonsX NOTIFY placementChanged)
-  Q_PROPERTY(double buttonsY READ buttonsY NOTIFY placementChanged)
+  Q_PROPERTY(double areaHeight MEMBER areaHeight_ NOTIFY placementChanged FINAL)
+  Q_PROPERTY(double headerHeight MEMBER headerHeight_ NOTIFY placementChanged FINAL)
+  Q_PROPERTY(double buttonsHeight MEMBER buttonsHeight_ NOTIFY placementChanged FINAL)
+  Q_PROPERTY(double headerX READ headerX NOTIFY placementChanged FINAL)
+  Q_PROPERTY(double headerY READ headerY NOTIFY placementChanged FINAL)
+  Q_PROPERTY(double buttonsX READ buttonsX NOTIFY placementChanged FINAL)
+  Q_PROPERTY(double buttonsY READ buttonsY NOTIFY placementChanged FINAL)
   // What the blocks need above the footer (blocksHeight).
-  Q_PROPERTY(double blocksHeight READ blocksHeight NOTIFY placementChanged)
+  Q_PROPERTY(double blocksHeight READ blocksHeight NOTIFY placementChanged FINAL)
 
  public:
   explicit OptionsLook(QObject* parent = nullptr);

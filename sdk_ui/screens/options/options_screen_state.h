@@ -14,21 +14,21 @@ namespace sdkui {
 class OptionsScreenState : public HostState {
   Q_OBJECT
   QML_ELEMENT
-  Q_PROPERTY(QString background READ background NOTIFY stateChanged)
-  Q_PROPERTY(QString logo READ logo NOTIFY stateChanged)
-  Q_PROPERTY(QString heading READ heading NOTIFY stateChanged)
-  Q_PROPERTY(QString subheading READ subheading NOTIFY stateChanged)
-  Q_PROPERTY(bool dismissable READ dismissable NOTIFY stateChanged)
-  Q_PROPERTY(QString footer READ footer NOTIFY stateChanged)
+  Q_PROPERTY(QString background READ background NOTIFY stateChanged FINAL)
+  Q_PROPERTY(QString logo READ logo NOTIFY stateChanged FINAL)
+  Q_PROPERTY(QString heading READ heading NOTIFY stateChanged FINAL)
+  Q_PROPERTY(QString subheading READ subheading NOTIFY stateChanged FINAL)
+  Q_PROPERTY(bool dismissable READ dismissable NOTIFY stateChanged FINAL)
+  Q_PROPERTY(QString footer READ footer NOTIFY stateChanged FINAL)
   // One {slot, shown, title, subtitle, restoreLink, primary, error, issue, gapAbove} per slot, in
   // slot order: what each slot draws. The subtitle is empty where the style leaves it out.
-  Q_PROPERTY(QVariantList buttons READ buttons NOTIFY stateChanged)
-  Q_PROPERTY(int slotCount READ slotCount CONSTANT)
-  Q_PROPERTY(bool buttonsloading READ buttonsloading NOTIFY stateChanged)
-  Q_PROPERTY(QString loading READ loading NOTIFY stateChanged)
+  Q_PROPERTY(QVariantList buttons READ buttons NOTIFY stateChanged FINAL)
+  Q_PROPERTY(int slotCount READ slotCount CONSTANT FINAL)
+  Q_PROPERTY(bool buttonsloading READ buttonsloading NOTIFY stateChanged FINAL)
+  Q_PROPERTY(QString loading READ loading NOTIFY stateChanged FINAL)
   // A non-empty "loading" replaces the whole menu, close cross included, by a spinner and its text.
-  Q_PROPERTY(bool menuShown READ menuShown NOTIFY stateChanged)
-  Q_PROPERTY(bool closeShown READ closeShown NOTIFY stateChanged)
+  Q_PROPERTY(bool menuShown READ menuShown NOTIFY stateChanged FINAL)
+  Q_PROPERTY(bool closeShown READ closeShown NOTIFY stateChanged FINAL)
 
  public:
   static constexpr size_t kSlotCount = 4;

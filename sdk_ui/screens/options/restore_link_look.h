@@ -19,9 +19,9 @@ class RestoreLinkLook : public QObject {
   Q_OBJECT
   QML_ELEMENT
   QML_SINGLETON
-  Q_PROPERTY(sdkui::TextStyle* textStyle READ textStyle CONSTANT)
-  Q_PROPERTY(double arrowHeight READ arrowHeight CONSTANT)
-  Q_PROPERTY(double arrowDrop READ arrowDrop CONSTANT)
+  Q_PROPERTY(sdkui::TextStyle* textStyle READ textStyle CONSTANT FINAL)
+  Q_PROPERTY(double arrowHeight READ arrowHeight CONSTANT FINAL)
+  Q_PROPERTY(double arrowDrop READ arrowDrop CONSTANT FINAL)
 
  public:
   using QObject::QObject;

@@ -13,11 +13,11 @@ namespace sdkui {
 class GameRowLook : public QObject {
   Q_OBJECT
   QML_ELEMENT
-  Q_PROPERTY(double displayHeight MEMBER displayHeight_ NOTIFY changed)
-  Q_PROPERTY(double tileWidth READ tileWidth NOTIFY changed)
-  Q_PROPERTY(double tileHeight READ tileHeight NOTIFY changed)
-  Q_PROPERTY(double tileGap READ tileGap CONSTANT)
-  Q_PROPERTY(double rowGap READ rowGap CONSTANT)
+  Q_PROPERTY(double displayHeight MEMBER displayHeight_ NOTIFY changed FINAL)
+  Q_PROPERTY(double tileWidth READ tileWidth NOTIFY changed FINAL)
+  Q_PROPERTY(double tileHeight READ tileHeight NOTIFY changed FINAL)
+  Q_PROPERTY(double tileGap READ tileGap CONSTANT FINAL)
+  Q_PROPERTY(double rowGap READ rowGap CONSTANT FINAL)
 
  public:
   using QObject::QObject;

@@ -13,11 +13,11 @@ namespace sdkui {
 class OtherGamesScreenState : public HostState {
   Q_OBJECT
   QML_ELEMENT
-  Q_PROPERTY(QString background READ background NOTIFY stateChanged)
-  Q_PROPERTY(bool dismissable READ dismissable NOTIFY stateChanged)
-  Q_PROPERTY(QString heading READ heading NOTIFY stateChanged)
-  Q_PROPERTY(QStringList games READ games NOTIFY stateChanged)
-  Q_PROPERTY(QString subheading READ subheading NOTIFY stateChanged)
+  Q_PROPERTY(QString background READ background NOTIFY stateChanged FINAL)
+  Q_PROPERTY(bool dismissable READ dismissable NOTIFY stateChanged FINAL)
+  Q_PROPERTY(QString heading READ heading NOTIFY stateChanged FINAL)
+  Q_PROPERTY(QStringList games READ games NOTIFY stateChanged FINAL)
+  Q_PROPERTY(QString subheading READ subheading NOTIFY stateChanged FINAL)
 
  public:
   explicit OtherGamesScreenState(QObject* parent = nullptr);

@@ -42,15 +42,15 @@ class IntroLook : public QObject {
   Q_OBJECT
   QML_ELEMENT
   QML_SINGLETON
-  Q_PROPERTY(double logoWidth READ logoWidth CONSTANT)
-  Q_PROPERTY(double logoGap READ logoGap CONSTANT)
-  Q_PROPERTY(double headingGap READ headingGap CONSTANT)
-  Q_PROPERTY(double textsToControlsGap READ textsToControlsGap CONSTANT)
-  Q_PROPERTY(double dotDiameter READ dotDiameter CONSTANT)
-  Q_PROPERTY(double dotSlotWidth READ dotSlotWidth CONSTANT)
-  Q_PROPERTY(double dotGap READ dotGap CONSTANT)
-  Q_PROPERTY(double noDotsGap READ noDotsGap CONSTANT)
-  Q_PROPERTY(double signUpMargin READ signUpMargin CONSTANT)
+  Q_PROPERTY(double logoWidth READ logoWidth CONSTANT FINAL)
+  Q_PROPERTY(double logoGap READ logoGap CONSTANT FINAL)
+  Q_PROPERTY(double headingGap READ headingGap CONSTANT FINAL)
+  Q_PROPERTY(double textsToControlsGap READ textsToControlsGap CONSTANT FINAL)
+  Q_PROPERTY(double dotDiameter READ dotDiameter CONSTANT FINAL)
+  Q_PROPERTY(double dotSlotWidth READ dotSlotWidth CONSTANT FINAL)
+  Q_PROPERTY(double dotGap READ dotGap CONSTANT FINAL)
+  Q_PROPERTY(double noDotsGap READ noDotsGap CONSTANT FINAL)
+  Q_PROPERTY(double signUpMargin READ signUpMargin CONSTANT FINAL)
 
  public:
   using QObject::QObject;

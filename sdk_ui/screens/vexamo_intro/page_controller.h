@@ -19,14 +19,14 @@ class PageController : public QObject {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("a screen state owns its page controller")
-  Q_PROPERTY(double contentX READ contentX WRITE setContentX NOTIFY positionChanged)
-  Q_PROPERTY(double viewWidth READ viewWidth WRITE setViewWidth NOTIFY positionChanged)
+  Q_PROPERTY(double contentX READ contentX WRITE setContentX NOTIFY positionChanged FINAL)
+  Q_PROPERTY(double viewWidth READ viewWidth WRITE setViewWidth NOTIFY positionChanged FINAL)
   // The page as a real number, fractional during a swipe; 0 until the view has a width.
-  Q_PROPERTY(double position READ position NOTIFY positionChanged)
+  Q_PROPERTY(double position READ position NOTIFY positionChanged FINAL)
   // The page nearest to the position.
-  Q_PROPERTY(int currentPage READ currentPage NOTIFY positionChanged)
-  Q_PROPERTY(bool steering READ steering NOTIFY steeringChanged)
-  Q_PROPERTY(double steerX READ steerX NOTIFY steeringChanged)
+  Q_PROPERTY(int currentPage READ currentPage NOTIFY positionChanged FINAL)
+  Q_PROPERTY(bool steering READ steering NOTIFY steeringChanged FINAL)
+  Q_PROPERTY(double steerX READ steerX NOTIFY steeringChanged FINAL)
 
  public:
   explicit PageController(QObject* parent = nullptr);
