@@ -32,10 +32,15 @@
 #include <vector>
 
 #include "bench_source.h"
+#include "spread.h"
 
 extern char** environ;
 
 namespace {
+
+using bench::Spread;
+using bench::spreadOf;
+using bench::spreadText;
 
 namespace fs = std::filesystem;
 using bench::Form;
@@ -168,19 +173,6 @@ bool msgfmtInstalled() {
   return version.ok;
 }
 
-struct Spread {
-  double min = 0;
-  double median = 0;
-  double max = 0;
-};
-
-Spread spreadOf(std::vector<double> values) {
-  if (values.empty()) return {};
-  std::sort(values.begin(), values.end());
-  const std::size_t n = values.size();
-  const double median = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-  return {values.front(), median, values.back()};
-}
 
 // Every turn's figures of one case.
 struct Figures {
@@ -191,13 +183,6 @@ struct Figures {
   std::vector<double> toMsgfmt;
   double peakBytes = 0;
 };
-
-std::string spreadText(const Spread& s, const char* format) {
-  char text[96];
-  const std::string pattern = std::string(format) + " " + format + " " + format;
-  std::snprintf(text, sizeof text, pattern.c_str(), s.min, s.median, s.max);
-  return text;
-}
 
 class Targets {
  public:

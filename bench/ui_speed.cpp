@@ -64,7 +64,13 @@
 #include <utility>
 #include <vector>
 
+#include "spread.h"
+
 namespace {
+
+using bench::Spread;
+using bench::spreadOf;
+using bench::spreadText;
 
 namespace fs = std::filesystem;
 using sdkui::host::State;
@@ -545,26 +551,6 @@ std::optional<Figures> runChild(const fs::path& self, const char* subject) {
   return figures;
 }
 
-struct Spread {
-  double min = 0;
-  double median = 0;
-  double max = 0;
-};
-
-Spread spreadOf(std::vector<double> values) {
-  if (values.empty()) return {};
-  std::sort(values.begin(), values.end());
-  const size_t n = values.size();
-  const double median = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-  return {values.front(), median, values.back()};
-}
-
-std::string spreadText(const Spread& s, const char* format) {
-  const std::string pattern = std::string(format) + " " + format + " " + format;
-  std::array<char, 96> text{};
-  std::snprintf(text.data(), text.size(), pattern.c_str(), s.min, s.median, s.max);
-  return text.data();
-}
 
 struct Turns {
   std::vector<Figures> module;
