@@ -24,6 +24,14 @@
 #include <utility>
 #include <vector>
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QWindow>
+
 #include "bridge/host.h"
 #include "testing/screen_keys.h"
 
@@ -40,11 +48,19 @@ double residentMb() {
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
 }
 
-// Resident memory for a growth sample: the allocator first gives back the free memory it keeps
-// for later, so that two samples compare what the process holds, not how its free lists stand.
-double sampledResidentMb() {
-  malloc_trim(0);
-  return residentMb();
+// Collects the JavaScript garbage of every QML engine with a window: objects no longer reached
+// but not yet collected are not memory the module holds.
+void collectJavaScriptGarbage() {
+  for (QWindow* window : QGuiApplication::topLevelWindows()) {
+    auto* quick = qobject_cast<QQuickWindow*>(window);
+    if (quick == nullptr) continue;
+    for (QQuickItem* item : quick->contentItem()->childItems()) {
+      if (QQmlEngine* engine = qmlEngine(item)) {
+        engine->collectGarbage();
+        break;
+      }
+    }
+  }
 }
 
 // Ends the process when the run stops making progress: a hang inside the module would otherwise
@@ -153,7 +169,7 @@ class Soak {
       fail("the module does not start: " + std::string(sdkui_status_text(status)));
       return std::move(result_);
     }
-    display_ = {.width = 390, .height = 844, .pixelRatio = 3};
+    display_ = kStartDisplay;
     ui_->setDisplay(display_);
     pushed("/loading");
 
@@ -167,13 +183,11 @@ class Soak {
       step();
       watchdog_.alive();
       if (!warm && Clock::now() >= warmUpEnd) {
-        popAll();
-        result_.memoryMb.push_back(sampledResidentMb());
+        result_.memoryMb.push_back(settledResidentMb());
         windowStart = result_.cycles;
         warm = true;
       } else if (warm && result_.cycles - windowStart >= SoakOptions::kCyclesPerWindow) {
-        popAll();
-        checkGrowth(sampledResidentMb(), result_.cycles - windowStart);
+        checkGrowth(settledResidentMb(), result_.cycles - windowStart);
         windowStart = result_.cycles;
       }
       if (options_.report && Clock::now() >= nextReport) {
@@ -188,7 +202,7 @@ class Soak {
     answerHeld();
     ui_->processEvents(0);
     checkReplies(/*all=*/true);
-    if (warm) checkGrowth(sampledResidentMb(), result_.cycles - windowStart);
+    if (warm) checkGrowth(settledResidentMb(), result_.cycles - windowStart);
     ui_.reset();
     if (!Host::callHandlers().empty()) fail("the registry is not empty after the module stopped");
     return std::move(result_);
@@ -196,6 +210,7 @@ class Soak {
 
  private:
   static constexpr size_t kMaxFailures = 20;
+  static constexpr host::Display kStartDisplay{.width = 390, .height = 844, .pixelRatio = 3};
   static constexpr size_t kMaxDepth = 9;
   static constexpr size_t kMaxHeld = 40;
   static constexpr auto kQuickDrop = std::chrono::seconds(2);
@@ -216,6 +231,31 @@ class Soak {
 
   static Clock::duration seconds(double s) {
     return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(s));
+  }
+
+  // Resident memory in the same state at every sample: one route left, the display the run began
+  // with, the same short status on the loading screen and its frames drawn. What a sample would
+  // otherwise hold by chance (a huge text on screen, a tablet-sized window, garbage not yet
+  // collected, the allocator's free lists) would swamp the growth it looks for.
+  double settledResidentMb() {
+    popAll();
+    display_ = kStartDisplay;
+    ui_->setDisplay(display_);
+    answerHeld();
+    sendBytes(encodeMethodCall("LoadingScreen.setState",
+                               Value(ValueMap{{Value("status"), Value("Loading")}})));
+    for (int frame = 0; frame < 3; ++frame) {
+      sdkui_wait_frame(ui_->handle(), 200);
+      ui_->processEvents(5);
+    }
+    sdkui_wait_pictures(ui_->handle(), 5000);
+    collectJavaScriptGarbage();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ui_->processEvents(5);
+    checkReplies(/*all=*/true);
+    watchdog_.alive();
+    malloc_trim(0);
+    return residentMb();
   }
 
   // A new sample of resident memory, `cycles` after the one before it.

@@ -8,9 +8,10 @@
 // popped route has faded out, the registry holds exactly the screen types whose newest screen
 // is still on the stack; no step hangs (a watchdog ends the process). When told to, it checks
 // that resident memory after the warm-up grows by at most 2 MB over every 10,000 push/pop cycles
-// (measured with one route left, at the end of the warm-up, after every 10,000 cycles and at the
-// end). Caches of pictures, glyphs and views fill during the first minutes, so the bound means
-// something only for runs of many minutes.
+// (measured at the end of the warm-up, after every 10,000 cycles and at the end, each time in the
+// same state: one route left, the display the run began with, the same status text, the frames
+// drawn and the JavaScript garbage collected). Caches of pictures, glyphs and views fill during
+// the first minutes, so the bound means something only for runs of many minutes.
 //
 //   SoakOptions options{.seconds = 5, .seed = 7};
 //   SoakResult result = runSoak(options);
@@ -53,7 +54,7 @@ struct SoakResult {
   double slowestDropSeconds = 0;
   int64_t taps = 0;
   // Resident memory in MB at the end of the warm-up, after every 10,000 cycles since, and at the
-  // end, each with one route left.
+  // end, each in the same settled state.
   std::vector<double> memoryMb;
   std::vector<std::string> failures;
 };
