@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "all_keys.h"
 #include "diagnostics.h"
 #include "key_array.h"
 
@@ -139,13 +140,21 @@ class Blocks {
 
   // Upper-cases and sorts one array; equal hashes stop with 89, equal names with 65.
   void sortKeys(KeyArray& array, KeyLayout layout);
-  // main, then allKeys, then each mission's keys in list order.
+  // Sorts main, the all-keys table and each mission's keys; the first stop is main's, then the
+  // all-keys table's, then the missions' in list order.
   void sortAll(KeyLayout layout);
 
   MissionList& missions();
   TextBlock& mainBlock();
   TextBlock& missionBlock(std::size_t index);
-  KeyArray& allKeys();
+  const AllKeys& allKeys() const;
+  // The entry that a key of the all-keys table refers to.
+  const KeyEntry& entryAt(EntryRef ref) const;
+  // Calls visit(name) for each key of the all-keys table in its order (sorted, after sortAll).
+  template <typename Visit>
+  void forEachKeyName(Visit&& visit) const {
+    for (const EntryRef ref : allKeys_.refs()) visit(nameOf(entryAt(ref)));
+  }
   const LongestStrings& longest() const;
 
   void setBlockName(std::string_view name);  // for the capacity messages
@@ -169,9 +178,25 @@ class Blocks {
   void fileKey(std::string_view key, const KeyName* name, KeyArray& array, std::uint32_t offset,
                std::optional<std::size_t> repeats = std::nullopt);
 
+  // Files the key of an entry just appended to its block into the all-keys table; `earlier` is
+  // the count of keys of its name there.
+  void fileInAllKeys(std::string_view key, const KeyName& name, EntryRef ref,
+                     std::size_t earlier);
+  // Puts the entries of an array (upper-cased already) in sorted order and returns the position
+  // each one had before, in the new order.
+  std::vector<std::uint32_t> orderKeys(KeyArray& array, KeyLayout layout);
+  // The all-keys table in sorted order, its references naming the entries where they stand now.
+  std::vector<EntryRef> sortedAllKeys(KeyLayout layout) const;
+  // Stops with 89 or 65 at the first pair of sorted neighbours with equal keys.
+  template <typename NameAt>
+  void stopAtEqualNeighbours(std::size_t count, NameAt&& entryAt, KeyLayout layout);
+  // The number of the block whose key array this is, if it is one.
+  std::optional<std::size_t> blockNumberOf(const KeyArray& array) const;
+  KeyArray& keysOfBlock(std::size_t number);
+
   Diagnostics& diagnostics_;
   TextBlock main_;
-  KeyArray allKeys_;
+  AllKeys allKeys_;
   MissionList missions_;
   // Block i belongs to the name in slot i; a deque keeps references valid as blocks are added.
   std::deque<TextBlock> missionBlocks_;
@@ -196,6 +221,8 @@ class Blocks {
   LastMission lastMission_;
   // The buffers that texts were filed from; a deque keeps them in place as more are adopted.
   std::deque<TextBuffer> buffers_;
+  // Room for a copy of the entries a sort gathers from, kept from one sort to the next.
+  std::vector<KeyEntry> sortSpace_;
 };
 
 }  // namespace tavrix

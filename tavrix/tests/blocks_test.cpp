@@ -39,6 +39,11 @@ std::vector<std::string> names(const KeyArray& array) {
   for (const KeyEntry& entry : array.entries()) result.emplace_back(nameOf(entry));
   return result;
 }
+std::vector<std::string> allKeyNames(const Blocks& blocks) {
+  std::vector<std::string> result;
+  blocks.forEachKeyName([&](std::string_view name) { result.emplace_back(name); });
+  return result;
+}
 
 TEST(KeyHash, KnownValues) {
   const std::pair<std::string_view, std::uint32_t> cases[] = {
@@ -119,8 +124,7 @@ TEST_F(BlocksTest, StoreEntryFilesTextAndKeyIntoTheirBlocks) {
   EXPECT_EQ(main.keys.entries()[1].offset, 10u);  // twice the index of "Yo" behind "Main" and 0
   EXPECT_EQ(main.data.size(), 8u);
 
-  EXPECT_EQ(names(blocks_.allKeys()), (std::vector<std::string>{"KEY", "MAINKEY", "PLAIN"}));
-  for (const KeyEntry& entry : blocks_.allKeys().entries()) EXPECT_EQ(entry.offset, 0u);
+  EXPECT_EQ(allKeyNames(blocks_), (std::vector<std::string>{"KEY", "MAINKEY", "PLAIN"}));
   EXPECT_EQ(blocks_.blockName(), "AllText");
 }
 
@@ -284,6 +288,31 @@ TEST_F(BlocksTest, SortAllSortsEveryMissionBlock) {
   // Names as they stand after the upper-casing answer the duplicate question from now on.
   blocks_.addKey("A", blocks_.missionBlock(1).keys, 0);
   EXPECT_EQ(console(), "Duplicate key : A\n");
+}
+
+TEST_F(BlocksTest, AllKeysFollowTheirEntriesThroughTheSort) {
+  // Keys of three blocks, filed out of order and interleaved: the all-keys table names the
+  // entries of every block, wherever the block's own sort has moved them.
+  for (const KeyLayout layout : {KeyLayout::names, KeyLayout::hashes}) {
+    blocks_.reset();
+    clearConsole();
+    addMissions(2);
+    for (const char* key : {"d:M1", "b", "f:M0", "a:M1", "e", "c:M0", "g:M1"}) {
+      blocks_.storeEntry(key, u"t");
+    }
+    blocks_.sortAll(layout);
+    std::vector<std::string> expected = {"A", "B", "C", "D", "E", "F", "G"};
+    if (layout == KeyLayout::hashes) {
+      std::sort(expected.begin(), expected.end(), [](const std::string& a, const std::string& b) {
+        return keyHash(a) < keyHash(b);
+      });
+    }
+    EXPECT_EQ(allKeyNames(blocks_), expected);
+    // The duplicate question reads the entries at their new places.
+    blocks_.storeEntry("A:M1", u"t");
+    blocks_.storeEntry("F", u"t");
+    EXPECT_EQ(console(), "Duplicate key : A\nDuplicate key : A\nDuplicate key : F\n");
+  }
 }
 
 TEST_F(BlocksTest, KeyCapacitiesFireAtTheirCount) {
