@@ -465,42 +465,56 @@ std::vector<std::uint32_t> Blocks::orderKeys(KeyArray& array, KeyLayout layout) 
   return order;
 }
 
-std::vector<EntryRef> Blocks::sortedAllKeys(KeyLayout layout) const {
+Blocks::SortedKeys Blocks::sortedAllKeys(KeyLayout layout) const {
   const std::vector<EntryRef>& refs = allKeys_.refs();
-  std::vector<EntryRef> sorted(refs.size());
+  SortedKeys sorted;
+  sorted.refs.resize(refs.size());
   if (layout == KeyLayout::hashes) {
     std::vector<std::uint64_t> keys(refs.size());
     for (std::size_t i = 0; i < refs.size(); ++i) {
       keys[i] = (std::uint64_t{entryAt(refs[i]).hash} << 32) | i;
     }
     sortByHash(keys);
-    for (std::size_t i = 0; i < keys.size(); ++i) sorted[i] = refs[keys[i] & 0xFFFFFFFFu];
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+      sorted.refs[i] = refs[keys[i] & 0xFFFFFFFFu];
+      if (!sorted.firstRepeat && i > 0 && (keys[i - 1] >> 32) == (keys[i] >> 32)) {
+        sorted.firstRepeat = i;
+      }
+    }
   } else {
     // The names side by side, so that the sort's comparisons read them in a row.
     std::vector<KeyNameField> names(refs.size());
     for (std::size_t i = 0; i < refs.size(); ++i) names[i] = entryAt(refs[i]).name;
     const std::vector<std::uint32_t> order =
         orderByName(names.size(), [&](std::uint32_t i) { return names[i]; });
-    for (std::size_t i = 0; i < order.size(); ++i) sorted[i] = refs[order[i]];
+    for (std::size_t i = 0; i < order.size(); ++i) {
+      sorted.refs[i] = refs[order[i]];
+      if (!sorted.firstRepeat && i > 0 && names[order[i - 1]] == names[order[i]]) {
+        sorted.firstRepeat = i;
+      }
+    }
   }
   return sorted;
 }
 
-template <typename EntryAt>
-void Blocks::stopAtEqualNeighbours(std::size_t count, EntryAt&& entryAt, KeyLayout layout) {
+void Blocks::stopAtEqualKeys(const KeyEntry& first, const KeyEntry& second, KeyLayout layout) {
+  const std::string a(nameOf(first));
+  const std::string b(nameOf(second));
+  if (layout == KeyLayout::hashes) {
+    diagnostics_.echo(format("keys : %s and %s\n", a.c_str(), b.c_str()));
+    diagnostics_.raiseError(89);
+  }
+  diagnostics_.echo(format("key : %s\n", a.c_str()));
+  diagnostics_.raiseError(65);
+}
+
+void Blocks::stopAtEqualNeighbours(const KeyArray& array, KeyLayout layout) {
   // Equal keys end up side by side, so the neighbours show every repeat and collision.
-  for (std::size_t i = 1; i < count; ++i) {
-    const KeyEntry& a = entryAt(i - 1);
-    const KeyEntry& b = entryAt(i);
-    if (compareKeys(a, b, layout) != 0) continue;
-    const std::string first(nameOf(a));
-    const std::string second(nameOf(b));
-    if (layout == KeyLayout::hashes) {
-      diagnostics_.echo(format("keys : %s and %s\n", first.c_str(), second.c_str()));
-      diagnostics_.raiseError(89);
+  const std::vector<KeyEntry>& entries = array.entries();
+  for (std::size_t i = 1; i < entries.size(); ++i) {
+    if (compareKeys(entries[i - 1], entries[i], layout) == 0) {
+      stopAtEqualKeys(entries[i - 1], entries[i], layout);
     }
-    diagnostics_.echo(format("key : %s\n", first.c_str()));
-    diagnostics_.raiseError(65);
   }
 }
 
@@ -516,12 +530,6 @@ KeyArray& Blocks::keysOfBlock(std::size_t number) {
   return number == 0 ? main_.keys : missionBlock(number - 1).keys;
 }
 
-const KeyEntry& Blocks::entryAt(EntryRef ref) const {
-  const std::size_t block = blockOfRef(ref);
-  const KeyArray& keys = block == 0 ? main_.keys : missionBlocks_.at(block - 1).keys;
-  return keys.entries().at(positionOfRef(ref));
-}
-
 void Blocks::sortKeys(KeyArray& array, KeyLayout layout) {
   for (KeyEntry& entry : array.entriesForSort()) upperCaseName(entry);
   const std::vector<std::uint32_t> order = orderKeys(array, layout);
@@ -535,9 +543,7 @@ void Blocks::sortKeys(KeyArray& array, KeyLayout layout) {
     }
     allKeys_.replaceRefs(std::move(refs));
   }
-  const std::vector<KeyEntry>& entries = array.entries();
-  stopAtEqualNeighbours(
-      entries.size(), [&](std::size_t i) -> const KeyEntry& { return entries[i]; }, layout);
+  stopAtEqualNeighbours(array, layout);
 }
 
 void Blocks::sortAll(KeyLayout layout) {
@@ -547,7 +553,7 @@ void Blocks::sortAll(KeyLayout layout) {
   }
   // The all-keys table is ordered while its references name the entries where they were filed;
   // then every block is sorted, and the references follow their entries.
-  std::vector<EntryRef> sorted = sortedAllKeys(layout);
+  SortedKeys sorted = sortedAllKeys(layout);
   std::vector<std::size_t> blockStart(blockCount);
   std::vector<std::uint32_t> newPosition;
   for (std::size_t b = 0; b < blockCount; ++b) {
@@ -558,24 +564,18 @@ void Blocks::sortAll(KeyLayout layout) {
       newPosition[blockStart[b] + order[i]] = static_cast<std::uint32_t>(i);
     }
   }
-  for (EntryRef& ref : sorted) {
+  for (EntryRef& ref : sorted.refs) {
     const std::size_t block = blockOfRef(ref);
     ref = makeEntryRef(block, newPosition[blockStart[block] + positionOfRef(ref)]);
   }
-  allKeys_.replaceRefs(std::move(sorted));
+  allKeys_.replaceRefs(std::move(sorted.refs));
 
   // The stops come in the order the arrays were always sorted in.
-  auto entriesOf = [](const KeyArray& keys) {
-    return [&keys](std::size_t i) -> const KeyEntry& { return keys.entries()[i]; };
-  };
-  stopAtEqualNeighbours(main_.keys.size(), entriesOf(main_.keys), layout);
-  stopAtEqualNeighbours(
-      allKeys_.size(),
-      [this](std::size_t i) -> const KeyEntry& { return entryAt(allKeys_.refs()[i]); }, layout);
-  for (std::size_t b = 1; b < blockCount; ++b) {
-    const KeyArray& keys = keysOfBlock(b);
-    stopAtEqualNeighbours(keys.size(), entriesOf(keys), layout);
+  stopAtEqualNeighbours(main_.keys, layout);
+  if (const std::optional<std::size_t> i = sorted.firstRepeat) {
+    stopAtEqualKeys(entryAt(allKeys_.refs()[*i - 1]), entryAt(allKeys_.refs()[*i]), layout);
   }
+  for (std::size_t b = 1; b < blockCount; ++b) stopAtEqualNeighbours(keysOfBlock(b), layout);
 }
 
 }  // namespace tavrix

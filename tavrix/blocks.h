@@ -149,7 +149,11 @@ class Blocks {
   TextBlock& missionBlock(std::size_t index);
   const AllKeys& allKeys() const;
   // The entry that a key of the all-keys table refers to.
-  const KeyEntry& entryAt(EntryRef ref) const;
+  const KeyEntry& entryAt(EntryRef ref) const {
+    const std::size_t block = blockOfRef(ref);
+    const KeyArray& keys = block == 0 ? main_.keys : missionBlocks_.at(block - 1).keys;
+    return keys.entries().at(positionOfRef(ref));
+  }
   // Calls visit(name) for each key of the all-keys table in its order (sorted, after sortAll).
   template <typename Visit>
   void forEachKeyName(Visit&& visit) const {
@@ -185,11 +189,18 @@ class Blocks {
   // Puts the entries of an array (upper-cased already) in sorted order and returns the position
   // each one had before, in the new order.
   std::vector<std::uint32_t> orderKeys(KeyArray& array, KeyLayout layout);
-  // The all-keys table in sorted order, its references naming the entries where they stand now.
-  std::vector<EntryRef> sortedAllKeys(KeyLayout layout) const;
-  // Stops with 89 or 65 at the first pair of sorted neighbours with equal keys.
-  template <typename NameAt>
-  void stopAtEqualNeighbours(std::size_t count, NameAt&& entryAt, KeyLayout layout);
+  // The all-keys table in sorted order, its references naming the entries where they stand now,
+  // and the first place where a key equals the one before it.
+  struct SortedKeys {
+    std::vector<EntryRef> refs;
+    std::optional<std::size_t> firstRepeat;
+  };
+  SortedKeys sortedAllKeys(KeyLayout layout) const;
+  // Stops with 89 (hashes) or 65 (names) for a pair of equal keys.
+  [[noreturn]] void stopAtEqualKeys(const KeyEntry& first, const KeyEntry& second,
+                                    KeyLayout layout);
+  // Stops at the first pair of neighbours with equal keys in a sorted array.
+  void stopAtEqualNeighbours(const KeyArray& array, KeyLayout layout);
   // The number of the block whose key array this is, if it is one.
   std::optional<std::size_t> blockNumberOf(const KeyArray& array) const;
   KeyArray& keysOfBlock(std::size_t number);

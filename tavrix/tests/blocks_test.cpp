@@ -207,12 +207,24 @@ TEST_F(BlocksTest, DuplicateCountsHoldWhileTheArrayGrows) {
 }
 
 TEST_F(BlocksTest, SameKeyInMainAndMissionMeetsInAllKeys) {
-  blocks_.addMissionName("M1");
-  blocks_.storeEntry("KEY", u"1");
-  blocks_.storeEntry("KEY:M1", u"2");
-  EXPECT_EQ(console(), "Duplicate key : KEY\n");
-  EXPECT_EQ(stopped([&] { blocks_.sortAll(KeyLayout::names); }),
-            "key : KEY\nError 65 : duplicate keys\n");
+  const std::pair<KeyLayout, std::string> cases[] = {
+      {KeyLayout::names, "key : KEY\nError 65 : duplicate keys\n"},
+      {KeyLayout::hashes,
+       "keys : KEY and KEY\nError 89 : These two labels have the same hash key. This is quite "
+       "rare. Can you change one character in one of the labels?\n"},
+  };
+  for (const auto& [layoutOfCase, expected] : cases) {
+    const KeyLayout layout = layoutOfCase;  // a lambda may not capture a structured binding
+    blocks_.reset();
+    clearConsole();
+    blocks_.addMissionName("M1");
+    blocks_.storeEntry("A", u"0");
+    blocks_.storeEntry("KEY", u"1");
+    blocks_.storeEntry("B:M1", u"0");
+    blocks_.storeEntry("KEY:M1", u"2");
+    EXPECT_EQ(console(), "Duplicate key : KEY\n");
+    EXPECT_EQ(stopped([&] { blocks_.sortAll(layout); }), expected);
+  }
 }
 
 TEST_F(BlocksTest, KeysDifferingInCaseOnlyStopAtTheSort) {
