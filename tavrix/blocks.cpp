@@ -177,22 +177,22 @@ void Blocks::reset() {
   missionBlocks_.clear();
   longest_ = {};
   shortestSlot_ = 0;
-  expected_.reset();
+  hasExpected_ = false;
   blockName_.clear();
   blockNameKind_ = BlockNameKind::own;
   buffers_.clear();  // after the arrays that point into them
 }
 
 void Blocks::expectEntry(std::string_view key) {
-  key = untilZeroByte(key.substr(0, key.find(':')));
-  if (key.size() > kKeyMax) {
-    expected_.reset();
-    return;
-  }
-  if (!expected_) expected_.emplace();
-  expected_->key.assign(key);
-  expected_->name = makeKeyName(key);
-  allKeys_.prefetch(expected_->name.hash);
+  hasExpected_ = true;
+  ExpectedKey& expected = expected_;
+  expected.whole.assign(key);
+  expected.colon = key.find(':');
+  const std::string_view filed = untilZeroByte(key.substr(0, expected.colon));
+  expected.filedLength = filed.size();
+  if (filed.size() > kKeyMax) return;
+  expected.name = makeKeyName(filed);
+  allKeys_.prefetch(expected.name.hash);
 }
 
 void Blocks::expectKeys(std::size_t keys) { allKeys_.reserveNames(keys); }
@@ -332,7 +332,7 @@ void Blocks::addKey(std::string_view key, KeyArray& array, std::uint32_t offset)
 }
 
 void Blocks::fileKey(std::string_view key, const KeyName* name, KeyArray& array,
-                     std::uint32_t offset, std::optional<std::size_t> repeats) {
+                     std::uint32_t offset, std::size_t repeats) {
   if (array.size() >= array.capacity()) {
     diagnostics_.print(format("**** Max number of keys = %d blockname = %s \n",
                               static_cast<int>(array.capacity()), blockName().c_str()));
@@ -340,7 +340,9 @@ void Blocks::fileKey(std::string_view key, const KeyName* name, KeyArray& array,
   }
   // One line per earlier entry of the same name, as a scan of the array would print them; no
   // entry holds a name too long to be filed.
-  const std::size_t earlier = !name ? 0 : repeats ? *repeats : array.countOf(*name);
+  const std::size_t earlier = !name                   ? 0
+                              : repeats != kUncounted ? repeats
+                                                      : array.countOf(*name);
   if (earlier > 0) {
     const std::string line = "Duplicate key : " + std::string(key) + "\n";
     for (std::size_t i = 0; i < earlier; ++i) diagnostics_.echo(line);
@@ -354,7 +356,7 @@ void Blocks::fileKey(std::string_view key, const KeyName* name, KeyArray& array,
   entry.name = name->field;
   entry.hash = name->hash;
   try {
-    if (repeats) {
+    if (repeats != kUncounted) {
       array.appendUncounted(entry);
     } else {
       array.append(entry);
@@ -375,8 +377,11 @@ void Blocks::storeStoredEntry(std::string_view key, const TextBuffer& buffer, st
 }
 
 void Blocks::fileEntry(std::string_view key, const FiledText& text) {
+  // A key told of by expectEntry has its parts found and its name made already.
+  const bool told = hasExpected_ && expected_.whole == key;
   std::string_view mission;
-  if (const std::size_t colon = key.find(':'); colon != std::string_view::npos) {
+  if (const std::size_t colon = told ? expected_.colon : key.find(':');
+      colon != std::string_view::npos) {
     mission = key.substr(colon + 1);
     key = key.substr(0, colon);
     if (mission.size() > kMissionNameMax) {
@@ -385,11 +390,9 @@ void Blocks::fileEntry(std::string_view key, const FiledText& text) {
     }
   }
   // The key is hashed once for its block and the all-keys table.
-  const std::string_view filed = untilZeroByte(key);
+  const std::string_view filed = told ? key.substr(0, expected_.filedLength) : untilZeroByte(key);
   std::optional<KeyName> name;
-  if (filed.size() <= kKeyMax) {
-    name = expected_ && expected_->key == filed ? expected_->name : makeKeyName(filed);
-  }
+  if (filed.size() <= kKeyMax) name = told ? expected_.name : makeKeyName(filed);
   const KeyName* const named = name ? &*name : nullptr;
   // A name that the all-keys table does not hold stands in no block either: the block's own
   // index is made only for a name filed before.
@@ -398,8 +401,8 @@ void Blocks::fileEntry(std::string_view key, const FiledText& text) {
         return entryAt(ref);
       })
             : 0;
-  auto inBlock = [&](KeyArray& keys) -> std::optional<std::size_t> {
-    if (!named) return std::nullopt;
+  auto inBlock = [&](KeyArray& keys) -> std::size_t {
+    if (!named) return kUncounted;
     return inAll == 0 ? 0 : keys.countOf(*named);
   };
   EntryRef ref = 0;

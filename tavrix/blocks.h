@@ -178,9 +178,10 @@ class Blocks {
   void trackLongestText(std::string_view key, const FiledText& text);
 
   // addKey with the key's name made already, or none for a key too long to be filed (error 61).
-  // `repeats`, when given, are the entries of the name in `array`, counted by the caller.
+  // `repeats`, unless kUncounted, are the entries of the name in `array`, counted by the caller.
+  static constexpr std::size_t kUncounted = ~std::size_t{0};
   void fileKey(std::string_view key, const KeyName* name, KeyArray& array, std::uint32_t offset,
-               std::optional<std::size_t> repeats = std::nullopt);
+               std::size_t repeats = kUncounted);
 
   // Files the key of an entry just appended to its block into the all-keys table; `earlier` is
   // the count of keys of its name there.
@@ -213,12 +214,16 @@ class Blocks {
   std::deque<TextBlock> missionBlocks_;
   LongestStrings longest_;
   std::size_t shortestSlot_ = 0;  // the first of the shortest slots, the one to give way
-  // The key that expectEntry was told of last, as it is filed, with its name made.
+  // The key that expectEntry was told of last, as the reader gave it, with its parts found and
+  // its name made, so that filing it finds them done.
   struct ExpectedKey {
-    std::string key;
-    KeyName name;
+    std::string whole;
+    std::size_t colon = std::string::npos;  // before the mission name, if there is one
+    std::size_t filedLength = 0;            // the key up to its first zero byte
+    KeyName name;                           // made when the filed key is short enough
   };
-  std::optional<ExpectedKey> expected_;
+  ExpectedKey expected_;
+  bool hasExpected_ = false;
   // The two names that every entry sets are not copied in: the kind says which name holds.
   enum class BlockNameKind { own, main, allText };
   BlockNameKind blockNameKind_ = BlockNameKind::own;

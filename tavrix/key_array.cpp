@@ -92,8 +92,15 @@ KeyName makeKeyName(std::string_view key) {
 }
 
 std::string_view nameOf(const KeyEntry& entry) {
-  const auto* end = std::find(entry.name.begin(), entry.name.end(), '\0');
-  return std::string_view(entry.name.data(), static_cast<std::size_t>(end - entry.name.begin()));
+  // The first zero byte, eight bytes a step: a byte's high bit is left set in `zero` where the
+  // byte was zero, and the lowest such bit marks the first (bytes read as little-endian).
+  std::size_t length = 0;
+  for (; length < kKeyNameWidth; length += 8) {
+    const std::uint64_t word = littleEndian64(entry.name.data() + length);
+    const std::uint64_t zero = (word - 0x0101010101010101ull) & ~word & 0x8080808080808080ull;
+    if (zero != 0) return std::string_view(entry.name.data(), length + std::countr_zero(zero) / 8);
+  }
+  return std::string_view(entry.name.data(), kKeyNameWidth);
 }
 
 void upperCaseName(KeyEntry& entry) {

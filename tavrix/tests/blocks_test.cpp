@@ -134,6 +134,19 @@ TEST_F(BlocksTest, NameFieldIsTheKeyThenZeroBytes) {
   EXPECT_EQ(blocks_.mainBlock().keys.entries()[0].name, expected);
 }
 
+TEST(KeyNames, NameEndsAtTheFieldsFirstZeroByte) {
+  // Lengths on both sides of the eight-byte steps, and high bytes that look like no zero.
+  for (const std::string key : {"", "A", "ABCDEFG", "ABCDEFGH", "ABCDEFGHI", "\x80\xFF\x01x",
+                                "ABCDEFGHIJKLMNO"}) {
+    KeyEntry entry;
+    entry.name = makeKeyName(key).field;
+    EXPECT_EQ(nameOf(entry), key);
+  }
+  KeyEntry full;
+  full.name.fill('Z');  // no zero byte at all: the whole field
+  EXPECT_EQ(nameOf(full), std::string(16, 'Z'));
+}
+
 TEST_F(BlocksTest, TextEndsAtItsFirstZeroUnit) {
   blocks_.storeEntry("A", std::u16string_view(u"ab\0cd", 5));
   EXPECT_EQ(blocks_.mainBlock().data.units(), (std::vector<char16_t>{u'a', u'b', 0}));
