@@ -25,27 +25,33 @@ std::u16string_view untilZero(std::u16string_view text) {
   return text.substr(0, std::min(text.find(u'\0'), text.size()));
 }
 
+// A stable radix sort of numbers by their upper 32 bits, kDigitBits at a time.
+template <int kDigitBits>
+void radixSortByHash(std::vector<std::uint64_t>& keys) {
+  std::vector<std::uint64_t> scratch(keys.size());
+  constexpr std::size_t kDigits = std::size_t{1} << kDigitBits;
+  for (int shift = 32; shift < 64; shift += kDigitBits) {
+    std::array<std::uint32_t, kDigits> start{};
+    for (const std::uint64_t key : keys) ++start[(key >> shift) & (kDigits - 1)];
+    std::uint32_t position = 0;
+    for (std::uint32_t& digit : start) position += std::exchange(digit, position);
+    for (const std::uint64_t key : keys) scratch[start[(key >> shift) & (kDigits - 1)]++] = key;
+    keys.swap(scratch);
+  }
+}
+
 // Numbers that hold a hash above and a position below (0 to n - 1, in that order), put in the
 // order that std::sort by hash would give the positions. A sort of the numbers is stable and
 // agrees with std::sort unless two hashes are equal; then, since those stop the run with the
-// pair's names, std::sort does the work, so that the pair is named in its order. Large arrays
-// take a radix sort.
+// pair's names, std::sort does the work, so that the pair is named in its order. Radix sorts
+// take all but the smallest arrays: bytes for a mission's keys, 11-bit digits for larger ones.
 void sortByHash(std::vector<std::uint64_t>& keys) {
-  constexpr std::size_t kRadixFrom = 512;
-  if (keys.size() < kRadixFrom) {
+  if (keys.size() < 32) {
     std::sort(keys.begin(), keys.end());
+  } else if (keys.size() < 1024) {
+    radixSortByHash<8>(keys);
   } else {
-    std::vector<std::uint64_t> scratch(keys.size());
-    constexpr int kDigitBits = 11;
-    constexpr std::size_t kDigits = std::size_t{1} << kDigitBits;
-    for (int shift = 32; shift < 64; shift += kDigitBits) {
-      std::array<std::uint32_t, kDigits> start{};
-      for (const std::uint64_t key : keys) ++start[(key >> shift) & (kDigits - 1)];
-      std::uint32_t position = 0;
-      for (std::uint32_t& digit : start) position += std::exchange(digit, position);
-      for (const std::uint64_t key : keys) scratch[start[(key >> shift) & (kDigits - 1)]++] = key;
-      keys.swap(scratch);
-    }
+    radixSortByHash<11>(keys);
   }
   for (std::size_t i = 1; i < keys.size(); ++i) {
     if ((keys[i - 1] >> 32) != (keys[i] >> 32)) continue;
