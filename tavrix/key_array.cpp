@@ -79,14 +79,30 @@ std::uint32_t keyHash(std::string_view key) {
 
 KeyName makeKeyName(std::string_view key) {
   KeyName name;
-  std::memcpy(name.field.data(), key.data(), std::min(key.size(), kKeyNameWidth - 1));
+  std::size_t left = std::min(key.size(), kKeyNameWidth - 1);
+  std::memcpy(name.field.data(), key.data(), left);
+  // The upper-cased characters in two words, taken 8, 4, 2 and 1 at a time: at most four steps.
+  std::uint64_t word = upperAscii8(littleEndian64(name.field.data()));
   std::uint32_t hash = 0xFFFFFFFFu;
-  std::size_t i = 0;
-  if (key.size() >= 8) {
-    hash = crcWord(hash, upperAscii8(littleEndian64(name.field.data())));
-    i = 8;
+  if (left >= 8) {
+    hash = crcWord(hash, word);
+    word = upperAscii8(littleEndian64(name.field.data() + 8));
+    left -= 8;
   }
-  for (; i < key.size(); ++i) hash = crcByte(hash, upperAscii(name.field[i]));
+  if (left >= 4) {
+    const auto x = static_cast<std::uint32_t>(word) ^ hash;
+    hash = kCrc[3][x & 0xFF] ^ kCrc[2][(x >> 8) & 0xFF] ^ kCrc[1][(x >> 16) & 0xFF] ^
+           kCrc[0][x >> 24];
+    word >>= 32;
+    left -= 4;
+  }
+  if (left >= 2) {
+    const auto x = static_cast<std::uint32_t>(word & 0xFFFF) ^ hash;
+    hash = (hash >> 16) ^ kCrc[1][x & 0xFF] ^ kCrc[0][(x >> 8) & 0xFF];
+    word >>= 16;
+    left -= 2;
+  }
+  if (left == 1) hash = crcByte(hash, static_cast<char>(word & 0xFF));
   name.hash = hash;
   return name;
 }
