@@ -346,9 +346,8 @@ void Blocks::fileKey(std::string_view key, const KeyName* name, KeyArray& array,
   }
   // One line per earlier entry of the same name, as a scan of the array would print them; no
   // entry holds a name too long to be filed.
-  const std::size_t earlier = !name                   ? 0
-                              : repeats != kUncounted ? repeats
-                                                      : array.countOf(*name);
+  std::size_t earlier = 0;
+  if (name) earlier = repeats != kUncounted ? repeats : array.countOf(*name);
   if (earlier > 0) {
     const std::string line = "Duplicate key : " + std::string(key) + "\n";
     for (std::size_t i = 0; i < earlier; ++i) diagnostics_.echo(line);
@@ -402,11 +401,8 @@ void Blocks::fileEntry(std::string_view key, const FiledText& text) {
   const KeyName* const named = name ? &*name : nullptr;
   // A name that the all-keys table does not hold stands in no block either: the block's own
   // index is made only for a name filed before.
-  const std::size_t inAll =
-      named ? allKeys_.countOf(*named, [this](EntryRef ref) -> const KeyEntry& {
-        return entryAt(ref);
-      })
-            : 0;
+  auto entryOf = [this](EntryRef ref) -> const KeyEntry& { return entryAt(ref); };
+  const std::size_t inAll = named ? allKeys_.countOf(*named, entryOf) : 0;
   auto inBlock = [&](KeyArray& keys) -> std::size_t {
     if (!named) return kUncounted;
     return inAll == 0 ? 0 : keys.countOf(*named);
@@ -545,7 +541,9 @@ void Blocks::sortKeys(KeyArray& array, KeyLayout layout) {
   if (const std::optional<std::size_t> block = blockNumberOf(array)) {
     // The all-keys table follows the block's entries to their new places.
     std::vector<std::uint32_t> newPosition(order.size());
-    for (std::size_t i = 0; i < order.size(); ++i) newPosition[order[i]] = static_cast<std::uint32_t>(i);
+    for (std::size_t i = 0; i < order.size(); ++i) {
+      newPosition[order[i]] = static_cast<std::uint32_t>(i);
+    }
     std::vector<EntryRef> refs = allKeys_.refs();
     for (EntryRef& ref : refs) {
       if (blockOfRef(ref) == *block) ref = makeEntryRef(*block, newPosition[positionOfRef(ref)]);

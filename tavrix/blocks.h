@@ -185,8 +185,7 @@ class Blocks {
 
   // Files the key of an entry just appended to its block into the all-keys table; `earlier` is
   // the count of keys of its name there.
-  void fileInAllKeys(std::string_view key, const KeyName& name, EntryRef ref,
-                     std::size_t earlier);
+  void fileInAllKeys(std::string_view key, const KeyName& name, EntryRef ref, std::size_t earlier);
   // Puts the entries of an array (upper-cased already) in sorted order and returns the position
   // each one had before, in the new order.
   std::vector<std::uint32_t> orderKeys(KeyArray& array, KeyLayout layout);
