@@ -37,7 +37,7 @@ void TavrixCompile::sortAndWrite() {
   const tavrix::KeyLayout layout =
       options_.hashKeys ? tavrix::KeyLayout::hashes : tavrix::KeyLayout::names;
   blocks_.sortAll(layout);
-  tavrix::writeKeyUsage(blocks_.allKeys(), options_.keyUsagePath, diagnostics_);
+  tavrix::writeKeyUsage(blocks_, options_.keyUsagePath, diagnostics_);
   if (options_.usedCharsPath) {
     tavrix::writeRangeFiles(translator_, *options_.usedCharsPath, diagnostics_);
   }

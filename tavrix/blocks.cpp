@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <new>
 #include <stdexcept>
 #include <utility>
@@ -24,55 +25,56 @@ std::u16string_view untilZero(std::u16string_view text) {
   return text.substr(0, std::min(text.find(u'\0'), text.size()));
 }
 
-// Entries ordered by hash as std::sort orders them. Large arrays take a radix sort of their
-// hashes with their positions, which is stable; it agrees with std::sort unless two hashes are
-// equal, and then, since those stop the run with the pair's names, std::sort does the work.
-void sortByHash(std::vector<KeyEntry>& entries) {
-  auto byHash = [](const KeyEntry& a, const KeyEntry& b) { return a.hash < b.hash; };
-  constexpr std::size_t kRadixFrom = 512;
-  if (entries.size() < kRadixFrom) {
-    std::sort(entries.begin(), entries.end(), byHash);
-    return;
-  }
-  // Hash above, position below.
-  std::vector<std::uint64_t> order(entries.size());
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    order[i] = (std::uint64_t{entries[i].hash} << 32) | i;
-  }
-  std::vector<std::uint64_t> scratch(order.size());
-  constexpr int kDigitBits = 11;
+// A stable radix sort of numbers by their upper 32 bits, kDigitBits at a time.
+template <int kDigitBits>
+void radixSortByHash(std::vector<std::uint64_t>& keys) {
+  std::vector<std::uint64_t> scratch(keys.size());
   constexpr std::size_t kDigits = std::size_t{1} << kDigitBits;
   for (int shift = 32; shift < 64; shift += kDigitBits) {
     std::array<std::uint32_t, kDigits> start{};
-    for (const std::uint64_t key : order) ++start[(key >> shift) & (kDigits - 1)];
+    for (const std::uint64_t key : keys) ++start[(key >> shift) & (kDigits - 1)];
     std::uint32_t position = 0;
     for (std::uint32_t& digit : start) position += std::exchange(digit, position);
-    for (const std::uint64_t key : order) scratch[start[(key >> shift) & (kDigits - 1)]++] = key;
-    order.swap(scratch);
+    for (const std::uint64_t key : keys) scratch[start[(key >> shift) & (kDigits - 1)]++] = key;
+    keys.swap(scratch);
   }
-  for (std::size_t i = 1; i < order.size(); ++i) {
-    if ((order[i - 1] >> 32) == (order[i] >> 32)) {
-      std::sort(entries.begin(), entries.end(), byHash);
-      return;
-    }
+}
+
+// Numbers that hold a hash above and a position below (0 to n - 1, in that order), put in the
+// order that std::sort by hash would give the positions. A sort of the numbers is stable and
+// agrees with std::sort unless two hashes are equal; then, since those stop the run with the
+// pair's names, std::sort does the work, so that the pair is named in its order. Radix sorts
+// take all but the smallest arrays: bytes for a mission's keys, 11-bit digits for larger ones.
+void sortByHash(std::vector<std::uint64_t>& keys) {
+  if (keys.size() < 32) {
+    std::sort(keys.begin(), keys.end());
+  } else if (keys.size() < 1024) {
+    radixSortByHash<8>(keys);
+  } else {
+    radixSortByHash<11>(keys);
   }
-  // Moves every entry to its place along the cycles of the order; a placed one is marked.
-  constexpr std::uint64_t kPlaced = ~std::uint64_t{0};
-  for (std::size_t start = 0; start < order.size(); ++start) {
-    if (order[start] == kPlaced) continue;
-    const KeyEntry first = entries[start];
-    std::size_t to = start;
-    for (;;) {
-      const auto from = static_cast<std::size_t>(order[to] & 0xFFFFFFFFu);
-      order[to] = kPlaced;
-      if (from == start) {
-        entries[to] = first;
-        break;
-      }
-      entries[to] = entries[from];
-      to = from;
-    }
+  for (std::size_t i = 1; i < keys.size(); ++i) {
+    if ((keys[i - 1] >> 32) != (keys[i] >> 32)) continue;
+    std::vector<std::uint64_t> asGiven(keys.size());
+    for (const std::uint64_t key : keys) asGiven[key & 0xFFFFFFFFu] = key;
+    std::sort(asGiven.begin(), asGiven.end(),
+              [](std::uint64_t a, std::uint64_t b) { return (a >> 32) < (b >> 32); });
+    keys.swap(asGiven);
+    return;
   }
+}
+
+// The position of each entry in the order of a sort by name as std::sort gives it, for entries
+// whose names `nameAt(i)` gives.
+template <typename NameAt>
+std::vector<std::uint32_t> orderByName(std::size_t count, NameAt&& nameAt) {
+  std::vector<std::uint32_t> order(count);
+  for (std::size_t i = 0; i < count; ++i) order[i] = static_cast<std::uint32_t>(i);
+  // Names are zero-filled to 16 bytes, so comparing all of them orders like strcmp.
+  std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+    return std::memcmp(nameAt(a).data(), nameAt(b).data(), kKeyNameWidth) < 0;
+  });
+  return order;
 }
 
 }  // namespace
@@ -181,22 +183,22 @@ void Blocks::reset() {
   missionBlocks_.clear();
   longest_ = {};
   shortestSlot_ = 0;
-  expected_.reset();
+  hasExpected_ = false;
   blockName_.clear();
   blockNameKind_ = BlockNameKind::own;
   buffers_.clear();  // after the arrays that point into them
 }
 
 void Blocks::expectEntry(std::string_view key) {
-  key = untilZeroByte(key.substr(0, key.find(':')));
-  if (key.size() > kKeyMax) {
-    expected_.reset();
-    return;
-  }
-  if (!expected_) expected_.emplace();
-  expected_->key.assign(key);
-  expected_->name = makeKeyName(key);
-  allKeys_.prefetch(expected_->name.hash);
+  hasExpected_ = true;
+  ExpectedKey& expected = expected_;
+  expected.whole.assign(key);
+  expected.colon = key.find(':');
+  const std::string_view filed = untilZeroByte(key.substr(0, expected.colon));
+  expected.filedLength = filed.size();
+  if (filed.size() > kKeyMax) return;
+  expected.name = makeKeyName(filed);
+  allKeys_.prefetch(expected.name.hash);
 }
 
 void Blocks::expectKeys(std::size_t keys) { allKeys_.reserveNames(keys); }
@@ -221,7 +223,7 @@ TextBlock& Blocks::missionBlock(std::size_t index) {
   }
   return missionBlocks_[index];
 }
-KeyArray& Blocks::allKeys() { return allKeys_; }
+const AllKeys& Blocks::allKeys() const { return allKeys_; }
 const LongestStrings& Blocks::longest() const { return longest_; }
 void Blocks::setBlockName(std::string_view name) {
   blockNameKind_ = BlockNameKind::own;
@@ -336,7 +338,7 @@ void Blocks::addKey(std::string_view key, KeyArray& array, std::uint32_t offset)
 }
 
 void Blocks::fileKey(std::string_view key, const KeyName* name, KeyArray& array,
-                     std::uint32_t offset, std::optional<std::size_t> repeats) {
+                     std::uint32_t offset, std::size_t repeats) {
   if (array.size() >= array.capacity()) {
     diagnostics_.print(format("**** Max number of keys = %d blockname = %s \n",
                               static_cast<int>(array.capacity()), blockName().c_str()));
@@ -344,7 +346,8 @@ void Blocks::fileKey(std::string_view key, const KeyName* name, KeyArray& array,
   }
   // One line per earlier entry of the same name, as a scan of the array would print them; no
   // entry holds a name too long to be filed.
-  const std::size_t earlier = !name ? 0 : repeats ? *repeats : array.countOf(*name);
+  std::size_t earlier = 0;
+  if (name) earlier = repeats != kUncounted ? repeats : array.countOf(*name);
   if (earlier > 0) {
     const std::string line = "Duplicate key : " + std::string(key) + "\n";
     for (std::size_t i = 0; i < earlier; ++i) diagnostics_.echo(line);
@@ -358,7 +361,7 @@ void Blocks::fileKey(std::string_view key, const KeyName* name, KeyArray& array,
   entry.name = name->field;
   entry.hash = name->hash;
   try {
-    if (repeats) {
+    if (repeats != kUncounted) {
       array.appendUncounted(entry);
     } else {
       array.append(entry);
@@ -379,8 +382,11 @@ void Blocks::storeStoredEntry(std::string_view key, const TextBuffer& buffer, st
 }
 
 void Blocks::fileEntry(std::string_view key, const FiledText& text) {
+  // A key told of by expectEntry has its parts found and its name made already.
+  const bool told = hasExpected_ && expected_.whole == key;
   std::string_view mission;
-  if (const std::size_t colon = key.find(':'); colon != std::string_view::npos) {
+  if (const std::size_t colon = told ? expected_.colon : key.find(':');
+      colon != std::string_view::npos) {
     mission = key.substr(colon + 1);
     key = key.substr(0, colon);
     if (mission.size() > kMissionNameMax) {
@@ -389,19 +395,19 @@ void Blocks::fileEntry(std::string_view key, const FiledText& text) {
     }
   }
   // The key is hashed once for its block and the all-keys table.
-  const std::string_view filed = untilZeroByte(key);
+  const std::string_view filed = told ? key.substr(0, expected_.filedLength) : untilZeroByte(key);
   std::optional<KeyName> name;
-  if (filed.size() <= kKeyMax) {
-    name = expected_ && expected_->key == filed ? expected_->name : makeKeyName(filed);
-  }
+  if (filed.size() <= kKeyMax) name = told ? expected_.name : makeKeyName(filed);
   const KeyName* const named = name ? &*name : nullptr;
   // A name that the all-keys table does not hold stands in no block either: the block's own
   // index is made only for a name filed before.
-  const std::size_t inAll = named ? allKeys_.countOf(*named) : 0;
-  auto inBlock = [&](KeyArray& keys) -> std::optional<std::size_t> {
-    if (!named) return std::nullopt;
+  auto entryOf = [this](EntryRef ref) -> const KeyEntry& { return entryAt(ref); };
+  const std::size_t inAll = named ? allKeys_.countOf(*named, entryOf) : 0;
+  auto inBlock = [&](KeyArray& keys) -> std::size_t {
+    if (!named) return kUncounted;
     return inAll == 0 ? 0 : keys.countOf(*named);
   };
+  EntryRef ref = 0;
   if (!mission.empty()) {
     // Entries of one mission mostly come together: the slot of the last one is tried first.
     if (mission != lastMission_.name || missions_.version() != lastMission_.version) {
@@ -413,48 +419,170 @@ void Blocks::fileEntry(std::string_view key, const FiledText& text) {
     setBlockName(mission);
     const std::uint32_t offset = addFiledText(text, block.data);
     fileKey(filed, named, block.keys, offset, inBlock(block.keys));
+    ref = makeEntryRef(*slot + 1, block.keys.size() - 1);
   } else {
     blockNameKind_ = BlockNameKind::main;
     const std::uint32_t offset = addFiledText(text, main_.data);
     fileKey(filed, named, main_.keys, offset, inBlock(main_.keys));
+    ref = makeEntryRef(0, main_.keys.size() - 1);
   }
   trackLongestText(key, text);
   blockNameKind_ = BlockNameKind::allText;
-  fileKey(filed, named, allKeys_, 0, named ? std::optional(inAll) : std::nullopt);
+  // A key too long to be filed has stopped the run in its block already.
+  if (named) fileInAllKeys(filed, *named, ref, inAll);
+}
+
+void Blocks::fileInAllKeys(std::string_view key, const KeyName& name, EntryRef ref,
+                           std::size_t earlier) {
+  if (allKeys_.size() >= allKeys_.capacity()) {
+    diagnostics_.print(format("**** Max number of keys = %d blockname = %s \n",
+                              static_cast<int>(allKeys_.capacity()), blockName().c_str()));
+    diagnostics_.raiseError(62);
+  }
+  if (earlier > 0) {
+    const std::string line = "Duplicate key : " + std::string(key) + "\n";
+    for (std::size_t i = 0; i < earlier; ++i) diagnostics_.echo(line);
+  }
+  try {
+    allKeys_.append(ref, name, [this](EntryRef at) -> const KeyEntry& { return entryAt(at); });
+  } catch (const std::bad_alloc&) {
+    diagnostics_.raiseError(81);
+  }
+}
+
+std::vector<std::uint32_t> Blocks::orderKeys(KeyArray& array, KeyLayout layout) {
+  std::vector<KeyEntry>& entries = array.entriesForSort();
+  std::vector<std::uint32_t> order;
+  if (layout == KeyLayout::hashes) {
+    std::vector<std::uint64_t> keys(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      keys[i] = (std::uint64_t{entries[i].hash} << 32) | i;
+    }
+    sortByHash(keys);
+    order.resize(keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) order[i] = static_cast<std::uint32_t>(keys[i]);
+  } else {
+    order = orderByName(entries.size(), [&](std::uint32_t i) { return entries[i].name; });
+  }
+  // Gathered from a copy: reads at random, writes in a row.
+  sortSpace_.assign(entries.begin(), entries.end());
+  for (std::size_t i = 0; i < order.size(); ++i) entries[i] = sortSpace_[order[i]];
+  return order;
+}
+
+Blocks::SortedKeys Blocks::sortedAllKeys(KeyLayout layout) const {
+  const std::vector<EntryRef>& refs = allKeys_.refs();
+  SortedKeys sorted;
+  sorted.refs.resize(refs.size());
+  if (layout == KeyLayout::hashes) {
+    std::vector<std::uint64_t> keys(refs.size());
+    for (std::size_t i = 0; i < refs.size(); ++i) {
+      keys[i] = (std::uint64_t{entryAt(refs[i]).hash} << 32) | i;
+    }
+    sortByHash(keys);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+      sorted.refs[i] = refs[keys[i] & 0xFFFFFFFFu];
+      if (!sorted.firstRepeat && i > 0 && (keys[i - 1] >> 32) == (keys[i] >> 32)) {
+        sorted.firstRepeat = i;
+      }
+    }
+  } else {
+    // The names side by side, so that the sort's comparisons read them in a row.
+    std::vector<KeyNameField> names(refs.size());
+    for (std::size_t i = 0; i < refs.size(); ++i) names[i] = entryAt(refs[i]).name;
+    const std::vector<std::uint32_t> order =
+        orderByName(names.size(), [&](std::uint32_t i) { return names[i]; });
+    for (std::size_t i = 0; i < order.size(); ++i) {
+      sorted.refs[i] = refs[order[i]];
+      if (!sorted.firstRepeat && i > 0 && names[order[i - 1]] == names[order[i]]) {
+        sorted.firstRepeat = i;
+      }
+    }
+  }
+  return sorted;
+}
+
+void Blocks::stopAtEqualKeys(const KeyEntry& first, const KeyEntry& second, KeyLayout layout) {
+  const std::string a(nameOf(first));
+  const std::string b(nameOf(second));
+  if (layout == KeyLayout::hashes) {
+    diagnostics_.echo(format("keys : %s and %s\n", a.c_str(), b.c_str()));
+    diagnostics_.raiseError(89);
+  }
+  diagnostics_.echo(format("key : %s\n", a.c_str()));
+  diagnostics_.raiseError(65);
+}
+
+void Blocks::stopAtEqualNeighbours(const KeyArray& array, KeyLayout layout) {
+  // Equal keys end up side by side, so the neighbours show every repeat and collision.
+  const std::vector<KeyEntry>& entries = array.entries();
+  for (std::size_t i = 1; i < entries.size(); ++i) {
+    if (compareKeys(entries[i - 1], entries[i], layout) == 0) {
+      stopAtEqualKeys(entries[i - 1], entries[i], layout);
+    }
+  }
+}
+
+std::optional<std::size_t> Blocks::blockNumberOf(const KeyArray& array) const {
+  if (&array == &main_.keys) return 0;
+  for (std::size_t i = 0; i < missionBlocks_.size(); ++i) {
+    if (&array == &missionBlocks_[i].keys) return i + 1;
+  }
+  return std::nullopt;
+}
+
+KeyArray& Blocks::keysOfBlock(std::size_t number) {
+  return number == 0 ? main_.keys : missionBlock(number - 1).keys;
 }
 
 void Blocks::sortKeys(KeyArray& array, KeyLayout layout) {
-  std::vector<KeyEntry>& entries = array.entriesForSort();
-  for (KeyEntry& entry : entries) {
-    upperCaseName(entry);
-  }
-  if (layout == KeyLayout::hashes) {
-    sortByHash(entries);
-  } else {
-    std::sort(entries.begin(), entries.end(), [](const KeyEntry& a, const KeyEntry& b) {
-      return compareKeys(a, b, KeyLayout::names) < 0;
-    });
-  }
-  // Equal keys end up side by side, so the neighbours show every repeat and collision.
-  for (std::size_t i = 1; i < entries.size(); ++i) {
-    const KeyEntry& a = entries[i - 1];
-    const KeyEntry& b = entries[i];
-    if (compareKeys(a, b, layout) != 0) continue;
-    const std::string first(nameOf(a));
-    const std::string second(nameOf(b));
-    if (layout == KeyLayout::hashes) {
-      diagnostics_.echo(format("keys : %s and %s\n", first.c_str(), second.c_str()));
-      diagnostics_.raiseError(89);
+  for (KeyEntry& entry : array.entriesForSort()) upperCaseName(entry);
+  const std::vector<std::uint32_t> order = orderKeys(array, layout);
+  if (const std::optional<std::size_t> block = blockNumberOf(array)) {
+    // The all-keys table follows the block's entries to their new places.
+    std::vector<std::uint32_t> newPosition(order.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+      newPosition[order[i]] = static_cast<std::uint32_t>(i);
     }
-    diagnostics_.echo(format("key : %s\n", first.c_str()));
-    diagnostics_.raiseError(65);
+    std::vector<EntryRef> refs = allKeys_.refs();
+    for (EntryRef& ref : refs) {
+      if (blockOfRef(ref) == *block) ref = makeEntryRef(*block, newPosition[positionOfRef(ref)]);
+    }
+    allKeys_.replaceRefs(std::move(refs));
   }
+  stopAtEqualNeighbours(array, layout);
 }
 
 void Blocks::sortAll(KeyLayout layout) {
-  sortKeys(main_.keys, layout);
-  sortKeys(allKeys_, layout);
-  for (std::size_t i = 0; i < missions_.size(); ++i) sortKeys(missionBlock(i).keys, layout);
+  const std::size_t blockCount = 1 + missions_.size();
+  for (std::size_t b = 0; b < blockCount; ++b) {
+    for (KeyEntry& entry : keysOfBlock(b).entriesForSort()) upperCaseName(entry);
+  }
+  // The all-keys table is ordered while its references name the entries where they were filed;
+  // then every block is sorted, and the references follow their entries.
+  SortedKeys sorted = sortedAllKeys(layout);
+  std::vector<std::size_t> blockStart(blockCount);
+  std::vector<std::uint32_t> newPosition;
+  for (std::size_t b = 0; b < blockCount; ++b) {
+    blockStart[b] = newPosition.size();
+    const std::vector<std::uint32_t> order = orderKeys(keysOfBlock(b), layout);
+    newPosition.resize(newPosition.size() + order.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+      newPosition[blockStart[b] + order[i]] = static_cast<std::uint32_t>(i);
+    }
+  }
+  for (EntryRef& ref : sorted.refs) {
+    const std::size_t block = blockOfRef(ref);
+    ref = makeEntryRef(block, newPosition[blockStart[block] + positionOfRef(ref)]);
+  }
+  allKeys_.replaceRefs(std::move(sorted.refs));
+
+  // The stops come in the order the arrays were always sorted in.
+  stopAtEqualNeighbours(main_.keys, layout);
+  if (const std::optional<std::size_t> i = sorted.firstRepeat) {
+    stopAtEqualKeys(entryAt(allKeys_.refs()[*i - 1]), entryAt(allKeys_.refs()[*i]), layout);
+  }
+  for (std::size_t b = 1; b < blockCount; ++b) stopAtEqualNeighbours(keysOfBlock(b), layout);
 }
 
 }  // namespace tavrix

@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "all_keys.h"
 #include "diagnostics.h"
 #include "key_array.h"
 
@@ -139,13 +140,25 @@ class Blocks {
 
   // Upper-cases and sorts one array; equal hashes stop with 89, equal names with 65.
   void sortKeys(KeyArray& array, KeyLayout layout);
-  // main, then allKeys, then each mission's keys in list order.
+  // Sorts main, the all-keys table and each mission's keys; the first stop is main's, then the
+  // all-keys table's, then the missions' in list order.
   void sortAll(KeyLayout layout);
 
   MissionList& missions();
   TextBlock& mainBlock();
   TextBlock& missionBlock(std::size_t index);
-  KeyArray& allKeys();
+  const AllKeys& allKeys() const;
+  // The entry that a key of the all-keys table refers to.
+  const KeyEntry& entryAt(EntryRef ref) const {
+    const std::size_t block = blockOfRef(ref);
+    const KeyArray& keys = block == 0 ? main_.keys : missionBlocks_.at(block - 1).keys;
+    return keys.entries().at(positionOfRef(ref));
+  }
+  // Calls visit(name) for each key of the all-keys table in its order (sorted, after sortAll).
+  template <typename Visit>
+  void forEachKeyName(Visit&& visit) const {
+    for (const EntryRef ref : allKeys_.refs()) visit(nameOf(entryAt(ref)));
+  }
   const LongestStrings& longest() const;
 
   void setBlockName(std::string_view name);  // for the capacity messages
@@ -165,24 +178,51 @@ class Blocks {
   void trackLongestText(std::string_view key, const FiledText& text);
 
   // addKey with the key's name made already, or none for a key too long to be filed (error 61).
-  // `repeats`, when given, are the entries of the name in `array`, counted by the caller.
+  // `repeats`, unless kUncounted, are the entries of the name in `array`, counted by the caller.
+  static constexpr std::size_t kUncounted = ~std::size_t{0};
   void fileKey(std::string_view key, const KeyName* name, KeyArray& array, std::uint32_t offset,
-               std::optional<std::size_t> repeats = std::nullopt);
+               std::size_t repeats = kUncounted);
+
+  // Files the key of an entry just appended to its block into the all-keys table; `earlier` is
+  // the count of keys of its name there.
+  void fileInAllKeys(std::string_view key, const KeyName& name, EntryRef ref, std::size_t earlier);
+  // Puts the entries of an array (upper-cased already) in sorted order and returns the position
+  // each one had before, in the new order.
+  std::vector<std::uint32_t> orderKeys(KeyArray& array, KeyLayout layout);
+  // The all-keys table in sorted order, its references naming the entries where they stand now,
+  // and the first place where a key equals the one before it.
+  struct SortedKeys {
+    std::vector<EntryRef> refs;
+    std::optional<std::size_t> firstRepeat;
+  };
+  SortedKeys sortedAllKeys(KeyLayout layout) const;
+  // Stops with 89 (hashes) or 65 (names) for a pair of equal keys.
+  [[noreturn]] void stopAtEqualKeys(const KeyEntry& first, const KeyEntry& second,
+                                    KeyLayout layout);
+  // Stops at the first pair of neighbours with equal keys in a sorted array.
+  void stopAtEqualNeighbours(const KeyArray& array, KeyLayout layout);
+  // The number of the block whose key array this is, if it is one.
+  std::optional<std::size_t> blockNumberOf(const KeyArray& array) const;
+  KeyArray& keysOfBlock(std::size_t number);
 
   Diagnostics& diagnostics_;
   TextBlock main_;
-  KeyArray allKeys_;
+  AllKeys allKeys_;
   MissionList missions_;
   // Block i belongs to the name in slot i; a deque keeps references valid as blocks are added.
   std::deque<TextBlock> missionBlocks_;
   LongestStrings longest_;
   std::size_t shortestSlot_ = 0;  // the first of the shortest slots, the one to give way
-  // The key that expectEntry was told of last, as it is filed, with its name made.
+  // The key that expectEntry was told of last, as the reader gave it, with its parts found and
+  // its name made, so that filing it finds them done.
   struct ExpectedKey {
-    std::string key;
-    KeyName name;
+    std::string whole;
+    std::size_t colon = std::string::npos;  // before the mission name, if there is one
+    std::size_t filedLength = 0;            // the key up to its first zero byte
+    KeyName name;                           // made when the filed key is short enough
   };
-  std::optional<ExpectedKey> expected_;
+  ExpectedKey expected_;
+  bool hasExpected_ = false;
   // The two names that every entry sets are not copied in: the kind says which name holds.
   enum class BlockNameKind { own, main, allText };
   BlockNameKind blockNameKind_ = BlockNameKind::own;
@@ -196,6 +236,8 @@ class Blocks {
   LastMission lastMission_;
   // The buffers that texts were filed from; a deque keeps them in place as more are adopted.
   std::deque<TextBuffer> buffers_;
+  // Room for a copy of the entries a sort gathers from, kept from one sort to the next.
+  std::vector<KeyEntry> sortSpace_;
 };
 
 }  // namespace tavrix

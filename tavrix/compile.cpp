@@ -59,7 +59,7 @@ void Compile::convertSource() {
   const KeyLayout layout = options_.hashKeys ? KeyLayout::hashes : KeyLayout::names;
   blocks_.sortAll(layout);
 
-  writeKeyUsage(blocks_.allKeys(), options_.keyUsagePath, diagnostics_);
+  writeKeyUsage(blocks_, options_.keyUsagePath, diagnostics_);
   if (options_.usedCharsPath) writeRangeFiles(translator_, *options_.usedCharsPath, diagnostics_);
 
   BlockSizeReport report(diagnostics_);

@@ -79,21 +79,44 @@ std::uint32_t keyHash(std::string_view key) {
 
 KeyName makeKeyName(std::string_view key) {
   KeyName name;
-  std::memcpy(name.field.data(), key.data(), std::min(key.size(), kKeyNameWidth - 1));
+  std::size_t left = std::min(key.size(), kKeyNameWidth - 1);
+  std::memcpy(name.field.data(), key.data(), left);
+  // The upper-cased characters in two words, taken 8, 4, 2 and 1 at a time: at most four steps.
+  std::uint64_t word = upperAscii8(littleEndian64(name.field.data()));
   std::uint32_t hash = 0xFFFFFFFFu;
-  std::size_t i = 0;
-  if (key.size() >= 8) {
-    hash = crcWord(hash, upperAscii8(littleEndian64(name.field.data())));
-    i = 8;
+  if (left >= 8) {
+    hash = crcWord(hash, word);
+    word = upperAscii8(littleEndian64(name.field.data() + 8));
+    left -= 8;
   }
-  for (; i < key.size(); ++i) hash = crcByte(hash, upperAscii(name.field[i]));
+  if (left >= 4) {
+    const auto x = static_cast<std::uint32_t>(word) ^ hash;
+    hash = kCrc[3][x & 0xFF] ^ kCrc[2][(x >> 8) & 0xFF] ^ kCrc[1][(x >> 16) & 0xFF] ^
+           kCrc[0][x >> 24];
+    word >>= 32;
+    left -= 4;
+  }
+  if (left >= 2) {
+    const auto x = static_cast<std::uint32_t>(word & 0xFFFF) ^ hash;
+    hash = (hash >> 16) ^ kCrc[1][x & 0xFF] ^ kCrc[0][(x >> 8) & 0xFF];
+    word >>= 16;
+    left -= 2;
+  }
+  if (left == 1) hash = crcByte(hash, static_cast<char>(word & 0xFF));
   name.hash = hash;
   return name;
 }
 
 std::string_view nameOf(const KeyEntry& entry) {
-  const auto* end = std::find(entry.name.begin(), entry.name.end(), '\0');
-  return std::string_view(entry.name.data(), static_cast<std::size_t>(end - entry.name.begin()));
+  // The first zero byte, eight bytes a step: a byte's high bit is left set in `zero` where the
+  // byte was zero, and the lowest such bit marks the first (bytes read as little-endian).
+  std::size_t length = 0;
+  for (; length < kKeyNameWidth; length += 8) {
+    const std::uint64_t word = littleEndian64(entry.name.data() + length);
+    const std::uint64_t zero = (word - 0x0101010101010101ull) & ~word & 0x8080808080808080ull;
+    if (zero != 0) return std::string_view(entry.name.data(), length + std::countr_zero(zero) / 8);
+  }
+  return std::string_view(entry.name.data(), kKeyNameWidth);
 }
 
 void upperCaseName(KeyEntry& entry) {

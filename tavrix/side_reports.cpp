@@ -37,7 +37,7 @@ void writeLongestStrings(const LongestStrings& slots, Diagnostics& diagnostics,
   file.close();
 }
 
-void writeKeyUsage(const KeyArray& allKeys, const std::string& path, Diagnostics& diagnostics) {
+void writeKeyUsage(const Blocks& blocks, const std::string& path, Diagnostics& diagnostics) {
   TextFile file(path, "w", diagnostics);
   if (!file.isOpen()) {
     diagnostics.print(
@@ -48,14 +48,14 @@ void writeKeyUsage(const KeyArray& allKeys, const std::string& path, Diagnostics
   constexpr std::size_t kWriteSize = std::size_t{1} << 18;
   std::string lines;
   lines.reserve(kWriteSize + kKeyNameWidth + 1);
-  for (const KeyEntry& entry : allKeys.entries()) {
-    lines += nameOf(entry);
+  blocks.forEachKeyName([&](std::string_view name) {
+    lines += name;
     lines.push_back('\n');
     if (lines.size() >= kWriteSize) {
       file.write(lines);
       lines.clear();
     }
-  }
+  });
   file.write(lines);
   file.close();
 }

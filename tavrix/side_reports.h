@@ -22,9 +22,9 @@ std::string reportText(std::u16string_view text);
 void writeLongestStrings(const LongestStrings& slots, Diagnostics& diagnostics,
                          const std::string& path = kLongestStringsPath);
 
-// One upper-cased key per line in the all-keys table's sorted order; a failure to create the
-// file stops the run.
-void writeKeyUsage(const KeyArray& allKeys, const std::string& path, Diagnostics& diagnostics);
+// One upper-cased key per line in the all-keys table's sorted order (after Blocks::sortAll); a
+// failure to create the file stops the run.
+void writeKeyUsage(const Blocks& blocks, const std::string& path, Diagnostics& diagnostics);
 
 // "-range CODE-CODE\r\n" per character, in ascending order of the codes.
 void writeRangeFile(const CharacterList& list, const std::string& path, Diagnostics& diagnostics);

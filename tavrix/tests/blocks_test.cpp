@@ -39,6 +39,11 @@ std::vector<std::string> names(const KeyArray& array) {
   for (const KeyEntry& entry : array.entries()) result.emplace_back(nameOf(entry));
   return result;
 }
+std::vector<std::string> allKeyNames(const Blocks& blocks) {
+  std::vector<std::string> result;
+  blocks.forEachKeyName([&](std::string_view name) { result.emplace_back(name); });
+  return result;
+}
 
 TEST(KeyHash, KnownValues) {
   const std::pair<std::string_view, std::uint32_t> cases[] = {
@@ -119,8 +124,7 @@ TEST_F(BlocksTest, StoreEntryFilesTextAndKeyIntoTheirBlocks) {
   EXPECT_EQ(main.keys.entries()[1].offset, 10u);  // twice the index of "Yo" behind "Main" and 0
   EXPECT_EQ(main.data.size(), 8u);
 
-  EXPECT_EQ(names(blocks_.allKeys()), (std::vector<std::string>{"KEY", "MAINKEY", "PLAIN"}));
-  for (const KeyEntry& entry : blocks_.allKeys().entries()) EXPECT_EQ(entry.offset, 0u);
+  EXPECT_EQ(allKeyNames(blocks_), (std::vector<std::string>{"KEY", "MAINKEY", "PLAIN"}));
   EXPECT_EQ(blocks_.blockName(), "AllText");
 }
 
@@ -128,6 +132,19 @@ TEST_F(BlocksTest, NameFieldIsTheKeyThenZeroBytes) {
   blocks_.storeEntry("AB", u"x");
   const std::array<char, 16> expected{'A', 'B'};
   EXPECT_EQ(blocks_.mainBlock().keys.entries()[0].name, expected);
+}
+
+TEST(KeyNames, NameEndsAtTheFieldsFirstZeroByte) {
+  // Lengths on both sides of the eight-byte steps, and high bytes that look like no zero.
+  for (const std::string key : {"", "A", "ABCDEFG", "ABCDEFGH", "ABCDEFGHI", "\x80\xFF\x01x",
+                                "ABCDEFGHIJKLMNO"}) {
+    KeyEntry entry;
+    entry.name = makeKeyName(key).field;
+    EXPECT_EQ(nameOf(entry), key);
+  }
+  KeyEntry full;
+  full.name.fill('Z');  // no zero byte at all: the whole field
+  EXPECT_EQ(nameOf(full), std::string(16, 'Z'));
 }
 
 TEST_F(BlocksTest, TextEndsAtItsFirstZeroUnit) {
@@ -203,12 +220,24 @@ TEST_F(BlocksTest, DuplicateCountsHoldWhileTheArrayGrows) {
 }
 
 TEST_F(BlocksTest, SameKeyInMainAndMissionMeetsInAllKeys) {
-  blocks_.addMissionName("M1");
-  blocks_.storeEntry("KEY", u"1");
-  blocks_.storeEntry("KEY:M1", u"2");
-  EXPECT_EQ(console(), "Duplicate key : KEY\n");
-  EXPECT_EQ(stopped([&] { blocks_.sortAll(KeyLayout::names); }),
-            "key : KEY\nError 65 : duplicate keys\n");
+  const std::pair<KeyLayout, std::string> cases[] = {
+      {KeyLayout::names, "key : KEY\nError 65 : duplicate keys\n"},
+      {KeyLayout::hashes,
+       "keys : KEY and KEY\nError 89 : These two labels have the same hash key. This is quite "
+       "rare. Can you change one character in one of the labels?\n"},
+  };
+  for (const auto& [layoutOfCase, expected] : cases) {
+    const KeyLayout layout = layoutOfCase;  // a lambda may not capture a structured binding
+    blocks_.reset();
+    clearConsole();
+    blocks_.addMissionName("M1");
+    blocks_.storeEntry("A", u"0");
+    blocks_.storeEntry("KEY", u"1");
+    blocks_.storeEntry("B:M1", u"0");
+    blocks_.storeEntry("KEY:M1", u"2");
+    EXPECT_EQ(console(), "Duplicate key : KEY\n");
+    EXPECT_EQ(stopped([&] { blocks_.sortAll(layout); }), expected);
+  }
 }
 
 TEST_F(BlocksTest, KeysDifferingInCaseOnlyStopAtTheSort) {
@@ -284,6 +313,31 @@ TEST_F(BlocksTest, SortAllSortsEveryMissionBlock) {
   // Names as they stand after the upper-casing answer the duplicate question from now on.
   blocks_.addKey("A", blocks_.missionBlock(1).keys, 0);
   EXPECT_EQ(console(), "Duplicate key : A\n");
+}
+
+TEST_F(BlocksTest, AllKeysFollowTheirEntriesThroughTheSort) {
+  // Keys of three blocks, filed out of order and interleaved: the all-keys table names the
+  // entries of every block, wherever the block's own sort has moved them.
+  for (const KeyLayout layout : {KeyLayout::names, KeyLayout::hashes}) {
+    blocks_.reset();
+    clearConsole();
+    addMissions(2);
+    for (const char* key : {"d:M1", "b", "f:M0", "a:M1", "e", "c:M0", "g:M1"}) {
+      blocks_.storeEntry(key, u"t");
+    }
+    blocks_.sortAll(layout);
+    std::vector<std::string> expected = {"A", "B", "C", "D", "E", "F", "G"};
+    if (layout == KeyLayout::hashes) {
+      std::sort(expected.begin(), expected.end(), [](const std::string& a, const std::string& b) {
+        return keyHash(a) < keyHash(b);
+      });
+    }
+    EXPECT_EQ(allKeyNames(blocks_), expected);
+    // The duplicate question reads the entries at their new places.
+    blocks_.storeEntry("A:M1", u"t");
+    blocks_.storeEntry("F", u"t");
+    EXPECT_EQ(console(), "Duplicate key : A\nDuplicate key : A\nDuplicate key : F\n");
+  }
 }
 
 TEST_F(BlocksTest, KeyCapacitiesFireAtTheirCount) {

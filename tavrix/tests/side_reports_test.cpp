@@ -59,10 +59,10 @@ TEST_F(SideReportsTest, KeyUsageListsUpperCasedKeysInSortedOrder) {
   blocks_.storeEntry("abc", u"1");    // hash 0x5C7CFCB7
   blocks_.storeEntry("HELLO", u"2");  // hash 0x1E6F2C41
   blocks_.sortAll(KeyLayout::hashes);
-  writeKeyUsage(blocks_.allKeys(), path("a.alp"), diagnostics_);
+  writeKeyUsage(blocks_, path("a.alp"), diagnostics_);
   EXPECT_EQ(read("a.alp"), "HELLO\nABC\n");
 
-  EXPECT_THROW(writeKeyUsage(blocks_.allKeys(), path("no/a.alp"), diagnostics_), Stop);
+  EXPECT_THROW(writeKeyUsage(blocks_, path("no/a.alp"), diagnostics_), Stop);
   EXPECT_EQ(console_.str(),
             "**** Couldn't open alphabetical text file key usage file - check it is writable");
 }
