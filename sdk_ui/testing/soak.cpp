@@ -215,6 +215,7 @@ class Soak {
   static constexpr size_t kMaxHeld = 40;
   static constexpr auto kQuickDrop = std::chrono::seconds(2);
   static constexpr auto kLateDrop = std::chrono::seconds(10);
+  static constexpr auto kSettleIdle = std::chrono::seconds(10);
 
   struct Route {
     std::string type;  // empty for a route that shows "unknown route"
@@ -234,7 +235,7 @@ class Soak {
   }
 
   // Resident memory in the same state at every sample: one route left, the display the run began
-  // with, the same short status on the loading screen and its frames drawn. What a sample would
+  // with, the same short status on the loading screen, its frames drawn and a few seconds idle. What a sample would
   // otherwise hold by chance (a huge text on screen, a tablet-sized window, garbage not yet
   // collected, the allocator's free lists) would swamp the growth it looks for.
   double settledResidentMb() {
@@ -249,10 +250,19 @@ class Soak {
       ui_->processEvents(5);
     }
     sdkui_wait_pictures(ui_->handle(), 5000);
+    checkReplies(/*all=*/true);
+    // What the last steps set going (pictures read, views loaded, objects handed to a later
+    // deletion, caches on timers) ends within seconds of idle: without the pause the heap in use
+    // of two samples differed by up to 6 MB.
+    // A run without the bound only shows its samples and does not wait.
+    const auto idleEnd = Clock::now() + (options_.checkMemory ? kSettleIdle : Clock::duration{});
+    while (Clock::now() < idleEnd) {
+      ui_->processEvents(50);
+      watchdog_.alive();
+    }
     collectJavaScriptGarbage();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ui_->processEvents(5);
-    checkReplies(/*all=*/true);
     watchdog_.alive();
     malloc_trim(0);
     return residentMb();

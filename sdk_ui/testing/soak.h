@@ -10,8 +10,8 @@
 // that resident memory after the warm-up grows by at most 2 MB over every 10,000 push/pop cycles
 // (measured at the end of the warm-up, after every 10,000 cycles and at the end, each time in the
 // same state: one route left, the display the run began with, the same status text, the frames
-// drawn and the JavaScript garbage collected). Caches of pictures, glyphs and views fill during
-// the first minutes, so the bound means something only for runs of many minutes.
+// drawn, ten seconds idle and the JavaScript garbage collected). Caches of pictures, glyphs and
+// views fill during the first minutes, so the bound means something only for runs of many minutes.
 //
 //   SoakOptions options{.seconds = 5, .seed = 7};
 //   SoakResult result = runSoak(options);
