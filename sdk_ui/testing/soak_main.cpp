@@ -49,5 +49,7 @@ int main(int argc, char** argv) {
   std::printf("\n");
   for (const std::string& failure : result.failures) std::printf("FAILED: %s\n", failure.c_str());
   std::printf("%s\n", result.failures.empty() ? "no failures" : "failures");
+  // The summary goes out before the process ends, so that a fault while it exits cannot take it.
+  std::fflush(stdout);
   return result.failures.empty() ? 0 : 1;
 }
