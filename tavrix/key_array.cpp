@@ -235,18 +235,6 @@ void KeyArray::appendUncounted(const KeyEntry& entry) {
 
 void KeyArray::reserve(std::size_t entries) { entries_.reserve(std::min(entries, capacity_)); }
 
-void KeyArray::prefetch(std::uint32_t hash) const {
-  if (buckets_.empty()) return;
-  __builtin_prefetch(&buckets_[spreadHash(hash) & (buckets_.size() - 1)]);
-}
-
-void KeyArray::reserveNames(std::size_t names) {
-  names = std::min(names, capacity_);
-  std::size_t buckets = std::max<std::size_t>(2, buckets_.size());
-  while (!indexHasRoom(names, buckets)) buckets *= 2;
-  if (buckets > buckets_.size()) growIndex(buckets);
-}
-
 void KeyArray::clear() {
   entries_.clear();
   buckets_ = {};

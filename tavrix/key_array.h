@@ -48,10 +48,6 @@ class KeyArray {
   // asked, and kept from then on.
   void appendUncounted(const KeyEntry& entry);
   void reserve(std::size_t entries);
-  // Starts to load the part of the name index that a question about this hash reads.
-  void prefetch(std::uint32_t hash) const;
-  // Makes room in the name index for this many distinct names, so that it need not grow.
-  void reserveNames(std::size_t names);
   // Gives the entries to a sort; the name index is made again from the names as they stand once
   // it is asked again.
   std::vector<KeyEntry>& entriesForSort();

@@ -235,9 +235,9 @@ class Soak {
   }
 
   // Resident memory in the same state at every sample: one route left, the display the run began
-  // with, the same short status on the loading screen, its frames drawn and a few seconds idle. What a sample would
-  // otherwise hold by chance (a huge text on screen, a tablet-sized window, garbage not yet
-  // collected, the allocator's free lists) would swamp the growth it looks for.
+  // with, the same short status on the loading screen, its frames drawn and a few seconds idle.
+  // What a sample would otherwise hold by chance (a huge text on screen, a tablet-sized window,
+  // garbage not yet collected, the allocator's free lists) would swamp the growth it looks for.
   double settledResidentMb() {
     popAll();
     display_ = kStartDisplay;
