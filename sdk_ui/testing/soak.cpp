@@ -48,6 +48,12 @@ double residentMb() {
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
 }
 
+// What the program has allocated and not freed, in MB, whatever pages the allocator keeps.
+double heapInUseMb() {
+  const struct mallinfo2 info = mallinfo2();
+  return static_cast<double>(info.uordblks + info.hblkhd) / 1e6;
+}
+
 // Collects the JavaScript garbage of every QML engine with a window: objects no longer reached
 // but not yet collected are not memory the module holds.
 void collectJavaScriptGarbage() {
@@ -265,7 +271,13 @@ class Soak {
     ui_->processEvents(5);
     watchdog_.alive();
     malloc_trim(0);
-    return residentMb();
+    const double mb = residentMb();
+    result_.heapMb.push_back(heapInUseMb());
+    if (options_.report) {
+      std::fprintf(stderr, "soak: settled after %lld cycles: %.1f MB resident, %.1f MB heap in use\n",
+                   static_cast<long long>(result_.cycles), mb, result_.heapMb.back());
+    }
+    return mb;
   }
 
   // A new sample of resident memory, `cycles` after the one before it.

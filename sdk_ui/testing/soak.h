@@ -56,6 +56,9 @@ struct SoakResult {
   // Resident memory in MB at the end of the warm-up, after every 10,000 cycles since, and at the
   // end, each in the same settled state.
   std::vector<double> memoryMb;
+  // The heap in use (allocated and not freed) at the same moments: what the resident figure holds
+  // besides the allocator's partly used pages.
+  std::vector<double> heapMb;
   std::vector<std::string> failures;
 };
 

@@ -47,6 +47,9 @@ int main(int argc, char** argv) {
     std::printf("  (%+.1f MB in all)", result.memoryMb.back() - result.memoryMb.front());
   }
   std::printf("\n");
+  std::printf("heap in use MB at the same moments:");
+  for (double mb : result.heapMb) std::printf(" %.1f", mb);
+  std::printf("\n");
   for (const std::string& failure : result.failures) std::printf("FAILED: %s\n", failure.c_str());
   std::printf("%s\n", result.failures.empty() ? "no failures" : "failures");
   // The summary goes out before the process ends, so that a fault while it exits cannot take it.
