@@ -3,6 +3,10 @@
 //   sdkui_soak [SECONDS [SEED]]      (default 3600 s, seed 1)
 //
 // It prints what it did and every failure, and exits 0 when there was none, 1 otherwise.
+#include <execinfo.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -19,9 +23,29 @@ bool readNumber(const char* text, double low, double high, double& out) {
   return true;
 }
 
+// A fault in a run of an hour is rarely met again: the handler writes where it happened (the
+// frames' addresses and the libraries' symbols next to them) to standard error before the process
+// dies as it would have.
+void writeFaultStack(int signal) {
+  void* frames[64];
+  const int count = backtrace(frames, 64);
+  static constexpr char kHeader[] = "sdkui_soak: fatal signal, stack:\n";
+  [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, kHeader, sizeof kHeader - 1);
+  backtrace_symbols_fd(frames, count, STDERR_FILENO);
+  std::signal(signal, SIG_DFL);
+  std::raise(signal);
+}
+
+void reportFaults() {
+  void* warmUp[1];
+  backtrace(warmUp, 1);  // loads the unwinder now, not inside the handler
+  for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) std::signal(signal, writeFaultStack);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  reportFaults();
   setenv("QT_QPA_PLATFORM", "offscreen", /*overwrite=*/0);
   sdkui::testing::SoakOptions options{.seconds = 3600, .report = true};
   double seed = 1;
