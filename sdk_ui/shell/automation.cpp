@@ -18,6 +18,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "widgets/spinner_ring.h"
+
 namespace sdkui {
 namespace {
 
@@ -209,6 +211,7 @@ QImage grabFrame(QQuickWindow& window, double pixelRatio, int maxMs) {
   clock.start();
   waitForPictures(window, maxMs);
   maxMs = static_cast<int>(std::max<qint64>(0, maxMs - clock.elapsed()));
+  const SpinnersAtRest atRest(*window.contentItem());
   if (!(pixelRatio > 0) || std::fabs(pixelRatio - window.devicePixelRatio()) < 1e-9) {
     return window.grabWindow();
   }

@@ -149,7 +149,6 @@ void Module::tearDown() {
   }
   Channel::instance().setIncomingHandler(nullptr);
   Channel::instance().detach();
-  if (window_) settleAnimators(*window_);
   window_.reset();
   engine_.reset();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -158,15 +157,6 @@ void Module::tearDown() {
       qInstallMessageHandler(*std::exchange(previousMessageHandler_, {}));
     current = nullptr;
   }
-}
-
-void Module::settleAnimators(QQuickWindow& window) {
-  // The animators of the spinners just deleted stay with the window's animation controller until
-  // the next sync of the scene. A window destroyed before that stops them itself, in a walk of
-  // its tables that the stops change under it (Qt 6.4 then reads freed memory and crashes, now and
-  // then). One frame drawn into an image syncs the scene, which stops them and lets them go, so
-  // the window finds none.
-  (void)window.grabWindow();
 }
 
 void Module::log(std::string_view line) const {

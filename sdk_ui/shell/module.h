@@ -89,8 +89,6 @@ class Module {
   void build(std::string_view initialRoute);
   // Undoes what build did, in the order the toolkit needs; safe on a module built halfway.
   void tearDown();
-  // Has the window's animation controller stop and drop the animators of deleted items.
-  static void settleAnimators(QQuickWindow& window);
   void deliverToHost(Bytes call, Channel::ReplyBytes onReply);
 
   sdkui_host host_{};

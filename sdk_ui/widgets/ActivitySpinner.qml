@@ -20,13 +20,6 @@ Item {
         color: spinner.color
         Accessible.role: Accessible.ProgressBar
         Accessible.name: spinner.text
-
-        RotationAnimator on rotation  {
-            from: 0
-            to: 360
-            duration: 900
-            loops: Animation.Infinite
-            running: spinner.visible
-        }
+        turning: spinner.visible
     }
 }

@@ -15,12 +15,47 @@ constexpr double kStrokeShare = 0.2;
 // The ring is drawn on a texture this many times its logical size, so that it stays smooth on
 // dense displays and in pictures taken at a higher pixel ratio than the window's.
 constexpr int kTextureScale = 4;
+// One turn, in milliseconds.
+constexpr int kTurnMs = 900;
 
 }  // namespace
 
-SpinnerRing::SpinnerRing(QQuickItem* parent) : QQuickPaintedItem(parent) {
+SpinnerRing::SpinnerRing(QQuickItem* parent) : QQuickPaintedItem(parent), turn_(this) {
   setAntialiasing(true);
   setImplicitSize(2 * radius_, 2 * radius_);
+  turn_.setStartValue(0.0);
+  turn_.setEndValue(360.0);
+  turn_.setDuration(kTurnMs);
+  turn_.setLoopCount(-1);
+  connect(&turn_, &QVariantAnimation::valueChanged, this,
+          [this](const QVariant& angle) { setRotation(angle.toDouble()); });
+}
+
+void SpinnerRing::setTurning(bool turning) {
+  if (turning == turning_) return;
+  turning_ = turning;
+  followTurn();
+  emit turningChanged();
+}
+
+void SpinnerRing::holdAtRest(bool atRest) {
+  if (atRest == atRest_) return;
+  atRest_ = atRest;
+  followTurn();
+}
+
+void SpinnerRing::followTurn() {
+  if (atRest_) {
+    if (turn_.state() == QAbstractAnimation::Running) turn_.pause();
+    setRotation(0);
+  } else if (!turning_) {
+    turn_.stop();
+  } else if (turn_.state() == QAbstractAnimation::Paused) {
+    setRotation(turn_.currentValue().toDouble());
+    turn_.resume();
+  } else if (turn_.state() == QAbstractAnimation::Stopped) {
+    turn_.start();
+  }
 }
 
 void SpinnerRing::setRadius(double radius) {
@@ -66,6 +101,22 @@ void SpinnerRing::paint(QPainter* painter) {
   pen.setCapStyle(Qt::FlatCap);
   painter->setPen(pen);
   painter->drawEllipse(ring);
+}
+
+SpinnersAtRest::SpinnersAtRest(QQuickItem& root) { holdUnder(root); }
+
+void SpinnersAtRest::holdUnder(QQuickItem& item) {
+  if (auto* ring = qobject_cast<SpinnerRing*>(&item)) {
+    ring->holdAtRest(true);
+    rings_.emplace_back(ring);
+  }
+  for (QQuickItem* child : item.childItems()) holdUnder(*child);
+}
+
+SpinnersAtRest::~SpinnersAtRest() {
+  for (const QPointer<SpinnerRing>& ring : rings_) {
+    if (ring) ring->holdAtRest(false);
+  }
 }
 
 }  // namespace sdkui

@@ -1,12 +1,17 @@
 // The ring of an activity spinner, fading along its length. It is painted once per size and
-// colour; ActivitySpinner turns the drawn picture.
+// colour, and turns the drawn picture while `turning`, on the UI thread's animation timer (Qt
+// 6.4's render-thread animators corrupted the window's table of them in long runs, and a window
+// destroyed with such a table crashed).
 #ifndef SDK_UI_WIDGETS_SPINNER_RING_H
 #define SDK_UI_WIDGETS_SPINNER_RING_H
 
 #include <QtQml/qqmlregistration.h>
 
 #include <QColor>
+#include <QPointer>
 #include <QQuickPaintedItem>
+#include <QVariantAnimation>
+#include <vector>
 
 namespace sdkui {
 
@@ -15,6 +20,7 @@ class SpinnerRing : public QQuickPaintedItem {
   QML_ELEMENT
   Q_PROPERTY(double radius READ radius WRITE setRadius NOTIFY radiusChanged FINAL)
   Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged FINAL)
+  Q_PROPERTY(bool turning READ turning WRITE setTurning NOTIFY turningChanged FINAL)
 
  public:
   explicit SpinnerRing(QQuickItem* parent = nullptr);
@@ -23,6 +29,10 @@ class SpinnerRing : public QQuickPaintedItem {
   void setRadius(double radius);
   QColor color() const { return color_; }
   void setColor(const QColor& color);
+  bool turning() const { return turning_; }
+  void setTurning(bool turning);
+  // At rest the ring stands at its start, whether it turns or not, until it is let go.
+  void holdAtRest(bool atRest);
 
   void paint(QPainter* painter) override;
 
@@ -32,10 +42,31 @@ class SpinnerRing : public QQuickPaintedItem {
  signals:
   void radiusChanged();
   void colorChanged();
+  void turningChanged();
 
  private:
+  void followTurn();
+
   double radius_ = 10;
   QColor color_ = Qt::white;
+  bool turning_ = false;
+  bool atRest_ = false;
+  QVariantAnimation turn_;
+};
+
+// Holds every spinner ring under `root` at rest while it lives: a picture of the frame shows
+// them at their start, so that two pictures of the same screen are the same.
+class SpinnersAtRest {
+ public:
+  explicit SpinnersAtRest(QQuickItem& root);
+  ~SpinnersAtRest();
+  SpinnersAtRest(const SpinnersAtRest&) = delete;
+  SpinnersAtRest& operator=(const SpinnersAtRest&) = delete;
+
+ private:
+  void holdUnder(QQuickItem& item);
+
+  std::vector<QPointer<SpinnerRing>> rings_;
 };
 
 }  // namespace sdkui
