@@ -6,7 +6,7 @@
 #include <QElapsedTimer>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <optional>
+#include <vector>
 
 #include "shell/automation.h"
 #include "testing/qml_scene.h"
