@@ -48,6 +48,47 @@ double residentMb() {
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
 }
 
+// Where resident memory lies, in MB: the main heap's pages, other anonymous pages (thread arenas,
+// the JavaScript heap, stacks, graphics buffers) and pages of mapped files (libraries, fonts).
+struct ResidentParts {
+  double heap = 0;
+  double anonymous = 0;
+  double files = 0;
+};
+
+ResidentParts residentParts() {
+  ResidentParts parts;
+  std::ifstream smaps("/proc/self/smaps");
+  std::string line;
+  double* current = nullptr;
+  while (std::getline(smaps, line)) {
+    if (line.empty()) continue;
+    // A mapping's header begins with its address range ("55d0c-55d1f r-xp ..."); its fields
+    // begin with a capitalised name ("Rss:      120 kB").
+    const size_t colon = line.find(':');
+    const bool field = colon != std::string::npos && line.find(' ') > colon;
+    if (!field) {
+      // The path, if any, is the sixth column.
+      std::string path;
+      size_t at = 0;
+      for (int column = 0; column < 5 && at != std::string::npos; ++column) {
+        at = line.find_first_not_of(' ', line.find(' ', at));
+      }
+      if (at != std::string::npos) path = line.substr(at);
+      if (path == "[heap]") {
+        current = &parts.heap;
+      } else if (path.empty() || path.front() == '[') {
+        current = &parts.anonymous;
+      } else {
+        current = &parts.files;
+      }
+    } else if (current && line.compare(0, 4, "Rss:") == 0) {
+      *current += std::strtod(line.c_str() + 4, nullptr) / 1e3;
+    }
+  }
+  return parts;
+}
+
 // What the program has allocated and not freed, in MB, whatever pages the allocator keeps.
 double heapInUseMb() {
   const struct mallinfo2 info = mallinfo2();
@@ -274,8 +315,12 @@ class Soak {
     const double mb = residentMb();
     result_.heapMb.push_back(heapInUseMb());
     if (options_.report) {
-      std::fprintf(stderr, "soak: settled after %lld cycles: %.1f MB resident, %.1f MB heap in use\n",
-                   static_cast<long long>(result_.cycles), mb, result_.heapMb.back());
+      const ResidentParts parts = residentParts();
+      std::fprintf(stderr,
+                   "soak: settled after %lld cycles: %.1f MB resident (main heap %.1f, other "
+                   "anonymous %.1f, files %.1f), %.1f MB heap in use\n",
+                   static_cast<long long>(result_.cycles), mb, parts.heap, parts.anonymous,
+                   parts.files, result_.heapMb.back());
     }
     return mb;
   }
