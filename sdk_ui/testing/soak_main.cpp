@@ -3,7 +3,15 @@
 //   sdkui_soak [SECONDS [SEED]]      (default 3600 s, seed 1)
 //
 // It prints what it did and every failure, and exits 0 when there was none, 1 otherwise.
+//
+// The program is the module's host, and it chooses its allocator's setting as a host would: one
+// malloc arena for every thread (unless MALLOC_ARENA_MAX says otherwise). With glibc's default of
+// an arena for each thread that allocates, the free pages Qt's worker threads (the picture reader,
+// the QML loader, the thread pool) leave behind in their own arenas swing resident memory by up to
+// 5 MB from one sample to the next while the heap in use stays within half a megabyte: a bound of
+// 2 MB could not be told from that noise. With one arena, resident memory follows the heap in use.
 #include <execinfo.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -46,6 +54,7 @@ void reportFaults() {
 
 int main(int argc, char** argv) {
   reportFaults();
+  if (std::getenv("MALLOC_ARENA_MAX") == nullptr) mallopt(M_ARENA_MAX, 1);  // before any thread
   setenv("QT_QPA_PLATFORM", "offscreen", /*overwrite=*/0);
   sdkui::testing::SoakOptions options{.seconds = 3600, .report = true};
   double seed = 1;
