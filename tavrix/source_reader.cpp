@@ -379,6 +379,7 @@ void SourceReader::readBody(Encoding& encoding, TextBuffer& buffer, std::size_t 
       case State::inText: {
         // Words, and the single blanks between them, up to a character that matters.
         std::size_t next = i;
+        bool spaced = false;
         while (true) {
           const std::size_t run = encoding.copyOrdinary(next, out + textEnd);
           textEnd += run * unitBytes;
@@ -386,13 +387,20 @@ void SourceReader::readBody(Encoding& encoding, TextBuffer& buffer, std::size_t 
           if (next == size || !isWhiteSpace(encoding.character(next))) break;
           std::size_t word = next + 1;
           while (word < size && isWhiteSpace(encoding.character(word))) ++word;
-          if (word == size || !encoding.ordinary(encoding.character(word))) break;
+          if (word == size || !encoding.ordinary(encoding.character(word))) {
+            // What follows the white space is taken as it is after any white space (the end of a
+            // line before the next key, as a rule), without reading the white space again.
+            next = word;
+            spaced = true;
+            break;
+          }
           put(u' ');
           next = word;
         }
+        if (spaced) state = State::afterSpace;
         if (next != i) {
           i = next;
-          continue;  // the character that stopped the run, in this state
+          continue;  // the character that stopped the run, in the state it leaves
         }
         if (isWhiteSpace(c)) {
           state = State::afterSpace;
