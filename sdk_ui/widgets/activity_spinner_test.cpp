@@ -1,5 +1,5 @@
-// The spinner turns while it is visible and stands still while it is hidden, on the UI thread's
-// animation timer; a picture holds it at rest, at its start, and lets it turn on afterwards.
+// The spinner turns while it is visible and stands still while it is hidden; a picture holds it at
+// rest, at its start, and lets it turn on afterwards.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>

@@ -16,19 +16,21 @@ constexpr double kStrokeShare = 0.2;
 // dense displays and in pictures taken at a higher pixel ratio than the window's.
 constexpr int kTextureScale = 4;
 // One turn, in milliseconds.
-constexpr int kTurnMs = 900;
+constexpr double kTurnMs = 900;
+// Between two steps of the turn: one display frame.
+constexpr int kStepMs = 16;
 
 }  // namespace
 
-SpinnerRing::SpinnerRing(QQuickItem* parent) : QQuickPaintedItem(parent), turn_(this) {
+SpinnerRing::SpinnerRing(QQuickItem* parent) : QQuickPaintedItem(parent) {
   setAntialiasing(true);
   setImplicitSize(2 * radius_, 2 * radius_);
-  turn_.setStartValue(0.0);
-  turn_.setEndValue(360.0);
-  turn_.setDuration(kTurnMs);
-  turn_.setLoopCount(-1);
-  connect(&turn_, &QVariantAnimation::valueChanged, this,
-          [this](const QVariant& angle) { setRotation(angle.toDouble()); });
+  step_.setTimerType(Qt::PreciseTimer);
+  step_.setInterval(kStepMs);
+  connect(&step_, &QTimer::timeout, this, [this] {
+    setRotation(
+        std::fmod(startAngle_ + static_cast<double>(clock_.elapsed()) * 360 / kTurnMs, 360));
+  });
 }
 
 void SpinnerRing::setTurning(bool turning) {
@@ -41,20 +43,23 @@ void SpinnerRing::setTurning(bool turning) {
 void SpinnerRing::holdAtRest(bool atRest) {
   if (atRest == atRest_) return;
   atRest_ = atRest;
+  if (atRest_) {
+    heldAngle_ = rotation();
+    setRotation(0);
+  } else {
+    setRotation(heldAngle_);
+  }
   followTurn();
 }
 
 void SpinnerRing::followTurn() {
-  if (atRest_) {
-    if (turn_.state() == QAbstractAnimation::Running) turn_.pause();
-    setRotation(0);
-  } else if (!turning_) {
-    turn_.stop();
-  } else if (turn_.state() == QAbstractAnimation::Paused) {
-    setRotation(turn_.currentValue().toDouble());
-    turn_.resume();
-  } else if (turn_.state() == QAbstractAnimation::Stopped) {
-    turn_.start();
+  if (atRest_ || !turning_) {
+    step_.stop();
+  } else if (!step_.isActive()) {
+    // The turn goes on from where the ring stands.
+    startAngle_ = rotation();
+    clock_.start();
+    step_.start();
   }
 }
 

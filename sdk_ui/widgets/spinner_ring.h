@@ -1,16 +1,20 @@
 // The ring of an activity spinner, fading along its length. It is painted once per size and
-// colour, and turns the drawn picture while `turning`, on the UI thread's animation timer (Qt
-// 6.4's render-thread animators corrupted the window's table of them in long runs, and a window
-// destroyed with such a table crashed).
+// colour, and turns the drawn picture while `turning`, a step per display frame on a timer of its
+// own on the UI thread. Not a render-thread animator: Qt 6.4's corrupted the window's table of
+// them in long runs, and a window destroyed with such a table crashed. Not the UI thread's
+// animation timer either, which the routes' fades run on: a ring turning on it keeps that timer
+// ticking, and a route pushed over a turning ring then showed its filled screen a whole drawing
+// later.
 #ifndef SDK_UI_WIDGETS_SPINNER_RING_H
 #define SDK_UI_WIDGETS_SPINNER_RING_H
 
 #include <QtQml/qqmlregistration.h>
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QQuickPaintedItem>
-#include <QVariantAnimation>
+#include <QTimer>
 #include <vector>
 
 namespace sdkui {
@@ -51,7 +55,12 @@ class SpinnerRing : public QQuickPaintedItem {
   QColor color_ = Qt::white;
   bool turning_ = false;
   bool atRest_ = false;
-  QVariantAnimation turn_;
+  // The turn's steps, the time since it went on and the angle it went on from.
+  QTimer step_;
+  QElapsedTimer clock_;
+  double startAngle_ = 0;
+  // The angle the ring stood at when it was held at rest, taken up again when it is let go.
+  double heldAngle_ = 0;
 };
 
 // Holds every spinner ring under `root` at rest while it lives: a picture of the frame shows
