@@ -2,6 +2,7 @@
 // rest, at its start, and lets it turn on afterwards.
 #include <gtest/gtest.h>
 
+#include <QAnimationDriver>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QQuickItem>
@@ -76,6 +77,20 @@ TEST_F(ActivitySpinnerTest, APictureHoldsEverySpinnerAtItsStartAndLetsGoAfterwar
   }
   const double first = rotationAfter(100);
   EXPECT_NE(rotationAfter(200), first);
+}
+
+TEST_F(ActivitySpinnerTest, TurnsWithoutKeepingTheAnimationTimerGoing) {
+  // The routes' fades run on the UI thread's animation timer: a ring that kept it ticking made a
+  // push over it show its screen a drawing later.
+  QAnimationDriver watched;
+  watched.install();
+  QQuickItem* spinner = shown_.scene->childItems().front();
+  spinner->setVisible(false);
+  spinner->setVisible(true);
+  const double first = rotationAfter(100);
+  EXPECT_NE(rotationAfter(200), first);
+  EXPECT_FALSE(watched.isRunning());
+  watched.uninstall();
 }
 
 }  // namespace
