@@ -379,7 +379,6 @@ void SourceReader::readBody(Encoding& encoding, TextBuffer& buffer, std::size_t 
       case State::inText: {
         // Words, and the single blanks between them, up to a character that matters.
         std::size_t next = i;
-        bool spaced = false;
         while (true) {
           const std::size_t run = encoding.copyOrdinary(next, out + textEnd);
           textEnd += run * unitBytes;
@@ -391,13 +390,12 @@ void SourceReader::readBody(Encoding& encoding, TextBuffer& buffer, std::size_t 
             // What follows the white space is taken as it is after any white space (the end of a
             // line before the next key, as a rule), without reading the white space again.
             next = word;
-            spaced = true;
+            state = State::afterSpace;
             break;
           }
           put(u' ');
           next = word;
         }
-        if (spaced) state = State::afterSpace;
         if (next != i) {
           i = next;
           continue;  // the character that stopped the run, in the state it leaves
