@@ -189,16 +189,26 @@ void Blocks::reset() {
   buffers_.clear();  // after the arrays that point into them
 }
 
+PreparedKey prepareKey(std::string_view key) {
+  PreparedKey prepared;
+  const std::size_t colon = key.find(':');
+  if (colon != std::string_view::npos) prepared.colon = static_cast<std::uint32_t>(colon);
+  const std::string_view filed = untilZeroByte(key.substr(0, colon));
+  prepared.filedLength = static_cast<std::uint32_t>(filed.size());
+  prepared.named = filed.size() <= kKeyMax;
+  if (prepared.named) prepared.name = makeKeyName(filed);
+  return prepared;
+}
+
 void Blocks::expectEntry(std::string_view key) {
   hasExpected_ = true;
-  ExpectedKey& expected = expected_;
-  expected.whole.assign(key);
-  expected.colon = key.find(':');
-  const std::string_view filed = untilZeroByte(key.substr(0, expected.colon));
-  expected.filedLength = filed.size();
-  if (filed.size() > kKeyMax) return;
-  expected.name = makeKeyName(filed);
-  allKeys_.prefetch(expected.name.hash);
+  expectedWhole_.assign(key);
+  expected_ = prepareKey(key);
+  prefetchKey(expected_);
+}
+
+void Blocks::prefetchKey(const PreparedKey& key) const {
+  if (key.named) allKeys_.prefetch(key.name.hash);
 }
 
 void Blocks::expectKeys(std::size_t keys) { allKeys_.reserveNames(keys); }
@@ -381,24 +391,34 @@ void Blocks::storeStoredEntry(std::string_view key, const TextBuffer& buffer, st
   fileEntry(key, FiledText{{}, &buffer, offset, length});
 }
 
+void Blocks::storePreparedEntry(std::string_view key, const PreparedKey& prepared,
+                                const TextBuffer& buffer, std::size_t offset,
+                                std::size_t length) {
+  fileEntry(key, prepared, FiledText{{}, &buffer, offset, length});
+}
+
 void Blocks::fileEntry(std::string_view key, const FiledText& text) {
   // A key told of by expectEntry has its parts found and its name made already.
-  const bool told = hasExpected_ && expected_.whole == key;
+  if (hasExpected_ && expectedWhole_ == key) {
+    fileEntry(key, expected_, text);
+  } else {
+    fileEntry(key, prepareKey(key), text);
+  }
+}
+
+void Blocks::fileEntry(std::string_view key, const PreparedKey& prepared, const FiledText& text) {
   std::string_view mission;
-  if (const std::size_t colon = told ? expected_.colon : key.find(':');
-      colon != std::string_view::npos) {
-    mission = key.substr(colon + 1);
-    key = key.substr(0, colon);
+  if (prepared.colon != PreparedKey::kNoColon) {
+    mission = key.substr(prepared.colon + 1);
+    key = key.substr(0, prepared.colon);
     if (mission.size() > kMissionNameMax) {
       diagnostics_.echo("Mission name is too long");
       diagnostics_.raiseError(71);
     }
   }
   // The key is hashed once for its block and the all-keys table.
-  const std::string_view filed = told ? key.substr(0, expected_.filedLength) : untilZeroByte(key);
-  std::optional<KeyName> name;
-  if (filed.size() <= kKeyMax) name = told ? expected_.name : makeKeyName(filed);
-  const KeyName* const named = name ? &*name : nullptr;
+  const std::string_view filed = key.substr(0, prepared.filedLength);
+  const KeyName* const named = prepared.named ? &prepared.name : nullptr;
   // A name that the all-keys table does not hold stands in no block either: the block's own
   // index is made only for a name filed before.
   auto entryOf = [this](EntryRef ref) -> const KeyEntry& { return entryAt(ref); };

@@ -112,6 +112,17 @@ class MissionList {
   std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> firstIndex_;
 };
 
+// A key's parts as its filing needs them, found in one look at the key: a reader may make it
+// ahead of the filing, on another thread.
+struct PreparedKey {
+  static constexpr std::uint32_t kNoColon = ~std::uint32_t{0};
+  std::uint32_t colon = kNoColon;  // before the mission name, if there is one
+  std::uint32_t filedLength = 0;   // the key (before any colon) up to its first zero byte
+  bool named = false;              // the filed key is short enough for a name
+  KeyName name;                    // made when it is
+};
+PreparedKey prepareKey(std::string_view key);
+
 class Blocks {
  public:
   explicit Blocks(Diagnostics& diagnostics);
@@ -126,9 +137,14 @@ class Blocks {
   // `offset` on, followed by its zero unit; the units stay there.
   void storeStoredEntry(std::string_view key, const TextBuffer& buffer, std::size_t offset,
                         std::size_t length);
+  // storeStoredEntry for a key prepared already.
+  void storePreparedEntry(std::string_view key, const PreparedKey& prepared,
+                          const TextBuffer& buffer, std::size_t offset, std::size_t length);
   // Told of an entry's key as soon as it is read, so that its filing finds its part of the
   // all-keys index in the cache.
   void expectEntry(std::string_view key);
+  // Starts to load the part of the all-keys index that the key's filing reads.
+  void prefetchKey(const PreparedKey& key) const;
   // Sizes the all-keys table's name index for about this many keys (a hint; it grows beyond).
   void expectKeys(std::size_t keys);
   // Takes over a buffer that texts are filed from, kept until the next reset.
@@ -174,6 +190,7 @@ class Blocks {
     std::u16string copy() const;
   };
   void fileEntry(std::string_view key, const FiledText& text);
+  void fileEntry(std::string_view key, const PreparedKey& prepared, const FiledText& text);
   std::uint32_t addFiledText(const FiledText& text, DataArray& array);
   void trackLongestText(std::string_view key, const FiledText& text);
 
@@ -215,13 +232,8 @@ class Blocks {
   std::size_t shortestSlot_ = 0;  // the first of the shortest slots, the one to give way
   // The key that expectEntry was told of last, as the reader gave it, with its parts found and
   // its name made, so that filing it finds them done.
-  struct ExpectedKey {
-    std::string whole;
-    std::size_t colon = std::string::npos;  // before the mission name, if there is one
-    std::size_t filedLength = 0;            // the key up to its first zero byte
-    KeyName name;                           // made when the filed key is short enough
-  };
-  ExpectedKey expected_;
+  std::string expectedWhole_;
+  PreparedKey expected_;
   bool hasExpected_ = false;
   // The two names that every entry sets are not copied in: the kind says which name holds.
   enum class BlockNameKind { own, main, allText };

@@ -141,7 +141,7 @@ char16_t Translator::lookupAndList(char16_t unit) {
   listCharacter(usedCharacters_, unit);
   if (usedCharacters_->size() >= usedCharacters_->capacity()) knownGlyph_.clear();
   if (position != kNoPosition) {
-    const auto glyph = static_cast<char16_t>(position + 32);
+    const char16_t glyph = glyphOf(unit);
     if (!knownGlyph_.empty()) knownGlyph_[static_cast<std::uint16_t>(unit)] = glyph;
     return glyph;
   }
