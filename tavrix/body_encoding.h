@@ -47,6 +47,14 @@ constexpr std::uint64_t bytesEqual(std::uint64_t word, std::uint8_t value) {
   return (x - kEveryByte) & ~x & kHighBits;
 }
 
+// The character of a 16-bit body at `index`: its little-endian unit, the full-width "!" to "}"
+// but "/" folded to ASCII.
+inline char16_t wideCharacter(const std::uint8_t* body, std::size_t index) {
+  const auto unit = static_cast<char16_t>(body[2 * index] | (body[2 * index + 1] << 8));
+  if (unit >= 0xFF01 && unit <= 0xFF5D && unit != 0xFF0F) return unit - 0xFEE0;
+  return unit;
+}
+
 // An 8-bit body: characters are bytes, units one byte each, and the key is the source text
 // behind its "[", copied at its "]" since texts are written over the source behind them.
 // `Bytes` translates the bytes from 0x80 up: the translator, or a chunk's ChunkBytes.
@@ -150,11 +158,7 @@ class Body16 {
   }
 
   std::size_t size() const { return body_.size() / 2; }  // an odd last byte is no unit
-  char16_t character(std::size_t index) const {
-    const auto unit = static_cast<char16_t>(body_[2 * index] | (body_[2 * index + 1] << 8));
-    if (unit >= 0xFF01 && unit <= 0xFF5D && unit != 0xFF0F) return unit - 0xFEE0;
-    return unit;
-  }
+  char16_t character(std::size_t index) const { return wideCharacter(body_.data(), index); }
 
   void beginKey(std::size_t) {
     key_.clear();

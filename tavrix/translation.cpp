@@ -149,6 +149,12 @@ char16_t Translator::lookupAndList(char16_t unit) {
   return 32;
 }
 
+void Translator::forgetLookups() {
+  usedCharacters_.reset();
+  missingCharacters_.reset();
+  if (!positionOfCode_.empty()) knownGlyph_.assign(0x10000, 0);
+}
+
 const std::vector<MetricsRecord>& Translator::metrics() const { return metrics_; }
 
 const std::optional<CharacterList>& Translator::usedCharacters() const { return usedCharacters_; }

@@ -65,6 +65,9 @@ class Translator {
     return used + characters < kCharacterList;
   }
 
+  // Forgets every lookup: the lists as they were before the first, the metrics kept.
+  void forgetLookups();
+
   // The glyphs that lookupJapanese answers without a look at the lists, by character, 0 where it
   // has to look; none while it has to look for every character.
   const char16_t* knownGlyphs() const { return knownGlyph_.empty() ? nullptr : knownGlyph_.data(); }
