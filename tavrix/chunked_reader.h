@@ -30,8 +30,9 @@ class ChunkedReader {
 
   enum class Outcome {
     filed,      // every entry is filed, and the translator's lists hold what that read lists
-    readAgain,  // nothing is filed, printed or listed, but the buffer's bytes from the body on
-                // are no longer all the source's: read the source again, on one thread
+    readAgain,  // nothing is printed or listed, but the blocks may hold some of the entries
+                // and the buffer's bytes from the body on are no longer all the source's:
+                // reset the blocks and read the source again, on one thread
   };
   // Reads the body of `buffer` from byte `bodyStart` on (16-bit when `wide`). A stop in the
   // filing itself (a full block, a mission not listed) stops the run as it would on one thread,
