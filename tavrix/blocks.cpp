@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstring>
 #include <new>
 #include <stdexcept>
+#include <thread>
 #include <utility>
+
+#include "thread_group.h"
 
 namespace tavrix {
 namespace {
@@ -75,6 +79,14 @@ std::vector<std::uint32_t> orderByName(std::size_t count, NameAt&& nameAt) {
     return std::memcmp(nameAt(a).data(), nameAt(b).data(), kKeyNameWidth) < 0;
   });
   return order;
+}
+
+// Threads for sorting the blocks of a compile with this many keys: one for a small one.
+std::size_t threadsForSorting(std::size_t keys) {
+  constexpr std::size_t kKeysForAThread = 8192;
+  constexpr std::size_t kMostThreads = 8;
+  const std::size_t threads = std::max(1u, std::thread::hardware_concurrency());
+  return std::clamp<std::size_t>(keys / kKeysForAThread, 1, std::min(threads, kMostThreads));
 }
 
 }  // namespace
@@ -470,7 +482,8 @@ void Blocks::fileInAllKeys(std::string_view key, const KeyName& name, EntryRef r
   }
 }
 
-std::vector<std::uint32_t> Blocks::orderKeys(KeyArray& array, KeyLayout layout) {
+std::vector<std::uint32_t> Blocks::orderKeys(KeyArray& array, KeyLayout layout,
+                                             std::vector<KeyEntry>& scratch) {
   std::vector<KeyEntry>& entries = array.entriesForSort();
   std::vector<std::uint32_t> order;
   if (layout == KeyLayout::hashes) {
@@ -485,20 +498,36 @@ std::vector<std::uint32_t> Blocks::orderKeys(KeyArray& array, KeyLayout layout) 
     order = orderByName(entries.size(), [&](std::uint32_t i) { return entries[i].name; });
   }
   // Gathered from a copy: reads at random, writes in a row.
-  sortSpace_.assign(entries.begin(), entries.end());
-  for (std::size_t i = 0; i < order.size(); ++i) entries[i] = sortSpace_[order[i]];
+  scratch.assign(entries.begin(), entries.end());
+  for (std::size_t i = 0; i < order.size(); ++i) entries[i] = scratch[order[i]];
   return order;
 }
 
-Blocks::SortedKeys Blocks::sortedAllKeys(KeyLayout layout) const {
+Blocks::AllKeysCopy Blocks::copyAllKeys(KeyLayout layout) const {
+  const std::vector<EntryRef>& refs = allKeys_.refs();
+  AllKeysCopy copy;
+  if (layout == KeyLayout::hashes) {
+    copy.hashes.resize(refs.size());
+    for (std::size_t i = 0; i < refs.size(); ++i) {
+      copy.hashes[i] = (std::uint64_t{entryAt(refs[i]).hash} << 32) | i;
+    }
+  } else {
+    copy.names.resize(refs.size());
+    for (std::size_t i = 0; i < refs.size(); ++i) {
+      KeyEntry entry = entryAt(refs[i]);
+      upperCaseName(entry);
+      copy.names[i] = entry.name;
+    }
+  }
+  return copy;
+}
+
+Blocks::SortedKeys Blocks::sortedAllKeys(AllKeysCopy copy, KeyLayout layout) const {
   const std::vector<EntryRef>& refs = allKeys_.refs();
   SortedKeys sorted;
   sorted.refs.resize(refs.size());
   if (layout == KeyLayout::hashes) {
-    std::vector<std::uint64_t> keys(refs.size());
-    for (std::size_t i = 0; i < refs.size(); ++i) {
-      keys[i] = (std::uint64_t{entryAt(refs[i]).hash} << 32) | i;
-    }
+    std::vector<std::uint64_t>& keys = copy.hashes;
     sortByHash(keys);
     for (std::size_t i = 0; i < keys.size(); ++i) {
       sorted.refs[i] = refs[keys[i] & 0xFFFFFFFFu];
@@ -508,8 +537,7 @@ Blocks::SortedKeys Blocks::sortedAllKeys(KeyLayout layout) const {
     }
   } else {
     // The names side by side, so that the sort's comparisons read them in a row.
-    std::vector<KeyNameField> names(refs.size());
-    for (std::size_t i = 0; i < refs.size(); ++i) names[i] = entryAt(refs[i]).name;
+    const std::vector<KeyNameField>& names = copy.names;
     const std::vector<std::uint32_t> order =
         orderByName(names.size(), [&](std::uint32_t i) { return names[i]; });
     for (std::size_t i = 0; i < order.size(); ++i) {
@@ -557,7 +585,7 @@ KeyArray& Blocks::keysOfBlock(std::size_t number) {
 
 void Blocks::sortKeys(KeyArray& array, KeyLayout layout) {
   for (KeyEntry& entry : array.entriesForSort()) upperCaseName(entry);
-  const std::vector<std::uint32_t> order = orderKeys(array, layout);
+  const std::vector<std::uint32_t> order = orderKeys(array, layout, sortSpace_);
   if (const std::optional<std::size_t> block = blockNumberOf(array)) {
     // The all-keys table follows the block's entries to their new places.
     std::vector<std::uint32_t> newPosition(order.size());
@@ -575,17 +603,38 @@ void Blocks::sortKeys(KeyArray& array, KeyLayout layout) {
 
 void Blocks::sortAll(KeyLayout layout) {
   const std::size_t blockCount = 1 + missions_.size();
-  for (std::size_t b = 0; b < blockCount; ++b) {
-    for (KeyEntry& entry : keysOfBlock(b).entriesForSort()) upperCaseName(entry);
-  }
-  // The all-keys table is ordered while its references name the entries where they were filed;
-  // then every block is sorted, and the references follow their entries.
-  SortedKeys sorted = sortedAllKeys(layout);
+  for (std::size_t b = 1; b < blockCount; ++b) keysOfBlock(b);  // every block made beforehand
+  // The all-keys table is ordered from a copy of its keys while every block's names are
+  // upper-cased and its entries put in order, the work spread over a few threads that each take
+  // the next piece not taken, the table's first; then the references follow their entries.
+  AllKeysCopy copy = copyAllKeys(layout);
+  SortedKeys sorted;
+  std::vector<std::vector<std::uint32_t>> orders(blockCount);
+  std::atomic<std::size_t> next = 0;
+  std::atomic<bool> failed = false;  // out of memory, said on this thread once all have ended
+  auto sortPieces = [&](std::size_t) {
+    std::vector<KeyEntry> scratch;
+    try {
+      for (std::size_t piece = next++; piece <= blockCount && !failed; piece = next++) {
+        if (piece == 0) {
+          sorted = sortedAllKeys(std::move(copy), layout);
+          continue;
+        }
+        KeyArray& keys = keysOfBlock(piece - 1);
+        for (KeyEntry& entry : keys.entriesForSort()) upperCaseName(entry);
+        orders[piece - 1] = orderKeys(keys, layout, scratch);
+      }
+    } catch (const std::bad_alloc&) {
+      failed = true;
+    }
+  };
+  runOnThreads(threadsForSorting(allKeys_.size()), sortPieces);
+  if (failed) throw std::bad_alloc();
   std::vector<std::size_t> blockStart(blockCount);
   std::vector<std::uint32_t> newPosition;
   for (std::size_t b = 0; b < blockCount; ++b) {
     blockStart[b] = newPosition.size();
-    const std::vector<std::uint32_t> order = orderKeys(keysOfBlock(b), layout);
+    const std::vector<std::uint32_t>& order = orders[b];
     newPosition.resize(newPosition.size() + order.size());
     for (std::size_t i = 0; i < order.size(); ++i) {
       newPosition[blockStart[b] + order[i]] = static_cast<std::uint32_t>(i);

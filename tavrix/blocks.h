@@ -205,14 +205,23 @@ class Blocks {
   void fileInAllKeys(std::string_view key, const KeyName& name, EntryRef ref, std::size_t earlier);
   // Puts the entries of an array (upper-cased already) in sorted order and returns the position
   // each one had before, in the new order.
-  std::vector<std::uint32_t> orderKeys(KeyArray& array, KeyLayout layout);
+  // `scratch` is room for a copy of the entries, kept from one sort to the next.
+  static std::vector<std::uint32_t> orderKeys(KeyArray& array, KeyLayout layout,
+                                              std::vector<KeyEntry>& scratch);
   // The all-keys table in sorted order, its references naming the entries where they stand now,
   // and the first place where a key equals the one before it.
   struct SortedKeys {
     std::vector<EntryRef> refs;
     std::optional<std::size_t> firstRepeat;
   };
-  SortedKeys sortedAllKeys(KeyLayout layout) const;
+  // The all-keys table's sort keys, copied out of the entries (the names upper-cased), so that
+  // its sort reads no entry and can go on while the blocks' entries are put in order.
+  struct AllKeysCopy {
+    std::vector<std::uint64_t> hashes;  // each hash above its position
+    std::vector<KeyNameField> names;
+  };
+  AllKeysCopy copyAllKeys(KeyLayout layout) const;
+  SortedKeys sortedAllKeys(AllKeysCopy copy, KeyLayout layout) const;
   // Stops with 89 (hashes) or 65 (names) for a pair of equal keys.
   [[noreturn]] void stopAtEqualKeys(const KeyEntry& first, const KeyEntry& second,
                                     KeyLayout layout);
@@ -248,7 +257,7 @@ class Blocks {
   LastMission lastMission_;
   // The buffers that texts were filed from; a deque keeps them in place as more are adopted.
   std::deque<TextBuffer> buffers_;
-  // Room for a copy of the entries a sort gathers from, kept from one sort to the next.
+  // Room for a copy of the entries a sort on the calling thread gathers from.
   std::vector<KeyEntry> sortSpace_;
 };
 
