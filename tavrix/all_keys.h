@@ -5,12 +5,17 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
 
 #include "key_array.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace tavrix {
 
@@ -78,15 +83,37 @@ class AllKeys {
   };
 
   // The slot holding the name, or the empty slot where it would go; the index is never full.
+  // Slots are taken in order within a bucket, so the first empty one ends the search.
   template <typename EntryOf>
   Slot& findSlot(const KeyNameField& name, std::uint32_t hash, EntryOf& entryOf) {
     const std::size_t mask = buckets_.size() - 1;
     // keyHash ignores case, so names differing in case only share a hash and are told apart here.
     for (std::size_t b = bucketOf(hash) & mask;; b = (b + 1) & mask) {
-      for (Slot& slot : buckets_[b].slots) {
+      Bucket& bucket = buckets_[b];
+#if defined(__SSE2__)
+      // All eight slots in four comparisons: bit 2i says slot i holds the hash, bit 2i + 1 that
+      // it is empty; only hashes before the first empty slot count, in their order.
+      const __m128i wanted = _mm_set_epi32(0, static_cast<int>(hash), 0, static_cast<int>(hash));
+      unsigned bits = 0;
+      for (unsigned pair = 0; pair < kSlotsPerBucket / 2; ++pair) {
+        const __m128i slots =
+            _mm_load_si128(reinterpret_cast<const __m128i*>(bucket.slots.data() + 2 * pair));
+        const int equal = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(slots, wanted)));
+        bits |= static_cast<unsigned>(equal) << (4 * pair);
+      }
+      const unsigned empty = bits & 0xAAAAu;
+      unsigned matches = bits & 0x5555u & ((empty & (0u - empty)) - 1u);
+      for (; matches != 0; matches &= matches - 1) {
+        Slot& slot = bucket.slots[static_cast<std::size_t>(std::countr_zero(matches)) / 2];
+        if (entryOf(slot.ref - 1).name == name) return slot;
+      }
+      if (empty != 0) return bucket.slots[static_cast<std::size_t>(std::countr_zero(empty)) / 2];
+#else
+      for (Slot& slot : bucket.slots) {
         if (slot.ref == 0) return slot;
         if (slot.hash == hash && entryOf(slot.ref - 1).name == name) return slot;
       }
+#endif
     }
   }
 
