@@ -259,9 +259,6 @@ ChunkedReader::Outcome ChunkedReader::readBody(TextBuffer& buffer, std::size_t b
     try {
       if (cancelled) throw ChunkStop{};
       const std::size_t end = starts[k + 1];
-      // An entry of a real source takes a dozen characters or more.
-      result.entries.reserve((end - starts[k]) / 16);
-      result.keys.reserve((end - starts[k]) / 4);
       typename Encoding::Translation translation = Encoding::translation(translator_);
       Body encoding(body.first(end * unitBytes), translation, result.tilde);
       NotingSink sink(result);
@@ -287,6 +284,12 @@ ChunkedReader::Outcome ChunkedReader::readBody(TextBuffer& buffer, std::size_t b
       ready[k].wait(false, std::memory_order_acquire);
     }
   };
+  // The lists take their room here, so that what they free as they are filed goes back where
+  // this thread allocates: an entry of a real source takes a dozen characters or more.
+  for (std::size_t k = 0; k < count; ++k) {
+    results[k].entries.reserve((starts[k + 1] - starts[k]) / 16);
+    results[k].keys.reserve((starts[k + 1] - starts[k]) / 4);
+  }
   // Declared after what they use, so that they are joined before it goes, also when the filing
   // stops the run.
   ThreadGroup readers;
@@ -326,6 +329,7 @@ ChunkedReader::Outcome ChunkedReader::readBody(TextBuffer& buffer, std::size_t b
       for (const char16_t c : result.firstLookedUp) translator_.lookupJapanese(c);
     }
     fileChunk<Body>(result, buffer, k + 1 == count);
+    if (k + 1 < count) result = ChunkResult{};  // its memory serves the blocks from here on
   }
   diagnostics_.releaseOutput();
   tilde_ = results.back().tilde;
