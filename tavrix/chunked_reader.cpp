@@ -54,6 +54,7 @@ Brace braceOf(char16_t c) {
 // The last "{" or "}" in the characters from `from` to `to`.
 template <std::size_t kUnitBytes>
 Brace lastBrace(const Characters<kUnitBytes>& characters, std::size_t from, std::size_t to) {
+  if (to <= from) return Brace::none;
   if constexpr (kUnitBytes == 1) {
     const std::uint8_t* const begin = characters.body.data() + from;
     const auto* close = static_cast<const std::uint8_t*>(memrchr(begin, '}', to - from));

@@ -61,6 +61,9 @@ std::string describe(ReadRun& run, const std::string& ending) {
   run.blocks.forEachKeyName([&](std::string_view name) { out << " " << name; });
   out << "\nlongest:";
   for (const LongestSlot& slot : run.blocks.longest()) out << " " << slot.key << "/" << slot.length;
+  // After a stop nothing reads the lists: the one-thread read has looked up the characters up to
+  // where it stopped, the chunks those of the whole chunk it stopped in.
+  if (ending == "stopped") return out.str();
   for (const auto* list : {&run.translator.usedCharacters(), &run.translator.missingCharacters()}) {
     out << "\nlist:";
     if (*list) {
