@@ -47,6 +47,17 @@ void AllKeys::replaceRefs(std::vector<EntryRef> refs) {
   distinctNames_ = 0;
 }
 
+void AllKeys::appendUnindexed(EntryRef ref) {
+  if (indexCurrent_) {
+    asked_ = Asked{};
+    buckets_ = {};
+    repeats_ = {};
+    distinctNames_ = 0;
+    indexCurrent_ = false;
+  }
+  refs_.push_back(ref);
+}
+
 void AllKeys::reserve(std::size_t keys) { refs_.reserve(std::min(keys, capacity_)); }
 
 void AllKeys::prefetch(std::uint32_t hash) const {

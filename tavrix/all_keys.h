@@ -60,6 +60,10 @@ class AllKeys {
     addToIndex(ref, name.field, name.hash, entryOf);
   }
 
+  // Appends a key whose repeats are counted elsewhere: the index is made again from the names
+  // once it is asked.
+  void appendUnindexed(EntryRef ref);
+
   // Replaces the keys by the same keys in a new order or at new places (after a sort); the index
   // is made again from the names as they stand once it is asked again.
   void replaceRefs(std::vector<EntryRef> refs);

@@ -212,6 +212,18 @@ PreparedKey prepareKey(std::string_view key) {
   return prepared;
 }
 
+std::uint64_t blockTag(std::string_view key, const PreparedKey& prepared) {
+  // The mission name's length and its first seven characters: a longer name stops the filing.
+  // Main's keys have no mission name, as have those whose colon ends the key.
+  if (prepared.colon == PreparedKey::kNoColon) return 0;
+  const std::string_view mission = key.substr(prepared.colon + 1);
+  std::uint64_t tag = std::min<std::size_t>(mission.size(), 0xFF);
+  for (std::size_t i = 0; i < std::min(mission.size(), kMissionNameMax); ++i) {
+    tag |= std::uint64_t{static_cast<std::uint8_t>(mission[i])} << (8 * (i + 1));
+  }
+  return mission.empty() ? 0 : tag;
+}
+
 void Blocks::expectEntry(std::string_view key) {
   hasExpected_ = true;
   expectedWhole_.assign(key);
@@ -404,9 +416,9 @@ void Blocks::storeStoredEntry(std::string_view key, const TextBuffer& buffer, st
 }
 
 void Blocks::storePreparedEntry(std::string_view key, const PreparedKey& prepared,
-                                const TextBuffer& buffer, std::size_t offset,
-                                std::size_t length) {
-  fileEntry(key, prepared, FiledText{{}, &buffer, offset, length});
+                                const TextBuffer& buffer, std::size_t offset, std::size_t length,
+                                const KeyRepeats* repeats) {
+  fileEntry(key, prepared, FiledText{{}, &buffer, offset, length}, repeats);
 }
 
 void Blocks::fileEntry(std::string_view key, const FiledText& text) {
@@ -418,7 +430,8 @@ void Blocks::fileEntry(std::string_view key, const FiledText& text) {
   }
 }
 
-void Blocks::fileEntry(std::string_view key, const PreparedKey& prepared, const FiledText& text) {
+void Blocks::fileEntry(std::string_view key, const PreparedKey& prepared, const FiledText& text,
+                       const KeyRepeats* repeats) {
   std::string_view mission;
   if (prepared.colon != PreparedKey::kNoColon) {
     mission = key.substr(prepared.colon + 1);
@@ -434,9 +447,11 @@ void Blocks::fileEntry(std::string_view key, const PreparedKey& prepared, const 
   // A name that the all-keys table does not hold stands in no block either: the block's own
   // index is made only for a name filed before.
   auto entryOf = [this](EntryRef ref) -> const KeyEntry& { return entryAt(ref); };
-  const std::size_t inAll = named ? allKeys_.countOf(*named, entryOf) : 0;
+  std::size_t inAll = 0;
+  if (named) inAll = repeats ? repeats->inAll : allKeys_.countOf(*named, entryOf);
   auto inBlock = [&](KeyArray& keys) -> std::size_t {
     if (!named) return kUncounted;
+    if (repeats) return repeats->inBlock;
     return inAll == 0 ? 0 : keys.countOf(*named);
   };
   EntryRef ref = 0;
@@ -461,11 +476,11 @@ void Blocks::fileEntry(std::string_view key, const PreparedKey& prepared, const 
   trackLongestText(key, text);
   blockNameKind_ = BlockNameKind::allText;
   // A key too long to be filed has stopped the run in its block already.
-  if (named) fileInAllKeys(filed, *named, ref, inAll);
+  if (named) fileInAllKeys(filed, *named, ref, inAll, repeats == nullptr);
 }
 
 void Blocks::fileInAllKeys(std::string_view key, const KeyName& name, EntryRef ref,
-                           std::size_t earlier) {
+                           std::size_t earlier, bool indexed) {
   if (allKeys_.size() >= allKeys_.capacity()) {
     diagnostics_.print(format("**** Max number of keys = %d blockname = %s \n",
                               static_cast<int>(allKeys_.capacity()), blockName().c_str()));
@@ -476,7 +491,11 @@ void Blocks::fileInAllKeys(std::string_view key, const KeyName& name, EntryRef r
     for (std::size_t i = 0; i < earlier; ++i) diagnostics_.echo(line);
   }
   try {
-    allKeys_.append(ref, name, [this](EntryRef at) -> const KeyEntry& { return entryAt(at); });
+    if (indexed) {
+      allKeys_.append(ref, name, [this](EntryRef at) -> const KeyEntry& { return entryAt(at); });
+    } else {
+      allKeys_.appendUnindexed(ref);
+    }
   } catch (const std::bad_alloc&) {
     diagnostics_.raiseError(81);
   }

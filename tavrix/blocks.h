@@ -16,6 +16,7 @@
 #include "all_keys.h"
 #include "diagnostics.h"
 #include "key_array.h"
+#include "repeat_counter.h"
 
 namespace tavrix {
 
@@ -122,6 +123,9 @@ struct PreparedKey {
   KeyName name;                    // made when it is
 };
 PreparedKey prepareKey(std::string_view key);
+// A number that tells the blocks of keys apart: keys of one block have the same, keys of two
+// blocks differ, as long as their mission names are short enough to be filed.
+std::uint64_t blockTag(std::string_view key, const PreparedKey& prepared);
 
 class Blocks {
  public:
@@ -137,9 +141,12 @@ class Blocks {
   // `offset` on, followed by its zero unit; the units stay there.
   void storeStoredEntry(std::string_view key, const TextBuffer& buffer, std::size_t offset,
                         std::size_t length);
-  // storeStoredEntry for a key prepared already.
+  // storeStoredEntry for a key prepared already, and with its repeats counted already when
+  // `repeats` is given (then the all-keys table keeps no index of its names while it is filled).
   void storePreparedEntry(std::string_view key, const PreparedKey& prepared,
-                          const TextBuffer& buffer, std::size_t offset, std::size_t length);
+                          const TextBuffer& buffer, std::size_t offset, std::size_t length,
+                          const KeyRepeats* repeats = nullptr);
+
   // Told of an entry's key as soon as it is read, so that its filing finds its part of the
   // all-keys index in the cache.
   void expectEntry(std::string_view key);
@@ -190,7 +197,8 @@ class Blocks {
     std::u16string copy() const;
   };
   void fileEntry(std::string_view key, const FiledText& text);
-  void fileEntry(std::string_view key, const PreparedKey& prepared, const FiledText& text);
+  void fileEntry(std::string_view key, const PreparedKey& prepared, const FiledText& text,
+                 const KeyRepeats* repeats = nullptr);
   std::uint32_t addFiledText(const FiledText& text, DataArray& array);
   void trackLongestText(std::string_view key, const FiledText& text);
 
@@ -202,7 +210,9 @@ class Blocks {
 
   // Files the key of an entry just appended to its block into the all-keys table; `earlier` is
   // the count of keys of its name there.
-  void fileInAllKeys(std::string_view key, const KeyName& name, EntryRef ref, std::size_t earlier);
+  // `indexed`: the table's index of names takes the key too.
+  void fileInAllKeys(std::string_view key, const KeyName& name, EntryRef ref, std::size_t earlier,
+                     bool indexed = true);
   // Puts the entries of an array (upper-cased already) in sorted order and returns the position
   // each one had before, in the new order.
   // `scratch` is room for a copy of the entries, kept from one sort to the next.

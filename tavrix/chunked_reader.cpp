@@ -1,6 +1,9 @@
 #include "chunked_reader.h"
 
 #include <algorithm>
+#include <exception>
+#include <new>
+#include <optional>
 #include <atomic>
 #include <cstdint>
 #include <cstring>
@@ -8,10 +11,12 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "chunk_translation.h"
 #include "reading_loop.h"
+#include "repeat_counter.h"
 #include "thread_group.h"
 
 namespace tavrix {
@@ -117,6 +122,7 @@ std::vector<std::size_t> chunkStarts(const std::vector<StretchLook>& looks) {
 // An entry a chunk has read, to be filed in its turn.
 struct ChunkedReader::NotedEntry {
   PreparedKey key;
+  KeyRepeats repeats;  // counted on a thread of their own, where threads count them
   std::uint32_t keyOffset = 0;  // in the chunk's keys
   std::uint32_t keyLength = 0;
   std::size_t textByte = 0;
@@ -127,7 +133,6 @@ struct ChunkedReader::NotedEntry {
 struct ChunkedReader::ChunkResult {
   std::vector<NotedEntry> entries;
   std::string keys;        // the entries' keys, one behind the other
-  std::string pendingKey;  // the key of the entry the chunk ends in, which the next one closes
   reading::LoopEnd end;
   TildeState tilde;
   std::vector<char16_t> firstLookedUp;  // 16-bit: the characters in the order of first lookup
@@ -185,6 +190,25 @@ struct ChunkEncoding<2> {
   using Translation = ChunkGlyphs;
   using Body = reading::Body16<ChunkGlyphs>;
   static ChunkGlyphs translation(const Translator& translator) { return ChunkGlyphs(translator); }
+};
+
+// Threads that count the repeats beside a read on this many threads.
+std::size_t countingThreads(std::size_t threads) {
+  if (threads >= 4) return 2;
+  return threads >= 2 ? 1 : 0;
+}
+
+// Calls its function when it goes.
+template <typename Function>
+class ScopeExit {
+ public:
+  explicit ScopeExit(Function function) : function_(std::move(function)) {}
+  ~ScopeExit() { function_(); }
+  ScopeExit(const ScopeExit&) = delete;
+  ScopeExit& operator=(const ScopeExit&) = delete;
+
+ private:
+  Function function_;
 };
 
 bool settlesBetweenChunks(State state) {
@@ -264,9 +288,18 @@ ChunkedReader::Outcome ChunkedReader::readBody(TextBuffer& buffer, std::size_t b
       Body encoding(body.first(end * unitBytes), translation, result.tilde);
       NotingSink sink(result);
       ReaderPlace place;
-      result.end = reading::readEntries(encoding, sink, out, starts[k],
-                                        bodyStart + starts[k] * unitBytes, place, result.tilde);
-      if (settlesBetweenChunks(result.end.state)) result.pendingKey.assign(encoding.key());
+      const reading::LoopEnd& ended = result.end =
+          reading::readEntries(encoding, sink, out, starts[k], bodyStart + starts[k] * unitBytes,
+                               place, result.tilde);
+      // The entry the chunk ends in is completed by the "[" that begins the next one, and filed
+      // with the chunk's own; the last entry of the body stays unfiled.
+      const std::size_t units = (ended.textEnd - ended.textStart) / unitBytes;
+      if (end < size && settlesBetweenChunks(ended.state) && ended.state != State::beforeFirstKey &&
+          units > 0) {
+        const std::size_t length = std::min(units, ended.firstZero);
+        Body::put(out + ended.textStart + length * unitBytes, 0);
+        sink.entry(encoding.key(), ended.textStart, length);
+      }
       if constexpr (unitBytes == 2) result.firstLookedUp = translation.firstLookedUp();
     } catch (...) {
       result.stopped = true;  // ChunkStop, or no memory: the read on one thread tells
@@ -291,23 +324,75 @@ ChunkedReader::Outcome ChunkedReader::readBody(TextBuffer& buffer, std::size_t b
     results[k].entries.reserve((starts[k + 1] - starts[k]) / 16);
     results[k].keys.reserve((starts[k + 1] - starts[k]) / 4);
   }
+  // The repeats of the keys are counted on threads of their own, each for a part of the hashes,
+  // chunk by chunk as they are read, so that the filing finds them counted.
+  const std::size_t parts = countingThreads(threads);
+  std::vector<std::atomic<std::size_t>> counted(count);  // the parts done with each chunk
+  std::atomic<bool> countingFailed = false;
+  auto countRepeats = [&](std::size_t part) {
+    RepeatCounter counter(part, parts);
+    for (std::size_t k = 0; k < count; ++k) {
+      ready[k].wait(false, std::memory_order_acquire);
+      ChunkResult& result = results[k];
+      try {
+        // The first chunk tells about how many names the body holds; a table holds at most
+        // kAllKeys.
+        if (k == 0) counter.expect(std::min(result.entries.size() * count, kAllKeys) / parts);
+        for (NotedEntry& entry : result.entries) {
+          if (cancelled || countingFailed) break;
+          if (!entry.key.named || !counter.takes(entry.key.name.hash)) continue;
+          entry.repeats =
+              counter.count(entry.key.name, blockTag(result.keyOf(entry), entry.key));
+        }
+      } catch (const std::bad_alloc&) {
+        countingFailed = true;
+      }
+      counted[k].fetch_add(1, std::memory_order_release);
+      counted[k].notify_all();
+    }
+  };
+  std::size_t counting = 0;  // the counting threads made
+  auto awaitCounts = [&](std::size_t k) {
+    for (std::size_t done = counted[k].load(std::memory_order_acquire); done < counting;
+         done = counted[k].load(std::memory_order_acquire)) {
+      counted[k].wait(done, std::memory_order_acquire);
+    }
+  };
+  // Where the filing gives up or stops, the chunks not taken yet are marked read, so that the
+  // counting threads come to their end even where no reading thread could be made.
+  auto abandonRest = [&] {
+    cancelled = true;
+    for (std::size_t k = next++; k < count; k = next++) {
+      results[k].stopped = true;
+      ready[k].store(true, std::memory_order_release);
+      ready[k].notify_all();
+    }
+  };
   // Declared after what they use, so that they are joined before it goes, also when the filing
-  // stops the run.
+  // stops the run; the guard goes first.
   ThreadGroup readers;
+  ThreadGroup counters;
   for (std::size_t t = 1; t < std::min(threads, count); ++t) readers.start(readChunks);
+  for (std::size_t part = 0; part < parts; ++part) {
+    if (counters.start([&countRepeats, part] { countRepeats(part); })) ++counting;
+  }
+  const ScopeExit abandonAtEnd(abandonRest);
 
   // A chunk is filed once it is read and all before it are filed. Between chunks the reading
   // must stand where a chunk starts: outside a comment, a key and a token; the last chunk ends
   // as the body does, without anything the end checks stop at. Until every chunk has passed, what
   // the filing would print is held, so that a read again on one thread says it once.
   auto giveUp = [&] {
-    cancelled = true;
+    abandonRest();
     diagnostics_.dropHeldOutput();
     translator_.forgetLookups();
     return Outcome::readAgain;
   };
   diagnostics_.holdOutput();
-  blocks_.expectKeys(size / 16);
+  // Every part needs its thread, or the filing counts the repeats itself.
+  const bool useCounts = parts > 0 && counting == parts;
+  if (!useCounts) blocks_.expectKeys(size / 16);
+
   std::vector<bool> lookedUp(unitBytes == 2 ? 0x10000 : 0);
   std::size_t distinct = 0;
   for (std::size_t k = 0; k < count; ++k) {
@@ -329,7 +414,9 @@ ChunkedReader::Outcome ChunkedReader::readBody(TextBuffer& buffer, std::size_t b
       if (!translator_.listsHaveRoomFor(distinct)) return giveUp();
       for (const char16_t c : result.firstLookedUp) translator_.lookupJapanese(c);
     }
-    fileChunk<Body>(result, buffer, k + 1 == count);
+    awaitCounts(k);
+    if (countingFailed) return giveUp();
+    fileChunk(result, buffer, useCounts);
     if (k + 1 < count) result = ChunkResult{};  // its memory serves the blocks from here on
   }
   diagnostics_.releaseOutput();
@@ -337,26 +424,17 @@ ChunkedReader::Outcome ChunkedReader::readBody(TextBuffer& buffer, std::size_t b
   return Outcome::filed;
 }
 
-// The chunk's entries, then the one it ends in, which the "[" of the next chunk completes; the
-// last entry of the body stays unfiled.
-template <typename Body>
-void ChunkedReader::fileChunk(ChunkResult& result, TextBuffer& buffer, bool last) {
-  constexpr std::size_t unitBytes = Body::kUnitBytes;
+// The chunk's entries, with their repeats as counted, or counted by the filing.
+void ChunkedReader::fileChunk(ChunkResult& result, TextBuffer& buffer, bool counted) {
   const std::vector<NotedEntry>& entries = result.entries;
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    if (i + kPrefetchAhead < entries.size()) blocks_.prefetchKey(entries[i + kPrefetchAhead].key);
     const NotedEntry& entry = entries[i];
+    if (!counted && i + kPrefetchAhead < entries.size()) {
+      blocks_.prefetchKey(entries[i + kPrefetchAhead].key);
+    }
     blocks_.storePreparedEntry(result.keyOf(entry), entry.key, buffer, entry.textByte,
-                               entry.length);
+                               entry.length, counted ? &entry.repeats : nullptr);
   }
-  const reading::LoopEnd& end = result.end;
-  if (last || end.state == State::beforeFirstKey) return;
-  const std::size_t units = (end.textEnd - end.textStart) / unitBytes;
-  if (units == 0) return;  // a key without text is dropped
-  const std::size_t length = std::min(units, end.firstZero);
-  Body::put(buffer.bytes.data() + end.textStart + length * unitBytes, 0);
-  blocks_.storePreparedEntry(result.pendingKey, prepareKey(result.pendingKey), buffer,
-                             end.textStart, length);
 }
 
 }  // namespace tavrix

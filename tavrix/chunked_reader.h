@@ -45,8 +45,7 @@ class ChunkedReader {
  private:
   template <typename Encoding>
   Outcome readBody(TextBuffer& buffer, std::size_t bodyStart, Plan plan);
-  template <typename Body>
-  void fileChunk(ChunkResult& result, TextBuffer& buffer, bool last);
+  void fileChunk(ChunkResult& result, TextBuffer& buffer, bool counted);
 
   Diagnostics& diagnostics_;
   Blocks& blocks_;
