@@ -125,8 +125,8 @@ struct ChunkedReader::NotedEntry {
   KeyRepeats repeats;  // counted on a thread of their own, where threads count them
   std::uint32_t keyOffset = 0;  // in the chunk's keys
   std::uint32_t keyLength = 0;
-  std::size_t textByte = 0;
-  std::size_t length = 0;
+  std::uint32_t textByte = 0;  // from the chunk's first byte
+  std::uint32_t length = 0;
 };
 
 // What a chunk's reading leaves for the filing.
@@ -135,6 +135,7 @@ struct ChunkedReader::ChunkResult {
   std::string keys;        // the entries' keys, one behind the other
   reading::LoopEnd end;
   TildeState tilde;
+  std::size_t firstByte = 0;  // where the chunk begins in the buffer
   std::vector<char16_t> firstLookedUp;  // 16-bit: the characters in the order of first lookup
   bool stopped = false;
 
@@ -161,8 +162,8 @@ class NotingSink {
     noted.key = prepareKey(key);
     noted.keyOffset = static_cast<std::uint32_t>(result_.keys.size());
     noted.keyLength = static_cast<std::uint32_t>(key.size());
-    noted.textByte = textByte;
-    noted.length = length;
+    noted.textByte = static_cast<std::uint32_t>(textByte - result_.firstByte);
+    noted.length = static_cast<std::uint32_t>(length);
     result_.keys.append(key);
     result_.entries.push_back(noted);
   }
@@ -284,6 +285,7 @@ ChunkedReader::Outcome ChunkedReader::readBody(TextBuffer& buffer, std::size_t b
     try {
       if (cancelled) throw ChunkStop{};
       const std::size_t end = starts[k + 1];
+      result.firstByte = bodyStart + starts[k] * unitBytes;
       typename Encoding::Translation translation = Encoding::translation(translator_);
       Body encoding(body.first(end * unitBytes), translation, result.tilde);
       NotingSink sink(result);
@@ -307,8 +309,19 @@ ChunkedReader::Outcome ChunkedReader::readBody(TextBuffer& buffer, std::size_t b
     ready[k].store(true, std::memory_order_release);
     ready[k].notify_all();
   };
+  // The reading keeps only a few chunks ahead of the filing, so that few lists read and not yet
+  // filed are held at once; it is still well ahead, as a chunk reads in a fraction of the time
+  // that it takes to file.
+  std::atomic<std::size_t> filed = 0;  // the chunks filed, or all of them once the filing ends
+  const std::size_t ahead = threads + 2;
   auto readChunks = [&] {
-    for (std::size_t k = next++; k < count; k = next++) readChunk(k);
+    for (std::size_t k = next++; k < count; k = next++) {
+      for (std::size_t done = filed.load(std::memory_order_acquire); k >= done + ahead;
+           done = filed.load(std::memory_order_acquire)) {
+        filed.wait(done, std::memory_order_acquire);
+      }
+      readChunk(k);
+    }
   };
   auto awaitChunk = [&](std::size_t k) {
     std::size_t unclaimed = k;
@@ -362,6 +375,8 @@ ChunkedReader::Outcome ChunkedReader::readBody(TextBuffer& buffer, std::size_t b
   // counting threads come to their end even where no reading thread could be made.
   auto abandonRest = [&] {
     cancelled = true;
+    filed.store(count, std::memory_order_release);
+    filed.notify_all();
     for (std::size_t k = next++; k < count; k = next++) {
       results[k].stopped = true;
       ready[k].store(true, std::memory_order_release);
@@ -418,6 +433,8 @@ ChunkedReader::Outcome ChunkedReader::readBody(TextBuffer& buffer, std::size_t b
     if (countingFailed) return giveUp();
     fileChunk(result, buffer, useCounts);
     if (k + 1 < count) result = ChunkResult{};  // its memory serves the blocks from here on
+    filed.store(k + 1, std::memory_order_release);
+    filed.notify_all();
   }
   diagnostics_.releaseOutput();
   tilde_ = results.back().tilde;
@@ -432,7 +449,8 @@ void ChunkedReader::fileChunk(ChunkResult& result, TextBuffer& buffer, bool coun
     if (!counted && i + kPrefetchAhead < entries.size()) {
       blocks_.prefetchKey(entries[i + kPrefetchAhead].key);
     }
-    blocks_.storePreparedEntry(result.keyOf(entry), entry.key, buffer, entry.textByte,
+    blocks_.storePreparedEntry(result.keyOf(entry), entry.key, buffer,
+                               result.firstByte + entry.textByte,
                                entry.length, counted ? &entry.repeats : nullptr);
   }
 }

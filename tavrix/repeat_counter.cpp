@@ -16,7 +16,7 @@ RepeatCounter::RepeatCounter(std::size_t part, std::size_t parts)
 
 void RepeatCounter::expect(std::size_t names) {
   std::size_t slots = slots_.size();
-  while (slots < 2 * names) slots *= 2;
+  while (4 * names > 3 * slots) slots *= 2;
   if (slots > slots_.size()) grow(slots);
 }
 
@@ -33,7 +33,7 @@ void RepeatCounter::grow(std::size_t slots) {
 }
 
 KeyRepeats RepeatCounter::count(const KeyName& name, std::uint64_t block) {
-  if (2 * (names_.size() + 1) > slots_.size()) grow(2 * slots_.size());
+  if (4 * (names_.size() + 1) > 3 * slots_.size()) grow(2 * slots_.size());
   const std::size_t mask = slots_.size() - 1;
   std::size_t at = slotOf(name.hash) & mask;
   for (; slots_[at].name != 0; at = (at + 1) & mask) {

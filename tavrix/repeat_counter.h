@@ -34,7 +34,7 @@ class RepeatCounter {
 
  private:
   // The index of the names met: hashes beside the number of their name plus one (0: empty),
-  // at most half full.
+  // at most three slots in four taken.
   struct Slot {
     std::uint32_t hash = 0;
     std::uint32_t name = 0;
