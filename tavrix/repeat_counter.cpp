@@ -44,14 +44,12 @@ KeyRepeats RepeatCounter::count(const KeyName& name, std::uint64_t block) {
     std::vector<std::uint64_t>& later = laterBlocks_[n];
     const auto inBlock = static_cast<std::uint32_t>(
         (firstBlock_[n] == block ? 1 : 0) + std::count(later.begin(), later.end(), block));
-    const KeyRepeats repeats{keys_[n], inBlock};
-    ++keys_[n];
+    const KeyRepeats repeats{static_cast<std::uint32_t>(1 + later.size()), inBlock};
     later.push_back(block);
     return repeats;
   }
   slots_[at] = Slot{name.hash, static_cast<std::uint32_t>(names_.size() + 1)};
   names_.push_back(name.field);
-  keys_.push_back(1);
   firstBlock_.push_back(block);
   return KeyRepeats{};
 }

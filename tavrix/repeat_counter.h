@@ -45,9 +45,9 @@ class RepeatCounter {
   std::size_t parts_;
   std::vector<Slot> slots_;
   std::vector<KeyNameField> names_;
-  std::vector<std::uint32_t> keys_;       // by name: the keys counted so far
   std::vector<std::uint64_t> firstBlock_;  // by name: the block of its first key
-  // By name, for the names met more than once: the blocks of the keys after the first.
+  // By name, for the names met more than once: the blocks of the keys after the first, one for
+  // each.
   std::unordered_map<std::uint32_t, std::vector<std::uint64_t>> laterBlocks_;
 };
 
