@@ -312,14 +312,19 @@ ChunkedReader::Outcome ChunkedReader::readBody(TextBuffer& buffer, std::size_t b
   // The reading keeps only a few chunks ahead of the filing, so that few lists read and not yet
   // filed are held at once; it is still well ahead, as a chunk reads in a fraction of the time
   // that it takes to file.
-  std::atomic<std::size_t> filed = 0;  // the chunks filed, or all of them once the filing ends
+  // A chunk may be read once the one so many before it is filed, or once the filing ends; each
+  // reading thread waits on the chunk it has taken, so that a filed chunk wakes one thread.
   const std::size_t ahead = threads + 2;
+  std::vector<std::atomic<bool>> mayRead(count);
+  for (std::size_t k = 0; k < std::min(ahead, count); ++k) mayRead[k] = true;
+  auto allowRead = [&](std::size_t k) {
+    if (k >= count) return;
+    mayRead[k].store(true, std::memory_order_release);
+    mayRead[k].notify_one();
+  };
   auto readChunks = [&] {
     for (std::size_t k = next++; k < count; k = next++) {
-      for (std::size_t done = filed.load(std::memory_order_acquire); k >= done + ahead;
-           done = filed.load(std::memory_order_acquire)) {
-        filed.wait(done, std::memory_order_acquire);
-      }
+      mayRead[k].wait(false, std::memory_order_acquire);
       readChunk(k);
     }
   };
@@ -375,8 +380,7 @@ ChunkedReader::Outcome ChunkedReader::readBody(TextBuffer& buffer, std::size_t b
   // counting threads come to their end even where no reading thread could be made.
   auto abandonRest = [&] {
     cancelled = true;
-    filed.store(count, std::memory_order_release);
-    filed.notify_all();
+    for (std::size_t k = 0; k < count; ++k) allowRead(k);
     for (std::size_t k = next++; k < count; k = next++) {
       results[k].stopped = true;
       ready[k].store(true, std::memory_order_release);
@@ -433,8 +437,7 @@ ChunkedReader::Outcome ChunkedReader::readBody(TextBuffer& buffer, std::size_t b
     if (countingFailed) return giveUp();
     fileChunk(result, buffer, useCounts);
     if (k + 1 < count) result = ChunkResult{};  // its memory serves the blocks from here on
-    filed.store(k + 1, std::memory_order_release);
-    filed.notify_all();
+    allowRead(k + ahead);
   }
   diagnostics_.releaseOutput();
   tilde_ = results.back().tilde;
