@@ -227,7 +227,8 @@ ChunkedReader::Plan ChunkedReader::planFor(std::size_t bodyBytes) {
   const std::size_t threads =
       std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), kMostThreads);
   if (threads < 2 || bodyBytes < kSmallestBody) return Plan{1, 1};
-  return Plan{threads, std::clamp<std::size_t>(bodyBytes / kChunkBytes, 2, kChunksPerThread * threads)};
+  return Plan{threads,
+              std::clamp<std::size_t>(bodyBytes / kChunkBytes, 2, kChunksPerThread * threads)};
 }
 
 ChunkedReader::Outcome ChunkedReader::read(TextBuffer& buffer, std::size_t bodyStart, bool wide,
@@ -311,9 +312,8 @@ ChunkedReader::Outcome ChunkedReader::readBody(TextBuffer& buffer, std::size_t b
   };
   // The reading keeps only a few chunks ahead of the filing, so that few lists read and not yet
   // filed are held at once; it is still well ahead, as a chunk reads in a fraction of the time
-  // that it takes to file.
-  // A chunk may be read once the one so many before it is filed, or once the filing ends; each
-  // reading thread waits on the chunk it has taken, so that a filed chunk wakes one thread.
+  // that it takes to file. A chunk may be read once the one so many before it is filed, or once
+  // the filing ends; each reading thread waits on the chunk it has taken.
   const std::size_t ahead = threads + 2;
   std::vector<std::atomic<bool>> mayRead(count);
   for (std::size_t k = 0; k < std::min(ahead, count); ++k) mayRead[k] = true;
