@@ -110,8 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   readSource(chunked, source, wide, [&](tavrix::TextBuffer& buffer, std::size_t bodyStart) {
     tavrix::ChunkedReader reader(chunked.diagnostics, chunked.blocks, chunked.translator,
                                  chunked.tilde);
-    if (reader.read(buffer, bodyStart, wide, plan) ==
-        tavrix::ChunkedReader::Outcome::readAgain) {
+    if (reader.read(buffer, bodyStart, wide, plan) == tavrix::ChunkedReader::Outcome::readAgain) {
       chunked.ending = Ending::readAgain;
     }
   });

@@ -44,7 +44,7 @@ class DataArray {
  public:
   explicit DataArray(std::size_t capacity);
   std::size_t capacity() const;
-  std::size_t size() const;  // units used
+  std::size_t size() const;             // units used
   std::vector<char16_t> units() const;  // every unit, in filing order
 
   // Appends the text and its zero unit without any test; Blocks::addText does the tests.

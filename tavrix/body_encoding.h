@@ -186,7 +186,9 @@ class Body16 {
     return key();
   }
 
-  char16_t textUnit(char16_t c) { return trackTilde(tilde_, c) ? translator_.lookupJapanese(c) : c; }
+  char16_t textUnit(char16_t c) {
+    return trackTilde(tilde_, c) ? translator_.lookupJapanese(c) : c;
+  }
 
   static void put(std::uint8_t* out, char16_t unit) {
     out[0] = static_cast<std::uint8_t>(unit & 0xFF);
@@ -211,6 +213,5 @@ class Body16 {
   std::string key_;
   bool haveKey_ = false;
 };
-
 
 }  // namespace tavrix::reading

@@ -1,12 +1,12 @@
 #include "chunked_reader.h"
 
 #include <algorithm>
-#include <exception>
-#include <new>
-#include <optional>
 #include <atomic>
 #include <cstdint>
 #include <cstring>
+#include <exception>
+#include <new>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -122,7 +122,7 @@ std::vector<std::size_t> chunkStarts(const std::vector<StretchLook>& looks) {
 // An entry a chunk has read, to be filed in its turn.
 struct ChunkedReader::NotedEntry {
   PreparedKey key;
-  KeyRepeats repeats;  // counted on a thread of their own, where threads count them
+  KeyRepeats repeats;           // counted on a thread of their own, where threads count them
   std::uint32_t keyOffset = 0;  // in the chunk's keys
   std::uint32_t keyLength = 0;
   std::uint32_t textByte = 0;  // from the chunk's first byte
@@ -132,10 +132,10 @@ struct ChunkedReader::NotedEntry {
 // What a chunk's reading leaves for the filing.
 struct ChunkedReader::ChunkResult {
   std::vector<NotedEntry> entries;
-  std::string keys;        // the entries' keys, one behind the other
+  std::string keys;  // the entries' keys, one behind the other
   reading::LoopEnd end;
   TildeState tilde;
-  std::size_t firstByte = 0;  // where the chunk begins in the buffer
+  std::size_t firstByte = 0;            // where the chunk begins in the buffer
   std::vector<char16_t> firstLookedUp;  // 16-bit: the characters in the order of first lookup
   bool stopped = false;
 
@@ -213,8 +213,7 @@ class ScopeExit {
 };
 
 bool settlesBetweenChunks(State state) {
-  return state == State::beforeFirstKey || state == State::afterKey ||
-         state == State::afterSpace;
+  return state == State::beforeFirstKey || state == State::afterKey || state == State::afterSpace;
 }
 
 }  // namespace
@@ -291,9 +290,8 @@ ChunkedReader::Outcome ChunkedReader::readBody(TextBuffer& buffer, std::size_t b
       Body encoding(body.first(end * unitBytes), translation, result.tilde);
       NotingSink sink(result);
       ReaderPlace place;
-      const reading::LoopEnd& ended = result.end =
-          reading::readEntries(encoding, sink, out, starts[k], bodyStart + starts[k] * unitBytes,
-                               place, result.tilde);
+      const reading::LoopEnd& ended = result.end = reading::readEntries(
+          encoding, sink, out, starts[k], bodyStart + starts[k] * unitBytes, place, result.tilde);
       // The entry the chunk ends in is completed by the "[" that begins the next one, and filed
       // with the chunk's own; the last entry of the body stays unfiled.
       const std::size_t units = (ended.textEnd - ended.textStart) / unitBytes;
@@ -359,8 +357,7 @@ ChunkedReader::Outcome ChunkedReader::readBody(TextBuffer& buffer, std::size_t b
         for (NotedEntry& entry : result.entries) {
           if (cancelled || countingFailed) break;
           if (!entry.key.named || !counter.takes(entry.key.name.hash)) continue;
-          entry.repeats =
-              counter.count(entry.key.name, blockTag(result.keyOf(entry), entry.key));
+          entry.repeats = counter.count(entry.key.name, blockTag(result.keyOf(entry), entry.key));
         }
       } catch (const std::bad_alloc&) {
         countingFailed = true;
@@ -453,8 +450,8 @@ void ChunkedReader::fileChunk(ChunkResult& result, TextBuffer& buffer, bool coun
       blocks_.prefetchKey(entries[i + kPrefetchAhead].key);
     }
     blocks_.storePreparedEntry(result.keyOf(entry), entry.key, buffer,
-                               result.firstByte + entry.textByte,
-                               entry.length, counted ? &entry.repeats : nullptr);
+                               result.firstByte + entry.textByte, entry.length,
+                               counted ? &entry.repeats : nullptr);
   }
 }
 

@@ -180,7 +180,8 @@ std::size_t piecesFor(std::size_t bytes) {
 bool readAt(int descriptor, std::uint8_t* to, std::size_t size, off_t offset) {
   std::size_t done = 0;
   while (done < size) {
-    const ssize_t got = pread(descriptor, to + done, size - done, offset + static_cast<off_t>(done));
+    const ssize_t got =
+        pread(descriptor, to + done, size - done, offset + static_cast<off_t>(done));
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) return false;
     done += static_cast<std::size_t>(got);

@@ -42,8 +42,8 @@ KeyRepeats RepeatCounter::count(const KeyName& name, std::uint64_t block) {
     // A name met before: every key of it counts in the table, those of its block in the block.
     const std::uint32_t n = slot.name - 1;
     std::vector<std::uint64_t>& later = laterBlocks_[n];
-    const auto inBlock = static_cast<std::uint32_t>(
-        (firstBlock_[n] == block ? 1 : 0) + std::count(later.begin(), later.end(), block));
+    const auto inBlock = static_cast<std::uint32_t>((firstBlock_[n] == block ? 1 : 0) +
+                                                    std::count(later.begin(), later.end(), block));
     const KeyRepeats repeats{static_cast<std::uint32_t>(1 + later.size()), inBlock};
     later.push_back(block);
     return repeats;

@@ -23,9 +23,7 @@ class RepeatCounter {
   RepeatCounter(std::size_t part, std::size_t parts);
 
   // Whether names of this hash are this counter's.
-  bool takes(std::uint32_t hash) const {
-    return ((std::uint64_t{hash} * parts_) >> 32) == part_;
-  }
+  bool takes(std::uint32_t hash) const { return ((std::uint64_t{hash} * parts_) >> 32) == part_; }
   // Makes room for about this many names of its part, so that the index need not grow.
   void expect(std::size_t names);
   // Counts the next key of the name, filed into the block of tag `block` (see blockTag), and

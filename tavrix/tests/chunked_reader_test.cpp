@@ -121,9 +121,9 @@ void expectSameAsOneThread(const std::vector<std::uint8_t>& body, bool wide,
                            const std::string* metrics = nullptr) {
   const Outcome one = readOnOneThread(body, wide, missions, metrics);
   const bool stops = one.description.starts_with("stopped");
-  for (const ChunkedReader::Plan plan : {ChunkedReader::Plan{2, 2}, ChunkedReader::Plan{3, 5},
-                                         ChunkedReader::Plan{4, 13}, ChunkedReader::Plan{1, 9},
-                                         ChunkedReader::Plan{8, 64}}) {
+  for (const ChunkedReader::Plan plan :
+       {ChunkedReader::Plan{2, 2}, ChunkedReader::Plan{3, 5}, ChunkedReader::Plan{4, 13},
+        ChunkedReader::Plan{1, 9}, ChunkedReader::Plan{8, 64}}) {
     SCOPED_TRACE(testing::Message() << plan.threads << " threads, " << plan.chunks << " chunks");
     const Outcome chunked = readInChunks(body, wide, missions, metrics, plan);
     if (chunked.readAgain) {
@@ -174,13 +174,13 @@ TEST(ChunkedReader, FilesAsOneThreadDoes8) {
 
 TEST(ChunkedReader, GivesBackWhatTheReadOnOneThreadStopsAt) {
   const std::string cases[] = {
-      "[A] a\n[B] b\x81\n[C] c\n[D] d\n",   // a byte without a font code
-      "[A] a\n[B] b }\n[C] c\n[D] d\n",     // "}" outside a comment
-      "[A] a~b\n[B] b~\n[C] c\n[D] d\n",    // a token open at a key
-      "[A] a\n[B] b\n[C] c\n[D] d\n[E",     // a key open at the end
-      "[A] a\n[B] b\n[C] c\n[D] d {\n",     // a comment open at the end
-      "[A] a\n[B] b\n[C c] c\n[D] d\n",     // a blank in a key
-      "[A] a\n[B] b {{\n[C] c\n[D] d\n",    // a comment in a comment
+      "[A] a\n[B] b\x81\n[C] c\n[D] d\n",  // a byte without a font code
+      "[A] a\n[B] b }\n[C] c\n[D] d\n",    // "}" outside a comment
+      "[A] a~b\n[B] b~\n[C] c\n[D] d\n",   // a token open at a key
+      "[A] a\n[B] b\n[C] c\n[D] d\n[E",    // a key open at the end
+      "[A] a\n[B] b\n[C] c\n[D] d {\n",    // a comment open at the end
+      "[A] a\n[B] b\n[C c] c\n[D] d\n",    // a blank in a key
+      "[A] a\n[B] b {{\n[C] c\n[D] d\n",   // a comment in a comment
   };
   for (const std::string& body : cases) {
     SCOPED_TRACE(body);
@@ -226,8 +226,8 @@ TEST(ChunkedReader, FilesAsOneThreadDoes16) {
 // Bodies made of the pieces that matter to a cut, in every order a seed gives.
 std::string randomBody(std::mt19937& random) {
   static const char* const kPieces[] = {
-      "[K", "[M", "[", "]", ":MS1", ":MS2", " ", "  ", "\r\n", "\n", "\n[", "word", "x", "~",
-      "{", "}", "{ note }", "{\n[Q] q\n}", "\xE9", "\x81", "(zero)", "\t",
+      "[K",   "[M", "[", "]", ":MS1", ":MS2",     " ",           "  ",   "\r\n", "\n",     "\n[",
+      "word", "x",  "~", "{", "}",    "{ note }", "{\n[Q] q\n}", "\xE9", "\x81", "(zero)", "\t",
   };
   std::string body;
   const std::size_t pieces = std::uniform_int_distribution<std::size_t>(1, 120)(random);
