@@ -15,6 +15,7 @@ std::size_t AllKeys::bucketOf(std::uint32_t hash) {
 }
 
 void AllKeys::growIndex(std::size_t buckets) {
+  asked_ = Asked{};
   std::vector<Bucket> old = std::move(buckets_);
   buckets_.assign(buckets, Bucket{});
   const std::size_t mask = buckets_.size() - 1;
@@ -38,11 +39,23 @@ bool AllKeys::indexHasRoom(std::size_t names, std::size_t buckets) {
 }
 
 void AllKeys::replaceRefs(std::vector<EntryRef> refs) {
+  asked_ = Asked{};
   refs_ = std::move(refs);
   indexCurrent_ = false;
   buckets_ = {};
   repeats_ = {};
   distinctNames_ = 0;
+}
+
+void AllKeys::appendUnindexed(EntryRef ref) {
+  if (indexCurrent_) {
+    asked_ = Asked{};
+    buckets_ = {};
+    repeats_ = {};
+    distinctNames_ = 0;
+    indexCurrent_ = false;
+  }
+  refs_.push_back(ref);
 }
 
 void AllKeys::reserve(std::size_t keys) { refs_.reserve(std::min(keys, capacity_)); }
@@ -60,6 +73,7 @@ void AllKeys::reserveNames(std::size_t names) {
 }
 
 void AllKeys::clear() {
+  asked_ = Asked{};
   refs_.clear();
   buckets_ = {};
   repeats_ = {};

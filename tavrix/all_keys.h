@@ -5,12 +5,17 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
 
 #include "key_array.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace tavrix {
 
@@ -40,7 +45,8 @@ class AllKeys {
   std::size_t countOf(const KeyName& name, EntryOf&& entryOf) {
     makeIndexCurrent(entryOf);
     if (buckets_.empty()) return 0;
-    const Slot& slot = findSlot(name.field, name.hash, entryOf);
+    Slot& slot = findSlot(name.field, name.hash, entryOf);
+    asked_ = Asked{&slot, name.hash, name.field};
     if (slot.ref == 0) return 0;
     const auto repeated = repeats_.find(slot.ref);
     return 1 + (repeated == repeats_.end() ? 0 : repeated->second);
@@ -53,6 +59,10 @@ class AllKeys {
     refs_.push_back(ref);
     addToIndex(ref, name.field, name.hash, entryOf);
   }
+
+  // Appends a key whose repeats are counted elsewhere: the index is made again from the names
+  // once it is asked.
+  void appendUnindexed(EntryRef ref);
 
   // Replaces the keys by the same keys in a new order or at new places (after a sort); the index
   // is made again from the names as they stand once it is asked again.
@@ -78,15 +88,37 @@ class AllKeys {
   };
 
   // The slot holding the name, or the empty slot where it would go; the index is never full.
+  // Slots are taken in order within a bucket, so the first empty one ends the search.
   template <typename EntryOf>
   Slot& findSlot(const KeyNameField& name, std::uint32_t hash, EntryOf& entryOf) {
     const std::size_t mask = buckets_.size() - 1;
     // keyHash ignores case, so names differing in case only share a hash and are told apart here.
     for (std::size_t b = bucketOf(hash) & mask;; b = (b + 1) & mask) {
-      for (Slot& slot : buckets_[b].slots) {
+      Bucket& bucket = buckets_[b];
+#if defined(__SSE2__)
+      // All eight slots in four comparisons: bit 2i says slot i holds the hash, bit 2i + 1 that
+      // it is empty; only hashes before the first empty slot count, in their order.
+      const __m128i wanted = _mm_set_epi32(0, static_cast<int>(hash), 0, static_cast<int>(hash));
+      unsigned bits = 0;
+      for (unsigned pair = 0; pair < kSlotsPerBucket / 2; ++pair) {
+        const __m128i slots =
+            _mm_load_si128(reinterpret_cast<const __m128i*>(bucket.slots.data() + 2 * pair));
+        const int equal = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(slots, wanted)));
+        bits |= static_cast<unsigned>(equal) << (4 * pair);
+      }
+      const unsigned empty = bits & 0xAAAAu;
+      unsigned matches = bits & 0x5555u & ((empty & (0u - empty)) - 1u);
+      for (; matches != 0; matches &= matches - 1) {
+        Slot& slot = bucket.slots[static_cast<std::size_t>(std::countr_zero(matches)) / 2];
+        if (entryOf(slot.ref - 1).name == name) return slot;
+      }
+      if (empty != 0) return bucket.slots[static_cast<std::size_t>(std::countr_zero(empty)) / 2];
+#else
+      for (Slot& slot : bucket.slots) {
         if (slot.ref == 0) return slot;
         if (slot.hash == hash && entryOf(slot.ref - 1).name == name) return slot;
       }
+#endif
     }
   }
 
@@ -95,7 +127,10 @@ class AllKeys {
     if (!indexHasRoom(distinctNames_ + 1, buckets_.size())) {
       growIndex(std::max<std::size_t>(2, 2 * buckets_.size()));
     }
-    Slot& slot = findSlot(name, hash, entryOf);
+    // The filing asks for a name just before it appends it: the slot found then still holds.
+    const bool asked = asked_.slot && asked_.hash == hash && asked_.name == name;
+    Slot& slot = asked ? *asked_.slot : findSlot(name, hash, entryOf);
+    asked_ = Asked{};
     if (slot.ref == 0) {
       slot = Slot{hash, ref + 1};
       ++distinctNames_;
@@ -125,6 +160,13 @@ class AllKeys {
   // Keys beyond the first of each repeated name, by the first key's slot value.
   std::unordered_map<std::uint32_t, std::uint32_t> repeats_;
   bool indexCurrent_ = true;
+  // The slot that countOf found last, until the index changes.
+  struct Asked {
+    Slot* slot = nullptr;
+    std::uint32_t hash = 0;
+    KeyNameField name{};
+  };
+  Asked asked_;
 };
 
 }  // namespace tavrix

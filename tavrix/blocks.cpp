@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstring>
 #include <new>
 #include <stdexcept>
+#include <thread>
 #include <utility>
+
+#include "thread_group.h"
 
 namespace tavrix {
 namespace {
@@ -75,6 +79,14 @@ std::vector<std::uint32_t> orderByName(std::size_t count, NameAt&& nameAt) {
     return std::memcmp(nameAt(a).data(), nameAt(b).data(), kKeyNameWidth) < 0;
   });
   return order;
+}
+
+// Threads for sorting the blocks of a compile with this many keys: one for a small one.
+std::size_t threadsForSorting(std::size_t keys) {
+  constexpr std::size_t kKeysForAThread = 8192;
+  constexpr std::size_t kMostThreads = 8;
+  const std::size_t threads = std::max(1u, std::thread::hardware_concurrency());
+  return std::clamp<std::size_t>(keys / kKeysForAThread, 1, std::min(threads, kMostThreads));
 }
 
 }  // namespace
@@ -189,16 +201,38 @@ void Blocks::reset() {
   buffers_.clear();  // after the arrays that point into them
 }
 
+PreparedKey prepareKey(std::string_view key) {
+  PreparedKey prepared;
+  const std::size_t colon = key.find(':');
+  if (colon != std::string_view::npos) prepared.colon = static_cast<std::uint32_t>(colon);
+  const std::string_view filed = untilZeroByte(key.substr(0, colon));
+  prepared.filedLength = static_cast<std::uint32_t>(filed.size());
+  prepared.named = filed.size() <= kKeyMax;
+  if (prepared.named) prepared.name = makeKeyName(filed);
+  return prepared;
+}
+
+std::uint64_t blockTag(std::string_view key, const PreparedKey& prepared) {
+  // The mission name's length and its first seven characters: a longer name stops the filing.
+  // Main's keys have no mission name, as have those whose colon ends the key.
+  if (prepared.colon == PreparedKey::kNoColon) return 0;
+  const std::string_view mission = key.substr(prepared.colon + 1);
+  std::uint64_t tag = std::min<std::size_t>(mission.size(), 0xFF);
+  for (std::size_t i = 0; i < std::min(mission.size(), kMissionNameMax); ++i) {
+    tag |= std::uint64_t{static_cast<std::uint8_t>(mission[i])} << (8 * (i + 1));
+  }
+  return mission.empty() ? 0 : tag;
+}
+
 void Blocks::expectEntry(std::string_view key) {
   hasExpected_ = true;
-  ExpectedKey& expected = expected_;
-  expected.whole.assign(key);
-  expected.colon = key.find(':');
-  const std::string_view filed = untilZeroByte(key.substr(0, expected.colon));
-  expected.filedLength = filed.size();
-  if (filed.size() > kKeyMax) return;
-  expected.name = makeKeyName(filed);
-  allKeys_.prefetch(expected.name.hash);
+  expectedWhole_.assign(key);
+  expected_ = prepareKey(key);
+  prefetchKey(expected_);
+}
+
+void Blocks::prefetchKey(const PreparedKey& key) const {
+  if (key.named) allKeys_.prefetch(key.name.hash);
 }
 
 void Blocks::expectKeys(std::size_t keys) { allKeys_.reserveNames(keys); }
@@ -381,30 +415,43 @@ void Blocks::storeStoredEntry(std::string_view key, const TextBuffer& buffer, st
   fileEntry(key, FiledText{{}, &buffer, offset, length});
 }
 
+void Blocks::storePreparedEntry(std::string_view key, const PreparedKey& prepared,
+                                const TextBuffer& buffer, std::size_t offset, std::size_t length,
+                                const KeyRepeats* repeats) {
+  fileEntry(key, prepared, FiledText{{}, &buffer, offset, length}, repeats);
+}
+
 void Blocks::fileEntry(std::string_view key, const FiledText& text) {
   // A key told of by expectEntry has its parts found and its name made already.
-  const bool told = hasExpected_ && expected_.whole == key;
+  if (hasExpected_ && expectedWhole_ == key) {
+    fileEntry(key, expected_, text);
+  } else {
+    fileEntry(key, prepareKey(key), text);
+  }
+}
+
+void Blocks::fileEntry(std::string_view key, const PreparedKey& prepared, const FiledText& text,
+                       const KeyRepeats* repeats) {
   std::string_view mission;
-  if (const std::size_t colon = told ? expected_.colon : key.find(':');
-      colon != std::string_view::npos) {
-    mission = key.substr(colon + 1);
-    key = key.substr(0, colon);
+  if (prepared.colon != PreparedKey::kNoColon) {
+    mission = key.substr(prepared.colon + 1);
+    key = key.substr(0, prepared.colon);
     if (mission.size() > kMissionNameMax) {
       diagnostics_.echo("Mission name is too long");
       diagnostics_.raiseError(71);
     }
   }
   // The key is hashed once for its block and the all-keys table.
-  const std::string_view filed = told ? key.substr(0, expected_.filedLength) : untilZeroByte(key);
-  std::optional<KeyName> name;
-  if (filed.size() <= kKeyMax) name = told ? expected_.name : makeKeyName(filed);
-  const KeyName* const named = name ? &*name : nullptr;
+  const std::string_view filed = key.substr(0, prepared.filedLength);
+  const KeyName* const named = prepared.named ? &prepared.name : nullptr;
   // A name that the all-keys table does not hold stands in no block either: the block's own
   // index is made only for a name filed before.
   auto entryOf = [this](EntryRef ref) -> const KeyEntry& { return entryAt(ref); };
-  const std::size_t inAll = named ? allKeys_.countOf(*named, entryOf) : 0;
+  std::size_t inAll = 0;
+  if (named) inAll = repeats ? repeats->inAll : allKeys_.countOf(*named, entryOf);
   auto inBlock = [&](KeyArray& keys) -> std::size_t {
     if (!named) return kUncounted;
+    if (repeats) return repeats->inBlock;
     return inAll == 0 ? 0 : keys.countOf(*named);
   };
   EntryRef ref = 0;
@@ -429,11 +476,11 @@ void Blocks::fileEntry(std::string_view key, const FiledText& text) {
   trackLongestText(key, text);
   blockNameKind_ = BlockNameKind::allText;
   // A key too long to be filed has stopped the run in its block already.
-  if (named) fileInAllKeys(filed, *named, ref, inAll);
+  if (named) fileInAllKeys(filed, *named, ref, inAll, repeats == nullptr);
 }
 
 void Blocks::fileInAllKeys(std::string_view key, const KeyName& name, EntryRef ref,
-                           std::size_t earlier) {
+                           std::size_t earlier, bool indexed) {
   if (allKeys_.size() >= allKeys_.capacity()) {
     diagnostics_.print(format("**** Max number of keys = %d blockname = %s \n",
                               static_cast<int>(allKeys_.capacity()), blockName().c_str()));
@@ -444,13 +491,18 @@ void Blocks::fileInAllKeys(std::string_view key, const KeyName& name, EntryRef r
     for (std::size_t i = 0; i < earlier; ++i) diagnostics_.echo(line);
   }
   try {
-    allKeys_.append(ref, name, [this](EntryRef at) -> const KeyEntry& { return entryAt(at); });
+    if (indexed) {
+      allKeys_.append(ref, name, [this](EntryRef at) -> const KeyEntry& { return entryAt(at); });
+    } else {
+      allKeys_.appendUnindexed(ref);
+    }
   } catch (const std::bad_alloc&) {
     diagnostics_.raiseError(81);
   }
 }
 
-std::vector<std::uint32_t> Blocks::orderKeys(KeyArray& array, KeyLayout layout) {
+std::vector<std::uint32_t> Blocks::orderKeys(KeyArray& array, KeyLayout layout,
+                                             std::vector<KeyEntry>& scratch) {
   std::vector<KeyEntry>& entries = array.entriesForSort();
   std::vector<std::uint32_t> order;
   if (layout == KeyLayout::hashes) {
@@ -465,20 +517,36 @@ std::vector<std::uint32_t> Blocks::orderKeys(KeyArray& array, KeyLayout layout) 
     order = orderByName(entries.size(), [&](std::uint32_t i) { return entries[i].name; });
   }
   // Gathered from a copy: reads at random, writes in a row.
-  sortSpace_.assign(entries.begin(), entries.end());
-  for (std::size_t i = 0; i < order.size(); ++i) entries[i] = sortSpace_[order[i]];
+  scratch.assign(entries.begin(), entries.end());
+  for (std::size_t i = 0; i < order.size(); ++i) entries[i] = scratch[order[i]];
   return order;
 }
 
-Blocks::SortedKeys Blocks::sortedAllKeys(KeyLayout layout) const {
+Blocks::AllKeysCopy Blocks::copyAllKeys(KeyLayout layout) const {
+  const std::vector<EntryRef>& refs = allKeys_.refs();
+  AllKeysCopy copy;
+  if (layout == KeyLayout::hashes) {
+    copy.hashes.resize(refs.size());
+    for (std::size_t i = 0; i < refs.size(); ++i) {
+      copy.hashes[i] = (std::uint64_t{entryAt(refs[i]).hash} << 32) | i;
+    }
+  } else {
+    copy.names.resize(refs.size());
+    for (std::size_t i = 0; i < refs.size(); ++i) {
+      KeyEntry entry = entryAt(refs[i]);
+      upperCaseName(entry);
+      copy.names[i] = entry.name;
+    }
+  }
+  return copy;
+}
+
+Blocks::SortedKeys Blocks::sortedAllKeys(AllKeysCopy copy, KeyLayout layout) const {
   const std::vector<EntryRef>& refs = allKeys_.refs();
   SortedKeys sorted;
   sorted.refs.resize(refs.size());
   if (layout == KeyLayout::hashes) {
-    std::vector<std::uint64_t> keys(refs.size());
-    for (std::size_t i = 0; i < refs.size(); ++i) {
-      keys[i] = (std::uint64_t{entryAt(refs[i]).hash} << 32) | i;
-    }
+    std::vector<std::uint64_t>& keys = copy.hashes;
     sortByHash(keys);
     for (std::size_t i = 0; i < keys.size(); ++i) {
       sorted.refs[i] = refs[keys[i] & 0xFFFFFFFFu];
@@ -488,8 +556,7 @@ Blocks::SortedKeys Blocks::sortedAllKeys(KeyLayout layout) const {
     }
   } else {
     // The names side by side, so that the sort's comparisons read them in a row.
-    std::vector<KeyNameField> names(refs.size());
-    for (std::size_t i = 0; i < refs.size(); ++i) names[i] = entryAt(refs[i]).name;
+    const std::vector<KeyNameField>& names = copy.names;
     const std::vector<std::uint32_t> order =
         orderByName(names.size(), [&](std::uint32_t i) { return names[i]; });
     for (std::size_t i = 0; i < order.size(); ++i) {
@@ -537,7 +604,7 @@ KeyArray& Blocks::keysOfBlock(std::size_t number) {
 
 void Blocks::sortKeys(KeyArray& array, KeyLayout layout) {
   for (KeyEntry& entry : array.entriesForSort()) upperCaseName(entry);
-  const std::vector<std::uint32_t> order = orderKeys(array, layout);
+  const std::vector<std::uint32_t> order = orderKeys(array, layout, sortSpace_);
   if (const std::optional<std::size_t> block = blockNumberOf(array)) {
     // The all-keys table follows the block's entries to their new places.
     std::vector<std::uint32_t> newPosition(order.size());
@@ -555,17 +622,38 @@ void Blocks::sortKeys(KeyArray& array, KeyLayout layout) {
 
 void Blocks::sortAll(KeyLayout layout) {
   const std::size_t blockCount = 1 + missions_.size();
-  for (std::size_t b = 0; b < blockCount; ++b) {
-    for (KeyEntry& entry : keysOfBlock(b).entriesForSort()) upperCaseName(entry);
-  }
-  // The all-keys table is ordered while its references name the entries where they were filed;
-  // then every block is sorted, and the references follow their entries.
-  SortedKeys sorted = sortedAllKeys(layout);
+  for (std::size_t b = 1; b < blockCount; ++b) keysOfBlock(b);  // every block made beforehand
+  // The all-keys table is ordered from a copy of its keys while every block's names are
+  // upper-cased and its entries put in order, the work spread over a few threads that each take
+  // the next piece not taken, the table's first; then the references follow their entries.
+  AllKeysCopy copy = copyAllKeys(layout);
+  SortedKeys sorted;
+  std::vector<std::vector<std::uint32_t>> orders(blockCount);
+  std::atomic<std::size_t> next = 0;
+  std::atomic<bool> failed = false;  // out of memory, said on this thread once all have ended
+  auto sortPieces = [&](std::size_t) {
+    std::vector<KeyEntry> scratch;
+    try {
+      for (std::size_t piece = next++; piece <= blockCount && !failed; piece = next++) {
+        if (piece == 0) {
+          sorted = sortedAllKeys(std::move(copy), layout);
+          continue;
+        }
+        KeyArray& keys = keysOfBlock(piece - 1);
+        for (KeyEntry& entry : keys.entriesForSort()) upperCaseName(entry);
+        orders[piece - 1] = orderKeys(keys, layout, scratch);
+      }
+    } catch (const std::bad_alloc&) {
+      failed = true;
+    }
+  };
+  runOnThreads(threadsForSorting(allKeys_.size()), sortPieces);
+  if (failed) throw std::bad_alloc();
   std::vector<std::size_t> blockStart(blockCount);
   std::vector<std::uint32_t> newPosition;
   for (std::size_t b = 0; b < blockCount; ++b) {
     blockStart[b] = newPosition.size();
-    const std::vector<std::uint32_t> order = orderKeys(keysOfBlock(b), layout);
+    const std::vector<std::uint32_t>& order = orders[b];
     newPosition.resize(newPosition.size() + order.size());
     for (std::size_t i = 0; i < order.size(); ++i) {
       newPosition[blockStart[b] + order[i]] = static_cast<std::uint32_t>(i);

@@ -16,6 +16,7 @@
 #include "all_keys.h"
 #include "diagnostics.h"
 #include "key_array.h"
+#include "repeat_counter.h"
 
 namespace tavrix {
 
@@ -43,7 +44,7 @@ class DataArray {
  public:
   explicit DataArray(std::size_t capacity);
   std::size_t capacity() const;
-  std::size_t size() const;  // units used
+  std::size_t size() const;             // units used
   std::vector<char16_t> units() const;  // every unit, in filing order
 
   // Appends the text and its zero unit without any test; Blocks::addText does the tests.
@@ -112,6 +113,20 @@ class MissionList {
   std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> firstIndex_;
 };
 
+// A key's parts as its filing needs them, found in one look at the key: a reader may make it
+// ahead of the filing, on another thread.
+struct PreparedKey {
+  static constexpr std::uint32_t kNoColon = ~std::uint32_t{0};
+  std::uint32_t colon = kNoColon;  // before the mission name, if there is one
+  std::uint32_t filedLength = 0;   // the key (before any colon) up to its first zero byte
+  bool named = false;              // the filed key is short enough for a name
+  KeyName name;                    // made when it is
+};
+PreparedKey prepareKey(std::string_view key);
+// A number that tells the blocks of keys apart: keys of one block have the same, keys of two
+// blocks differ, as long as their mission names are short enough to be filed.
+std::uint64_t blockTag(std::string_view key, const PreparedKey& prepared);
+
 class Blocks {
  public:
   explicit Blocks(Diagnostics& diagnostics);
@@ -126,9 +141,17 @@ class Blocks {
   // `offset` on, followed by its zero unit; the units stay there.
   void storeStoredEntry(std::string_view key, const TextBuffer& buffer, std::size_t offset,
                         std::size_t length);
+  // storeStoredEntry for a key prepared already, and with its repeats counted already when
+  // `repeats` is given (then the all-keys table keeps no index of its names while it is filled).
+  void storePreparedEntry(std::string_view key, const PreparedKey& prepared,
+                          const TextBuffer& buffer, std::size_t offset, std::size_t length,
+                          const KeyRepeats* repeats = nullptr);
+
   // Told of an entry's key as soon as it is read, so that its filing finds its part of the
   // all-keys index in the cache.
   void expectEntry(std::string_view key);
+  // Starts to load the part of the all-keys index that the key's filing reads.
+  void prefetchKey(const PreparedKey& key) const;
   // Sizes the all-keys table's name index for about this many keys (a hint; it grows beyond).
   void expectKeys(std::size_t keys);
   // Takes over a buffer that texts are filed from, kept until the next reset.
@@ -174,6 +197,8 @@ class Blocks {
     std::u16string copy() const;
   };
   void fileEntry(std::string_view key, const FiledText& text);
+  void fileEntry(std::string_view key, const PreparedKey& prepared, const FiledText& text,
+                 const KeyRepeats* repeats = nullptr);
   std::uint32_t addFiledText(const FiledText& text, DataArray& array);
   void trackLongestText(std::string_view key, const FiledText& text);
 
@@ -185,17 +210,28 @@ class Blocks {
 
   // Files the key of an entry just appended to its block into the all-keys table; `earlier` is
   // the count of keys of its name there.
-  void fileInAllKeys(std::string_view key, const KeyName& name, EntryRef ref, std::size_t earlier);
+  // `indexed`: the table's index of names takes the key too.
+  void fileInAllKeys(std::string_view key, const KeyName& name, EntryRef ref, std::size_t earlier,
+                     bool indexed = true);
   // Puts the entries of an array (upper-cased already) in sorted order and returns the position
   // each one had before, in the new order.
-  std::vector<std::uint32_t> orderKeys(KeyArray& array, KeyLayout layout);
+  // `scratch` is room for a copy of the entries, kept from one sort to the next.
+  static std::vector<std::uint32_t> orderKeys(KeyArray& array, KeyLayout layout,
+                                              std::vector<KeyEntry>& scratch);
   // The all-keys table in sorted order, its references naming the entries where they stand now,
   // and the first place where a key equals the one before it.
   struct SortedKeys {
     std::vector<EntryRef> refs;
     std::optional<std::size_t> firstRepeat;
   };
-  SortedKeys sortedAllKeys(KeyLayout layout) const;
+  // The all-keys table's sort keys, copied out of the entries (the names upper-cased), so that
+  // its sort reads no entry and can go on while the blocks' entries are put in order.
+  struct AllKeysCopy {
+    std::vector<std::uint64_t> hashes;  // each hash above its position
+    std::vector<KeyNameField> names;
+  };
+  AllKeysCopy copyAllKeys(KeyLayout layout) const;
+  SortedKeys sortedAllKeys(AllKeysCopy copy, KeyLayout layout) const;
   // Stops with 89 (hashes) or 65 (names) for a pair of equal keys.
   [[noreturn]] void stopAtEqualKeys(const KeyEntry& first, const KeyEntry& second,
                                     KeyLayout layout);
@@ -215,13 +251,8 @@ class Blocks {
   std::size_t shortestSlot_ = 0;  // the first of the shortest slots, the one to give way
   // The key that expectEntry was told of last, as the reader gave it, with its parts found and
   // its name made, so that filing it finds them done.
-  struct ExpectedKey {
-    std::string whole;
-    std::size_t colon = std::string::npos;  // before the mission name, if there is one
-    std::size_t filedLength = 0;            // the key up to its first zero byte
-    KeyName name;                           // made when the filed key is short enough
-  };
-  ExpectedKey expected_;
+  std::string expectedWhole_;
+  PreparedKey expected_;
   bool hasExpected_ = false;
   // The two names that every entry sets are not copied in: the kind says which name holds.
   enum class BlockNameKind { own, main, allText };
@@ -236,7 +267,7 @@ class Blocks {
   LastMission lastMission_;
   // The buffers that texts were filed from; a deque keeps them in place as more are adopted.
   std::deque<TextBuffer> buffers_;
-  // Room for a copy of the entries a sort gathers from, kept from one sort to the next.
+  // Room for a copy of the entries a sort on the calling thread gathers from.
   std::vector<KeyEntry> sortSpace_;
 };
 

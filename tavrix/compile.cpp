@@ -5,7 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "chunked_reader.h"
 #include "command_line.h"
+#include "mission_list_reader.h"
 #include "output_file.h"
 #include "side_reports.h"
 
@@ -37,6 +39,33 @@ int Compile::run(std::span<const std::string> words) {
   }
 }
 
+void Compile::readSource() {
+  const bool wide = options_.wideSource;
+  auto readWithList = [&](std::vector<std::uint8_t>& source) {
+    source = diagnostics_.readWholeFile(options_.sourcePath);
+    blocks_.missions().clear();
+    const std::size_t bodyStart = readMissionList(source, wide, diagnostics_, blocks_);
+    checkSecondList(source, bodyStart, wide, diagnostics_);
+    return bodyStart;
+  };
+  std::vector<std::uint8_t> source;
+  std::size_t bodyStart = readWithList(source);
+  // The source's bytes become the buffer that the texts are kept in until the output is written.
+  // A large body is read on several threads; where a chunk meets what would stop the run or be
+  // reported, the source is read again, and read on one thread, which says it as it always has.
+  if (const ChunkedReader::Plan plan = ChunkedReader::planFor(source.size() - bodyStart);
+      plan.chunks > 1) {
+    TextBuffer& buffer = blocks_.adoptBuffer(std::move(source), wide ? 2 : 1);
+    ChunkedReader chunked(diagnostics_, blocks_, translator_, tilde_);
+    if (chunked.read(buffer, bodyStart, wide, plan) == ChunkedReader::Outcome::filed) return;
+    blocks_.reset();
+    tilde_ = TildeState{};
+    bodyStart = readWithList(source);
+  }
+  SourceReader reader(diagnostics_, blocks_, translator_, tilde_);
+  reader.readSource(std::move(source), bodyStart, wide);
+}
+
 void Compile::convertSource() {
   blocks_.reset();
   tilde_ = TildeState{};
@@ -45,16 +74,7 @@ void Compile::convertSource() {
       format("Converting %s -> %s\n", options_.sourcePath.c_str(), options_.outputPath.c_str()));
   if (options_.noTranslation) diagnostics_.echo("(without translation)\n");
 
-  {
-    std::vector<std::uint8_t> source = diagnostics_.readWholeFile(options_.sourcePath);
-    const bool wide = options_.wideSource;
-    blocks_.missions().clear();
-    const std::size_t bodyStart = readMissionList(source, wide, diagnostics_, blocks_);
-    checkSecondList(source, bodyStart, wide, diagnostics_);
-    // The source's bytes become the buffer that the texts are kept in until the output is written.
-    SourceReader reader(diagnostics_, blocks_, translator_, tilde_);
-    reader.readSource(std::move(source), bodyStart, wide);
-  }
+  readSource();
 
   const KeyLayout layout = options_.hashKeys ? KeyLayout::hashes : KeyLayout::names;
   blocks_.sortAll(layout);

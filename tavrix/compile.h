@@ -30,6 +30,9 @@ class Compile {
   const RunOptions& options() const { return options_; }
 
  private:
+  // Reads the source's list of mission text keys and its body into the blocks.
+  void readSource();
+
   Diagnostics diagnostics_;
   RunOptions options_;
   Blocks blocks_;

@@ -2,11 +2,18 @@
 
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <cstdarg>
 #include <ctime>
 #include <new>
 #include <stdexcept>
+#include <thread>
+
+#include "thread_group.h"
 
 namespace tavrix {
 namespace {
@@ -129,27 +136,57 @@ std::string localTimeText() {
 }
 
 // A buffer of several megabytes that is filled at once: where the system offers large pages, it
-// takes one fault for each 2 MB stretch instead of one for each 4 KB, and the pages are mapped in
-// one call before the filling instead of one fault for each (about 470 fewer faults for the 6 MB
-// source of the benchmark).
-void prepareLargeBuffer(void* data, std::size_t size) {
-  const auto begin = reinterpret_cast<std::uintptr_t>(data);
-  const auto end = begin + size;
-  auto within = [&](std::uintptr_t page, auto&& advise) {
-    const std::uintptr_t first = (begin + page - 1) & ~(page - 1);
-    const std::uintptr_t last = end & ~(page - 1);
-    if (last > first) advise(reinterpret_cast<void*>(first), last - first);
-  };
+// takes one fault for each 2 MB stretch instead of one for each 4 KB.
+void adviseLargePages(void* data, std::size_t size) {
 #if defined(MADV_HUGEPAGE)
-  within(std::uintptr_t{1} << 21,
-         [](void* at, std::size_t bytes) { madvise(at, bytes, MADV_HUGEPAGE); });
+  const auto begin = reinterpret_cast<std::uintptr_t>(data);
+  constexpr std::uintptr_t kLargePage = std::uintptr_t{1} << 21;
+  const std::uintptr_t first = (begin + kLargePage - 1) & ~(kLargePage - 1);
+  const std::uintptr_t last = (begin + size) & ~(kLargePage - 1);
+  if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+#else
+  (void)data;
+  (void)size;
 #endif
+}
+
+// Maps the pages of a stretch of a buffer in one call instead of one fault for each.
+void mapPages(void* data, std::size_t size) {
 #if defined(MADV_POPULATE_WRITE)
+  const auto begin = reinterpret_cast<std::uintptr_t>(data);
+  constexpr std::uintptr_t kPage = 4096;
+  const std::uintptr_t first = (begin + kPage - 1) & ~(kPage - 1);
+  const std::uintptr_t last = (begin + size) & ~(kPage - 1);
   // Systems older than this advice refuse it, and the pages are faulted in as they are filled.
-  within(std::uintptr_t{4096},
-         [](void* at, std::size_t bytes) { madvise(at, bytes, MADV_POPULATE_WRITE); });
+  if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_POPULATE_WRITE);
+#else
+  (void)data;
+  (void)size;
 #endif
-  (void)within;
+}
+
+// A file of this size or more is read in pieces of at least this size, each on a thread of its
+// own, at most eight: the copying out of the page cache and the mapping of the pages it is
+// copied to take the larger part of reading a source that is cached.
+constexpr std::size_t kPieceBytes = 1 << 20;
+constexpr std::size_t kMostPieces = 8;
+
+std::size_t piecesFor(std::size_t bytes) {
+  const std::size_t threads = std::max(1u, std::thread::hardware_concurrency());
+  return std::clamp<std::size_t>(bytes / kPieceBytes, 1, std::min(threads, kMostPieces));
+}
+
+// Reads `size` bytes at `offset` of the file; false on a failure or a short read.
+bool readAt(int descriptor, std::uint8_t* to, std::size_t size, off_t offset) {
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t got =
+        pread(descriptor, to + done, size - done, offset + static_cast<off_t>(done));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return false;
+    done += static_cast<std::size_t>(got);
+  }
+  return true;
 }
 
 }  // namespace
@@ -208,13 +245,40 @@ void Diagnostics::writeLog(std::string_view text) {
 }
 
 void Diagnostics::echo(std::string_view text) {
+  if (held_) {
+    held_->push_back(HeldText{std::string(text), true});
+    return;
+  }
   print(text);
   writeLog(text);
 }
 
 void Diagnostics::print(std::string_view text) {
+  if (held_) {
+    held_->push_back(HeldText{std::string(text), false});
+    return;
+  }
   console_.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
+
+void Diagnostics::holdOutput() {
+  if (!held_) held_.emplace();
+}
+
+void Diagnostics::releaseOutput() {
+  if (!held_) return;
+  const std::vector<HeldText> texts = std::move(*held_);
+  held_.reset();
+  for (const HeldText& held : texts) {
+    if (held.logged) {
+      echo(held.text);
+    } else {
+      print(held.text);
+    }
+  }
+}
+
+void Diagnostics::dropHeldOutput() { held_.reset(); }
 
 void Diagnostics::raiseError(int number) {
   echo(format("Error %d : %.*s\n", number, static_cast<int>(errorText(number).size()),
@@ -235,6 +299,7 @@ void Diagnostics::raiseErrorAtKey(std::optional<std::string_view> key, int numbe
 }
 
 void Diagnostics::stop() {
+  releaseOutput();
   console_.flush();
   // Closing is all that is left to do with the log; a failure here cannot be reported any more.
   log_.reset();
@@ -258,18 +323,36 @@ std::vector<std::uint8_t> Diagnostics::readWholeFile(const std::string& path) {
   if (std::fseek(file.get(), start, SEEK_SET) != 0) raiseError(7);
 
   if (end - start > kLargestInput) raiseError(8);
+  const auto size = static_cast<std::size_t>(end - start);
+  const std::size_t pieces = piecesFor(size);
+  auto pieceStart = [&](std::size_t k) { return k * (size / pieces) + std::min(k, size % pieces); };
   std::vector<std::uint8_t> bytes;
   try {
-    bytes.reserve(static_cast<std::size_t>(end - start));
-    prepareLargeBuffer(bytes.data(), bytes.capacity());
-    bytes.resize(static_cast<std::size_t>(end - start));
+    bytes.reserve(size);
+    adviseLargePages(bytes.data(), bytes.capacity());
+    runOnThreads(pieces, [&](std::size_t k) {
+      mapPages(bytes.data() + pieceStart(k), pieceStart(k + 1) - pieceStart(k));
+    });
+    bytes.resize(size);
   } catch (const std::bad_alloc&) {
     raiseError(8);
   } catch (const std::length_error&) {
     raiseError(8);
   }
-  // One read of one item: an empty file reads no item and fails like a short read.
-  if (std::fread(bytes.data(), bytes.size(), 1, file.get()) != 1) raiseError(4);
+  if (pieces == 1) {
+    // One read of one item: an empty file reads no item and fails like a short read.
+    if (std::fread(bytes.data(), bytes.size(), 1, file.get()) != 1) raiseError(4);
+  } else {
+    std::atomic<bool> failed = false;
+    runOnThreads(pieces, [&](std::size_t k) {
+      const std::size_t from = pieceStart(k);
+      if (!readAt(fileno(file.get()), bytes.data() + from, pieceStart(k + 1) - from,
+                  static_cast<off_t>(start) + static_cast<off_t>(from))) {
+        failed = true;
+      }
+    });
+    if (failed) raiseError(4);
+  }
   if (std::fclose(file.release()) != 0) raiseError(3);
   return bytes;
 }

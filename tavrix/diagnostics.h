@@ -43,6 +43,12 @@ class Diagnostics {
   void echo(std::string_view text);   // console, then the log while it is open
   void print(std::string_view text);  // console only
 
+  // While output is held, what echo and print say is kept, in order, and said when it is
+  // released; a stop releases it before it stops. Dropped, it is never said.
+  void holdOutput();
+  void releaseOutput();
+  void dropHeldOutput();
+
   // "Error %d : %s\n" through echo, then a stop.
   [[noreturn]] void raiseError(int number);
   // `key` is the last key recognised, none before the first key; it is cut at 80 characters.
@@ -61,6 +67,11 @@ class Diagnostics {
   std::ostream& console_;
   std::string logPath_;
   CFile log_;
+  struct HeldText {
+    std::string text;
+    bool logged;  // echoed, not only printed
+  };
+  std::optional<std::vector<HeldText>> held_;
 };
 
 }  // namespace tavrix

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 
+#include "chunk_translation.h"
 #include "source_reader.h"
 #include "translation.h"
 
@@ -48,8 +49,9 @@ void put(std::uint8_t* out, std::size_t index, char16_t unit) {
 
 }  // namespace
 
+template <typename Glyphs>
 std::size_t copyTextRun16(const std::uint8_t* in, std::size_t left, std::uint8_t* out,
-                          Translator& translator, TildeState& tilde) {
+                          Glyphs& lookup, TildeState& tilde) {
   // Everything the loop reads is held in locals: its stores of bytes might change any memory, as
   // far as the compiler knows, and would make it load all of it again for every unit.
   std::size_t n = 0;
@@ -67,7 +69,7 @@ std::size_t copyTextRun16(const std::uint8_t* in, std::size_t left, std::uint8_t
     tilde.count += counted;
     return n;
   }
-  const char16_t* glyphs = translator.knownGlyphs();
+  const char16_t* glyphs = lookup.knownGlyphs();
   for (; n < left; ++n) {
     const char16_t c = characterAt(in, n);
     if (!plain(c)) {
@@ -77,12 +79,17 @@ std::size_t copyTextRun16(const std::uint8_t* in, std::size_t left, std::uint8_t
     }
     char16_t glyph = glyphs ? glyphs[c] : 0;
     if (glyph == 0) {
-      glyph = translator.lookupJapanese(c);
-      glyphs = translator.knownGlyphs();  // none once the list of used characters is full
+      glyph = lookup.lookupJapanese(c);
+      glyphs = lookup.knownGlyphs();  // none once the list of used characters is full
     }
     put(out, n, glyph);
   }
   return n;
 }
+
+template std::size_t copyTextRun16(const std::uint8_t*, std::size_t, std::uint8_t*, Translator&,
+                                   TildeState&);
+template std::size_t copyTextRun16(const std::uint8_t*, std::size_t, std::uint8_t*, ChunkGlyphs&,
+                                   TildeState&);
 
 }  // namespace tavrix

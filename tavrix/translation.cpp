@@ -141,12 +141,18 @@ char16_t Translator::lookupAndList(char16_t unit) {
   listCharacter(usedCharacters_, unit);
   if (usedCharacters_->size() >= usedCharacters_->capacity()) knownGlyph_.clear();
   if (position != kNoPosition) {
-    const auto glyph = static_cast<char16_t>(position + 32);
+    const char16_t glyph = glyphOf(unit);
     if (!knownGlyph_.empty()) knownGlyph_[static_cast<std::uint16_t>(unit)] = glyph;
     return glyph;
   }
   listCharacter(missingCharacters_, unit);
   return 32;
+}
+
+void Translator::forgetLookups() {
+  usedCharacters_.reset();
+  missingCharacters_.reset();
+  if (!positionOfCode_.empty()) knownGlyph_.assign(0x10000, 0);
 }
 
 const std::vector<MetricsRecord>& Translator::metrics() const { return metrics_; }

@@ -53,6 +53,21 @@ class Translator {
     return lookupAndList(unit);
   }
 
+  // The glyph that lookupJapanese gives the character, without listing it.
+  char16_t glyphOf(char16_t unit) const {
+    const std::uint16_t position = positionOfCode_.empty() ? kNoPosition : positionOfCode_[unit];
+    return position == kNoPosition ? char16_t{32} : static_cast<char16_t>(position + 32);
+  }
+  // Whether this many characters more, none of them listed yet, can be looked up without the
+  // list of used characters filling up (when every further lookup stops the run).
+  bool listsHaveRoomFor(std::size_t characters) const {
+    const std::size_t used = usedCharacters_ ? usedCharacters_->size() : 0;
+    return used + characters < kCharacterList;
+  }
+
+  // Forgets every lookup: the lists as they were before the first, the metrics kept.
+  void forgetLookups();
+
   // The glyphs that lookupJapanese answers without a look at the lists, by character, 0 where it
   // has to look; none while it has to look for every character.
   const char16_t* knownGlyphs() const { return knownGlyph_.empty() ? nullptr : knownGlyph_.data(); }

@@ -1,0 +1,56 @@
+// Reading a large body on several threads. The body is cut at line starts that begin a key and
+// lie outside any comment; the chunks are read on threads into lists of entries, each with its
+// texts written over its own stretch of the source, and the calling thread files the lists in
+// order, each as soon as it is read, as a read on one thread would have filed them. A chunk that
+// meets anything that read would stop at or report gives the body back to a read on one thread.
+#pragma once
+
+#include <cstddef>
+
+#include "blocks.h"
+#include "diagnostics.h"
+#include "source_reader.h"
+#include "translation.h"
+
+namespace tavrix {
+
+class ChunkedReader {
+ public:
+  // The translator must not have looked up any character yet (a compile's first read).
+  ChunkedReader(Diagnostics& diagnostics, Blocks& blocks, Translator& translator,
+                TildeState& tilde);
+
+  // How many threads read a body, and about how many chunks it is cut into.
+  struct Plan {
+    std::size_t threads = 1;
+    std::size_t chunks = 1;
+  };
+  // The plan for a body of this many bytes on this machine; one chunk: read it on one thread.
+  static Plan planFor(std::size_t bodyBytes);
+
+  enum class Outcome {
+    filed,      // every entry is filed, and the translator's lists hold what that read lists
+    readAgain,  // nothing is printed or listed, but the blocks may hold some of the entries
+                // and the buffer's bytes from the body on are no longer all the source's:
+                // reset the blocks and read the source again, on one thread
+  };
+  // Reads the body of `buffer` from byte `bodyStart` on (16-bit when `wide`). A stop in the
+  // filing itself (a full block, a mission not listed) stops the run as it would on one thread,
+  // with the same messages before it.
+  Outcome read(TextBuffer& buffer, std::size_t bodyStart, bool wide, Plan plan);
+
+  struct NotedEntry;
+  struct ChunkResult;
+
+ private:
+  template <typename Encoding>
+  Outcome readBody(TextBuffer& buffer, std::size_t bodyStart, Plan plan);
+  void fileChunk(ChunkResult& result, TextBuffer& buffer, bool counted);
+
+  Diagnostics& diagnostics_;
+  Blocks& blocks_;
+  Translator& translator_;
+  TildeState& tilde_;
+};
+
+}  // namespace tavrix
