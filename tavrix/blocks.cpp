@@ -85,7 +85,7 @@ std::vector<std::uint32_t> orderByName(std::size_t count, NameAt&& nameAt) {
 std::size_t threadsForSorting(std::size_t keys) {
   constexpr std::size_t kKeysForAThread = 8192;
   constexpr std::size_t kMostThreads = 8;
-  const std::size_t threads = std::max(1u, std::thread::hardware_concurrency());
+  const std::size_t threads = usableProcessors();
   return std::clamp<std::size_t>(keys / kKeysForAThread, 1, std::min(threads, kMostThreads));
 }
 

@@ -223,8 +223,7 @@ ChunkedReader::ChunkedReader(Diagnostics& diagnostics, Blocks& blocks, Translato
     : diagnostics_(diagnostics), blocks_(blocks), translator_(translator), tilde_(tilde) {}
 
 ChunkedReader::Plan ChunkedReader::planFor(std::size_t bodyBytes) {
-  const std::size_t threads =
-      std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), kMostThreads);
+  const std::size_t threads = std::min<std::size_t>(usableProcessors(), kMostThreads);
   if (threads < 2 || bodyBytes < kSmallestBody) return Plan{1, 1};
   return Plan{threads,
               std::clamp<std::size_t>(bodyBytes / kChunkBytes, 2, kChunksPerThread * threads)};

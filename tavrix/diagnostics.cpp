@@ -172,7 +172,7 @@ constexpr std::size_t kPieceBytes = 1 << 20;
 constexpr std::size_t kMostPieces = 8;
 
 std::size_t piecesFor(std::size_t bytes) {
-  const std::size_t threads = std::max(1u, std::thread::hardware_concurrency());
+  const std::size_t threads = usableProcessors();
   return std::clamp<std::size_t>(bytes / kPieceBytes, 1, std::min(threads, kMostPieces));
 }
 

@@ -10,6 +10,10 @@
 
 namespace tavrix {
 
+// The processors this process may run on (its affinity, which a build that runs one compile for
+// each processor can set to one), at least 1.
+std::size_t usableProcessors();
+
 class ThreadGroup {
  public:
   ThreadGroup() = default;

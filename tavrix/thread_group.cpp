@@ -1,0 +1,18 @@
+#include "thread_group.h"
+
+#include <sched.h>
+
+#include <algorithm>
+
+namespace tavrix {
+
+std::size_t usableProcessors() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) == 0) {
+    return static_cast<std::size_t>(std::max(1, CPU_COUNT(&set)));
+  }
+  return std::max(1u, std::thread::hardware_concurrency());
+}
+
+}  // namespace tavrix
