@@ -135,21 +135,6 @@ std::string localTimeText() {
   return std::string(text, length);
 }
 
-// A buffer of several megabytes that is filled at once: where the system offers large pages, it
-// takes one fault for each 2 MB stretch instead of one for each 4 KB.
-void adviseLargePages(void* data, std::size_t size) {
-#if defined(MADV_HUGEPAGE)
-  const auto begin = reinterpret_cast<std::uintptr_t>(data);
-  constexpr std::uintptr_t kLargePage = std::uintptr_t{1} << 21;
-  const std::uintptr_t first = (begin + kLargePage - 1) & ~(kLargePage - 1);
-  const std::uintptr_t last = (begin + size) & ~(kLargePage - 1);
-  if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
-#else
-  (void)data;
-  (void)size;
-#endif
-}
-
 // Maps the pages of a stretch of a buffer in one call instead of one fault for each.
 void mapPages(void* data, std::size_t size) {
 #if defined(MADV_POPULATE_WRITE)
@@ -329,7 +314,6 @@ std::vector<std::uint8_t> Diagnostics::readWholeFile(const std::string& path) {
   std::vector<std::uint8_t> bytes;
   try {
     bytes.reserve(size);
-    adviseLargePages(bytes.data(), bytes.capacity());
     runOnThreads(pieces, [&](std::size_t k) {
       mapPages(bytes.data() + pieceStart(k), pieceStart(k + 1) - pieceStart(k));
     });
