@@ -238,6 +238,14 @@ def main():
     for name, text in small16.items():
         write("source16", "made_" + name, utf16(text))
     write("source16", "made_odd_length", utf16("[A]x[B]") + b"\x00")
+    # The chunked reader takes its form from the length (bit 0: 16-bit): every 8-bit seed made
+    # even and every 16-bit one odd, its last byte then ignored.
+    for kind in ("source8", "source16"):
+        for seed in sorted((CORPUS / kind).iterdir()):
+            data = seed.read_bytes()
+            if len(data) % 2 != (1 if kind == "source16" else 0):
+                data += b"\n"
+            write("chunked_reader", kind + "_" + seed.name, data)
     # The checker reads either form; it gets every source and a few that stop tavrix often.
     for path in source_files():
         write("tavcheck_source", seed_name(path), path.read_bytes())
