@@ -16,6 +16,7 @@
 #include "diagnostics.h"
 #include "run_options.h"
 #include "scratch_folder.h"
+#include "source_bytes.h"
 #include "source_reader.h"
 #include "translation.h"
 
@@ -132,17 +133,6 @@ void expectSameAsOneThread(const std::vector<std::uint8_t>& body, bool wide,
       EXPECT_EQ(chunked.description, one.description);
     }
   }
-}
-
-std::vector<std::uint8_t> bytes(std::string_view text) { return {text.begin(), text.end()}; }
-
-std::vector<std::uint8_t> wideBytes(std::u16string_view text) {
-  std::vector<std::uint8_t> result;
-  for (const char16_t unit : text) {
-    result.push_back(static_cast<std::uint8_t>(unit & 0xFF));
-    result.push_back(static_cast<std::uint8_t>(unit >> 8));
-  }
-  return result;
 }
 
 const std::vector<std::string> kMissions = {"MS1", "MS2"};

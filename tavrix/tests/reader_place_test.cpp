@@ -11,6 +11,7 @@
 #include "diagnostics.h"
 #include "mission_list_reader.h"
 #include "run_options.h"
+#include "source_bytes.h"
 #include "source_reader.h"
 #include "translation.h"
 
@@ -48,17 +49,6 @@ struct PlaceRun {
   EntryRecorder recorder;
   PlaceRun() { reader.setListener(&recorder); }
 };
-
-std::vector<std::uint8_t> bytes(std::string_view text) { return {text.begin(), text.end()}; }
-
-std::vector<std::uint8_t> wideBytes(std::u16string_view text) {
-  std::vector<std::uint8_t> result;
-  for (const char16_t unit : text) {
-    result.push_back(static_cast<std::uint8_t>(unit & 0xFF));
-    result.push_back(static_cast<std::uint8_t>(unit >> 8));
-  }
-  return result;
-}
 
 TEST(ReaderPlaceTest, EveryEntryIsToldWithItsPlacesTheEmptyAndTheLastOnesToo) {
   PlaceRun run;

@@ -16,6 +16,7 @@
 #include "diagnostics.h"
 #include "run_options.h"
 #include "scratch_folder.h"
+#include "source_bytes.h"
 #include "translation.h"
 
 namespace tavrix {
@@ -48,18 +49,6 @@ struct ReaderRun {
   }
   Entries mainEntries() { return entriesOf(blocks.mainBlock()); }
 };
-
-std::vector<std::uint8_t> bytes(std::string_view text) { return {text.begin(), text.end()}; }
-
-// UTF-16LE units, without a byte-order mark.
-std::vector<std::uint8_t> wideBytes(std::u16string_view text) {
-  std::vector<std::uint8_t> result;
-  for (char16_t unit : text) {
-    result.push_back(static_cast<std::uint8_t>(unit & 0xFF));
-    result.push_back(static_cast<std::uint8_t>(unit >> 8));
-  }
-  return result;
-}
 
 std::string errorLines(int number, std::optional<std::string> key) {
   std::string text = format("Error %d : %s\n", number, std::string(errorText(number)).c_str());
