@@ -311,7 +311,7 @@ ChunkedReader::Outcome ChunkedReader::readBody(TextBuffer& buffer, std::size_t b
   // filed are held at once; it is still well ahead, as a chunk reads in a fraction of the time
   // that it takes to file. A chunk may be read once the one so many before it is filed, or once
   // the filing ends; each reading thread waits on the chunk it has taken.
-  const std::size_t ahead = threads + 2;
+  const std::size_t ahead = threads;
   std::vector<std::atomic<bool>> mayRead(count);
   for (std::size_t k = 0; k < std::min(ahead, count); ++k) mayRead[k] = true;
   auto allowRead = [&](std::size_t k) {
@@ -333,9 +333,10 @@ ChunkedReader::Outcome ChunkedReader::readBody(TextBuffer& buffer, std::size_t b
       ready[k].wait(false, std::memory_order_acquire);
     }
   };
-  // The lists take their room here, so that what they free as they are filed goes back where
-  // this thread allocates: an entry of a real source takes a dozen characters or more.
-  for (std::size_t k = 0; k < count; ++k) {
+  // The lists of the chunks read ahead take their room here; a filed chunk hands its room on to
+  // the chunk it lets be read, so that the pages its lists were written to serve again. An entry
+  // of a real source takes a dozen characters or more.
+  for (std::size_t k = 0; k < std::min(ahead, count); ++k) {
     results[k].entries.reserve((starts[k + 1] - starts[k]) / 16);
     results[k].keys.reserve((starts[k + 1] - starts[k]) / 4);
   }
@@ -432,7 +433,14 @@ ChunkedReader::Outcome ChunkedReader::readBody(TextBuffer& buffer, std::size_t b
     awaitCounts(k);
     if (countingFailed) return giveUp();
     fileChunk(result, buffer, useCounts);
-    if (k + 1 < count) result = ChunkResult{};  // its memory serves the blocks from here on
+    if (k + ahead < count) {
+      ChunkResult& later = results[k + ahead];
+      later.entries = std::move(result.entries);
+      later.entries.clear();
+      later.keys = std::move(result.keys);
+      later.keys.clear();
+    }
+    if (k + 1 < count) result = ChunkResult{};
     allowRead(k + ahead);
   }
   diagnostics_.releaseOutput();
