@@ -14,24 +14,17 @@
 #include "blocks.h"
 #include "compile.h"
 #include "diagnostics.h"
+#include "reader_test_support.h"
 #include "run_options.h"
 #include "scratch_folder.h"
-#include "source_bytes.h"
 #include "source_reader.h"
 #include "translation.h"
 
 namespace tavrix {
 namespace {
 
-// One run's objects, with the console captured, and a body read either way.
-struct ReadRun {
-  std::ostringstream console;
-  Diagnostics diagnostics{console};
-  Blocks blocks{diagnostics};
-  RunOptions options;
-  Translator translator{options, diagnostics, blocks};
-  TildeState tilde;
-
+// One run's objects, with the missions listed and the metrics read, for a body read either way.
+struct ReadRun : ReadParts {
   explicit ReadRun(const std::vector<std::string>& missions, const std::string* metricsPath) {
     for (const std::string& name : missions) blocks.addMissionName(name);
     if (metricsPath) translator.readMetrics(*metricsPath);

@@ -10,8 +10,8 @@
 #include "blocks.h"
 #include "diagnostics.h"
 #include "mission_list_reader.h"
+#include "reader_test_support.h"
 #include "run_options.h"
-#include "source_bytes.h"
 #include "source_reader.h"
 #include "translation.h"
 
@@ -38,13 +38,7 @@ class EntryRecorder : public EntryListener {
   std::vector<SeenEntry> seen;
 };
 
-struct PlaceRun {
-  std::ostringstream console;
-  Diagnostics diagnostics{console};
-  Blocks blocks{diagnostics};
-  RunOptions options;
-  Translator translator{options, diagnostics, blocks};
-  TildeState tilde;
+struct PlaceRun : ReadParts {
   SourceReader reader{diagnostics, blocks, translator, tilde};
   EntryRecorder recorder;
   PlaceRun() { reader.setListener(&recorder); }

@@ -14,9 +14,9 @@
 
 #include "blocks.h"
 #include "diagnostics.h"
+#include "reader_test_support.h"
 #include "run_options.h"
 #include "scratch_folder.h"
-#include "source_bytes.h"
 #include "translation.h"
 
 namespace tavrix {
@@ -25,13 +25,7 @@ namespace {
 using Entries = std::vector<std::pair<std::string, std::u16string>>;
 
 // One run's objects, with the console captured.
-struct ReaderRun {
-  std::ostringstream console;
-  Diagnostics diagnostics{console};
-  Blocks blocks{diagnostics};
-  RunOptions options;
-  Translator translator{options, diagnostics, blocks};
-  TildeState tilde;
+struct ReaderRun : ReadParts {
   SourceReader reader{diagnostics, blocks, translator, tilde};
 
   // The entries of a block in filing order, each text read back from its offset.
