@@ -6,7 +6,6 @@
 #include <cstring>
 #include <new>
 #include <stdexcept>
-#include <thread>
 #include <utility>
 
 #include "thread_group.h"
@@ -81,13 +80,9 @@ std::vector<std::uint32_t> orderByName(std::size_t count, NameAt&& nameAt) {
   return order;
 }
 
-// Threads for sorting the blocks of a compile with this many keys: one for a small one.
-std::size_t threadsForSorting(std::size_t keys) {
-  constexpr std::size_t kKeysForAThread = 8192;
-  constexpr std::size_t kMostThreads = 8;
-  const std::size_t threads = usableProcessors();
-  return std::clamp<std::size_t>(keys / kKeysForAThread, 1, std::min(threads, kMostThreads));
-}
+// The sort takes a thread for each so many keys, up to a few: one for a small compile.
+constexpr std::size_t kKeysForASortingThread = 8192;
+constexpr std::size_t kMostSortingThreads = 8;
 
 }  // namespace
 
@@ -647,7 +642,8 @@ void Blocks::sortAll(KeyLayout layout) {
       failed = true;
     }
   };
-  runOnThreads(threadsForSorting(allKeys_.size()), sortPieces);
+  runOnThreads(threadsFor(allKeys_.size(), kKeysForASortingThread, kMostSortingThreads),
+               sortPieces);
   if (failed) throw std::bad_alloc();
   std::vector<std::size_t> blockStart(blockCount);
   std::vector<std::uint32_t> newPosition;

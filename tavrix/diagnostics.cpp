@@ -11,7 +11,6 @@
 #include <ctime>
 #include <new>
 #include <stdexcept>
-#include <thread>
 
 #include "thread_group.h"
 
@@ -155,11 +154,6 @@ void mapPages(void* data, std::size_t size) {
 // copied to take the larger part of reading a source that is cached.
 constexpr std::size_t kPieceBytes = 1 << 20;
 constexpr std::size_t kMostPieces = 8;
-
-std::size_t piecesFor(std::size_t bytes) {
-  const std::size_t threads = usableProcessors();
-  return std::clamp<std::size_t>(bytes / kPieceBytes, 1, std::min(threads, kMostPieces));
-}
 
 // Reads `size` bytes at `offset` of the file; false on a failure or a short read.
 bool readAt(int descriptor, std::uint8_t* to, std::size_t size, off_t offset) {
@@ -309,7 +303,7 @@ std::vector<std::uint8_t> Diagnostics::readWholeFile(const std::string& path) {
 
   if (end - start > kLargestInput) raiseError(8);
   const auto size = static_cast<std::size_t>(end - start);
-  const std::size_t pieces = piecesFor(size);
+  const std::size_t pieces = threadsFor(size, kPieceBytes, kMostPieces);
   auto pieceStart = [&](std::size_t k) { return k * (size / pieces) + std::min(k, size % pieces); };
   std::vector<std::uint8_t> bytes;
   try {

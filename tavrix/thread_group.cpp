@@ -15,4 +15,9 @@ std::size_t usableProcessors() {
   return std::max(1u, std::thread::hardware_concurrency());
 }
 
+std::size_t threadsFor(std::size_t work, std::size_t workForAThread, std::size_t most) {
+  return std::clamp<std::size_t>(work / workForAThread, 1,
+                                 std::max<std::size_t>(1, std::min(usableProcessors(), most)));
+}
+
 }  // namespace tavrix

@@ -14,6 +14,10 @@ namespace tavrix {
 // each processor can set to one), at least 1.
 std::size_t usableProcessors();
 
+// Threads for `work` of which each thread should take at least `workForAThread`: at least 1, at
+// most `most` and never more than the processors this process may run on.
+std::size_t threadsFor(std::size_t work, std::size_t workForAThread, std::size_t most);
+
 class ThreadGroup {
  public:
   ThreadGroup() = default;
