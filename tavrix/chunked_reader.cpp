@@ -289,7 +289,7 @@ ChunkedReader::Outcome ChunkedReader::readBody(TextBuffer& buffer, std::size_t b
       NotingSink sink(result);
       ReaderPlace place;
       const reading::LoopEnd& ended = result.end = reading::readEntries(
-          encoding, sink, out, starts[k], bodyStart + starts[k] * unitBytes, place, result.tilde);
+          encoding, sink, out, starts[k], result.firstByte, place, result.tilde);
       // The entry the chunk ends in is completed by the "[" that begins the next one, and filed
       // with the chunk's own; the last entry of the body stays unfiled.
       const std::size_t units = (ended.textEnd - ended.textStart) / unitBytes;

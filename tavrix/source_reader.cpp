@@ -130,11 +130,14 @@ void SourceReader::readBody(Encoding& encoding, TextBuffer& buffer, std::size_t 
   if (listener_ && settled != State::beforeFirstKey && settled != State::inKey) {
     sink.tell(encoding, buffer.bytes.data(), end.textStart, end.textEnd, size, true);
   }
-  std::size_t at = size;
-  const reading::PlaceOnStop placeOnStop(place_, at);
-  if (tilde_.inside) sink.fail(78, encoding.lastKey());
-  if (end.state == State::inKey) sink.fail(42, encoding.lastKey());
-  if (end.state == State::inComment) sink.fail(66, encoding.lastKey());
+  // A stop at the end stands at the end.
+  auto failAtEnd = [&](int number) {
+    place_.character = size;
+    sink.fail(number, encoding.lastKey());
+  };
+  if (tilde_.inside) failAtEnd(78);
+  if (end.state == State::inKey) failAtEnd(42);
+  if (end.state == State::inComment) failAtEnd(66);
 }
 
 }  // namespace tavrix
