@@ -136,17 +136,16 @@ void Translator::listCharacter(std::optional<CharacterList>& list, char16_t char
 }
 
 char16_t Translator::lookupAndList(char16_t unit) {
-  const std::uint16_t position =
-      positionOfCode_.empty() ? kNoPosition : positionOfCode_[static_cast<std::uint16_t>(unit)];
+  const std::uint16_t position = positionOf(unit);
   listCharacter(usedCharacters_, unit);
   if (usedCharacters_->size() >= usedCharacters_->capacity()) knownGlyph_.clear();
   if (position != kNoPosition) {
-    const char16_t glyph = glyphOf(unit);
+    const char16_t glyph = glyphAt(position);
     if (!knownGlyph_.empty()) knownGlyph_[static_cast<std::uint16_t>(unit)] = glyph;
     return glyph;
   }
   listCharacter(missingCharacters_, unit);
-  return 32;
+  return glyphAt(kNoPosition);
 }
 
 void Translator::forgetLookups() {

@@ -54,10 +54,7 @@ class Translator {
   }
 
   // The glyph that lookupJapanese gives the character, without listing it.
-  char16_t glyphOf(char16_t unit) const {
-    const std::uint16_t position = positionOfCode_.empty() ? kNoPosition : positionOfCode_[unit];
-    return position == kNoPosition ? char16_t{32} : static_cast<char16_t>(position + 32);
-  }
+  char16_t glyphOf(char16_t unit) const { return glyphAt(positionOf(unit)); }
   // Whether this many characters more, none of them listed yet, can be looked up without the
   // list of used characters filling up (when every further lookup stops the run).
   bool listsHaveRoomFor(std::size_t characters) const {
@@ -80,6 +77,14 @@ class Translator {
  private:
   static constexpr std::uint16_t kNoPosition = 0xFFFF;
 
+  // The position of the character's first metrics record, kNoPosition where there is none, and
+  // the glyph for such a position: 32 behind the position, 32 without one.
+  std::uint16_t positionOf(char16_t unit) const {
+    return positionOfCode_.empty() ? kNoPosition : positionOfCode_[unit];
+  }
+  static char16_t glyphAt(std::uint16_t position) {
+    return position == kNoPosition ? char16_t{32} : static_cast<char16_t>(position + 32);
+  }
   char16_t lookupAndList(char16_t unit);
   void buildIndex();
   // Lists the character once; a full list stops the run, also for a character listed already.
