@@ -23,7 +23,6 @@ class ThreadGroup {
   ThreadGroup() = default;
   ThreadGroup(const ThreadGroup&) = delete;
   ThreadGroup& operator=(const ThreadGroup&) = delete;
-  ~ThreadGroup() { joinAll(); }
 
   // Runs `work` on a new thread; false (and nothing run) where no thread can be made.
   template <typename Work>
@@ -35,14 +34,9 @@ class ThreadGroup {
       return false;
     }
   }
-  void joinAll() {
-    for (std::jthread& thread : threads_) {
-      if (thread.joinable()) thread.join();
-    }
-  }
 
  private:
-  std::vector<std::jthread> threads_;
+  std::vector<std::jthread> threads_;  // each joins as it goes
 };
 
 // Runs work(k) for every k below `count`: on count - 1 threads of their own and on the calling
@@ -58,7 +52,6 @@ void runOnThreads(std::size_t count, const Work& work) {
   }
   work(0);
   for (const std::size_t k : leftOver) work(k);
-  group.joinAll();
-}
+}  // the group's threads are joined as it goes
 
 }  // namespace tavrix
