@@ -15,7 +15,6 @@ std::size_t AllKeys::bucketOf(std::uint32_t hash) {
 }
 
 void AllKeys::growIndex(std::size_t buckets) {
-  asked_ = Asked{};
   std::vector<Bucket> old = std::move(buckets_);
   buckets_.assign(buckets, Bucket{});
   const std::size_t mask = buckets_.size() - 1;
@@ -39,7 +38,6 @@ bool AllKeys::indexHasRoom(std::size_t names, std::size_t buckets) {
 }
 
 void AllKeys::replaceRefs(std::vector<EntryRef> refs) {
-  asked_ = Asked{};
   refs_ = std::move(refs);
   indexCurrent_ = false;
   buckets_ = {};
@@ -49,7 +47,6 @@ void AllKeys::replaceRefs(std::vector<EntryRef> refs) {
 
 void AllKeys::appendUnindexed(EntryRef ref) {
   if (indexCurrent_) {
-    asked_ = Asked{};
     buckets_ = {};
     repeats_ = {};
     distinctNames_ = 0;
@@ -73,7 +70,6 @@ void AllKeys::reserveNames(std::size_t names) {
 }
 
 void AllKeys::clear() {
-  asked_ = Asked{};
   refs_.clear();
   buckets_ = {};
   repeats_ = {};

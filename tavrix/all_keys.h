@@ -45,8 +45,7 @@ class AllKeys {
   std::size_t countOf(const KeyName& name, EntryOf&& entryOf) {
     makeIndexCurrent(entryOf);
     if (buckets_.empty()) return 0;
-    Slot& slot = findSlot(name.field, name.hash, entryOf);
-    asked_ = Asked{&slot, name.hash, name.field};
+    const Slot& slot = findSlot(name.field, name.hash, entryOf);
     if (slot.ref == 0) return 0;
     const auto repeated = repeats_.find(slot.ref);
     return 1 + (repeated == repeats_.end() ? 0 : repeated->second);
@@ -127,10 +126,7 @@ class AllKeys {
     if (!indexHasRoom(distinctNames_ + 1, buckets_.size())) {
       growIndex(std::max<std::size_t>(2, 2 * buckets_.size()));
     }
-    // The filing asks for a name just before it appends it: the slot found then still holds.
-    const bool asked = asked_.slot && asked_.hash == hash && asked_.name == name;
-    Slot& slot = asked ? *asked_.slot : findSlot(name, hash, entryOf);
-    asked_ = Asked{};
+    Slot& slot = findSlot(name, hash, entryOf);
     if (slot.ref == 0) {
       slot = Slot{hash, ref + 1};
       ++distinctNames_;
@@ -160,13 +156,6 @@ class AllKeys {
   // Keys beyond the first of each repeated name, by the first key's slot value.
   std::unordered_map<std::uint32_t, std::uint32_t> repeats_;
   bool indexCurrent_ = true;
-  // The slot that countOf found last, until the index changes.
-  struct Asked {
-    Slot* slot = nullptr;
-    std::uint32_t hash = 0;
-    KeyNameField name{};
-  };
-  Asked asked_;
 };
 
 }  // namespace tavrix
