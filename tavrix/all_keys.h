@@ -96,7 +96,8 @@ class AllKeys {
       Bucket& bucket = buckets_[b];
 #if defined(__SSE2__)
       // All eight slots in four comparisons: bit 2i says slot i holds the hash, bit 2i + 1 that
-      // it is empty; only hashes before the first empty slot count, in their order.
+      // it is empty; only hashes of the slots before the first empty one count, in their order.
+      // An empty slot holds hash 0, so its own hash bit must not count.
       const __m128i wanted = _mm_set_epi32(0, static_cast<int>(hash), 0, static_cast<int>(hash));
       unsigned bits = 0;
       for (unsigned pair = 0; pair < kSlotsPerBucket / 2; ++pair) {
@@ -106,7 +107,8 @@ class AllKeys {
         bits |= static_cast<unsigned>(equal) << (4 * pair);
       }
       const unsigned empty = bits & 0xAAAAu;
-      unsigned matches = bits & 0x5555u & ((empty & (0u - empty)) - 1u);
+      const unsigned firstEmptyHash = (empty & (0u - empty)) >> 1;
+      unsigned matches = bits & 0x5555u & (firstEmptyHash - 1u);
       for (; matches != 0; matches &= matches - 1) {
         Slot& slot = bucket.slots[static_cast<std::size_t>(std::countr_zero(matches)) / 2];
         if (entryOf(slot.ref - 1).name == name) return slot;
