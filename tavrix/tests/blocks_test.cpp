@@ -240,6 +240,29 @@ TEST_F(BlocksTest, SameKeyInMainAndMissionMeetsInAllKeys) {
   }
 }
 
+TEST_F(BlocksTest, KeyOfHashZeroIsCountedLikeAnyOther) {
+  // An empty slot of a name index also holds hash 0.
+  const std::string zero = "K5729EFZB";
+  ASSERT_EQ(keyHash(zero), 0u);
+  auto fileRepeats = [&](const std::string& key) {
+    blocks_.reset();
+    clearConsole();
+    blocks_.addMissionName("M1");
+    for (const std::string& filed :
+         std::vector<std::string>{"A", key, "B:M1", key + ":M1", key, "C"}) {
+      blocks_.storeEntry(filed, u"1");
+    }
+    std::string printed = console();
+    for (std::size_t at; (at = printed.find(key)) != std::string::npos;) {
+      printed.replace(at, key.size(), "NAME");
+    }
+    return printed;
+  };
+  EXPECT_EQ(fileRepeats(zero), fileRepeats("KEY"));
+  EXPECT_NE(fileRepeats(zero), "");
+  EXPECT_EQ(blocks_.allKeys().size(), 6u);
+}
+
 TEST_F(BlocksTest, KeysDifferingInCaseOnlyStopAtTheSort) {
   const std::pair<KeyLayout, std::string> cases[] = {
       {KeyLayout::hashes,
