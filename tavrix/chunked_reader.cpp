@@ -292,12 +292,9 @@ ChunkedReader::Outcome ChunkedReader::readBody(TextBuffer& buffer, std::size_t b
           encoding, sink, out, starts[k], result.firstByte, place, result.tilde);
       // The entry the chunk ends in is completed by the "[" that begins the next one, and filed
       // with the chunk's own; the last entry of the body stays unfiled.
-      const std::size_t units = (ended.textEnd - ended.textStart) / unitBytes;
-      if (end < size && settlesBetweenChunks(ended.state) && ended.state != State::beforeFirstKey &&
-          units > 0) {
-        const std::size_t length = std::min(units, ended.firstZero);
-        Body::put(out + ended.textStart + length * unitBytes, 0);
-        sink.entry(encoding.key(), ended.textStart, length);
+      if (end < size && (ended.state == State::afterKey || ended.state == State::afterSpace)) {
+        reading::completeEntry(encoding, sink, out, ended.textStart, ended.textEnd,
+                               ended.firstZero);
       }
       if constexpr (unitBytes == 2) result.firstLookedUp = translation.firstLookedUp();
     } catch (...) {

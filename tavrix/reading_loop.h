@@ -14,6 +14,7 @@
 //                                            the listener's view of an entry, when listening
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
@@ -52,6 +53,21 @@ class PlaceOnStop {
   const std::size_t& character_;
   int unwinding_ = std::uncaught_exceptions();
 };
+
+// Completes the entry whose text stands from byte `textStart` to `textEnd`: the text ends at its
+// first zero unit (`firstZero` units in, kNone for none), which is written behind it, and the
+// sink files it; a key without text is dropped. Answers where the next entry's text begins.
+template <typename Encoding, typename Sink>
+std::size_t completeEntry(const Encoding& encoding, Sink& sink, std::uint8_t* const out,
+                          std::size_t textStart, std::size_t textEnd, std::size_t firstZero) {
+  constexpr std::size_t unitBytes = Encoding::kUnitBytes;
+  const std::size_t units = (textEnd - textStart) / unitBytes;
+  if (units == 0) return textStart;
+  const std::size_t length = std::min(units, firstZero);
+  Encoding::put(out + textStart + length * unitBytes, 0);
+  sink.entry(encoding.key(), textStart, length);
+  return textStart + (length + 1) * unitBytes;
+}
 
 // Reads the characters of `encoding` from `first` to its end, in the state before the first key,
 // writing the texts to `out` from byte `firstByte` on. The text of an entry is written over the
@@ -94,19 +110,10 @@ LoopEnd readEntries(Encoding& encoding, Sink& sink, std::uint8_t* const out, std
     firstZero = kNone;
     state = State::inKey;
   };
-  // The "[" of the next key completes the entry before it; a key without text is dropped. A text
-  // ends at its first zero unit.
+  // The "[" of the next key completes the entry before it.
   auto newEntry = [&](std::size_t bracket) {
     if (sink.listening()) sink.tell(encoding, out, textStart, textEnd, bracket, false);
-    const std::size_t units = (textEnd - textStart) / unitBytes;
-    if (units > 0) {
-      const std::size_t length = std::min(units, firstZero);
-      Encoding::put(out + textStart + length * unitBytes, 0);
-      sink.entry(encoding.key(), textStart, length);
-      textEnd = textStart + (length + 1) * unitBytes;
-    } else {
-      textEnd = textStart;
-    }
+    textEnd = completeEntry(encoding, sink, out, textStart, textEnd, firstZero);
     beginKey(bracket);
   };
 
