@@ -5,6 +5,7 @@
 // 16-bit, bits 1 to 3 the chunks, bits 4 and 5 the threads).
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -98,7 +99,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const bool wide = (size & 1) != 0;
-  const tavrix::ChunkedReader::Plan plan{1 + ((size >> 4) & 3), 2 + ((size >> 1) & 7) * 2};
+  // One plan in four holds little of what the filing says, so that a body whose filing says more
+  // is given back; the others hold all of it, and must file as the one-thread read does.
+  const bool holdsLittle = ((size >> 6) & 3) == 0;
+  const tavrix::ChunkedReader::Plan plan{
+      1 + ((size >> 4) & 3), 2 + ((size >> 1) & 7) * 2,
+      holdsLittle ? std::size_t{2048} : std::numeric_limits<std::size_t>::max()};
   const std::span<const std::uint8_t> source = fuzz::bytesOf(data, size);
 
   Read one;
@@ -116,7 +122,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   });
 
   if (chunked.ending == Ending::readAgain) {
-    fuzz::check(one.ending == Ending::stopped, "a body that reads to its end was given back");
+    // The lines that filled the held output are lines the one-thread read says too.
+    fuzz::check(one.ending == Ending::stopped || (holdsLittle && !one.console.str().empty()),
+                "a body that reads to its end was given back");
     fuzz::check(chunked.console.str().empty(), "a body given back has said something");
     fuzz::check(!chunked.translator.usedCharacters() && !chunked.translator.missingCharacters(),
                 "a body given back has listed characters");

@@ -400,7 +400,7 @@ ChunkedReader::Outcome ChunkedReader::readBody(TextBuffer& buffer, std::size_t b
     translator_.forgetLookups();
     return Outcome::readAgain;
   };
-  diagnostics_.holdOutput();
+  diagnostics_.holdOutput(plan.mostHeldOutput);
   // Every part needs its thread, or the filing counts the repeats itself.
   const bool useCounts = parts > 0 && counting == parts;
   if (!useCounts) blocks_.expectKeys(size / 16);
@@ -428,7 +428,11 @@ ChunkedReader::Outcome ChunkedReader::readBody(TextBuffer& buffer, std::size_t b
     }
     awaitCounts(k);
     if (countingFailed) return giveUp();
-    fileChunk(result, buffer, useCounts);
+    try {
+      fileChunk(result, buffer, useCounts);
+    } catch (const HeldOutputFull&) {
+      return giveUp();
+    }
     if (k + ahead < count) {
       ChunkResult& later = results[k + ahead];
       later.entries = std::move(result.entries);

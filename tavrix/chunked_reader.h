@@ -20,10 +20,13 @@ class ChunkedReader {
   ChunkedReader(Diagnostics& diagnostics, Blocks& blocks, Translator& translator,
                 TildeState& tilde);
 
-  // How many threads read a body, and about how many chunks it is cut into.
+  // How many threads read a body, about how many chunks it is cut into, and how much memory the
+  // output of the filing may take while it is held: a body whose filing says more is read again
+  // on one thread, which says it as it goes.
   struct Plan {
     std::size_t threads = 1;
     std::size_t chunks = 1;
+    std::size_t mostHeldOutput = 1 << 20;
   };
   // The plan for a body of this many bytes on this machine; one chunk: read it on one thread.
   static Plan planFor(std::size_t bodyBytes);

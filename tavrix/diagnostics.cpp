@@ -225,7 +225,7 @@ void Diagnostics::writeLog(std::string_view text) {
 
 void Diagnostics::echo(std::string_view text) {
   if (held_) {
-    held_->push_back(HeldText{std::string(text), true});
+    hold(text, true);
     return;
   }
   print(text);
@@ -234,14 +234,24 @@ void Diagnostics::echo(std::string_view text) {
 
 void Diagnostics::print(std::string_view text) {
   if (held_) {
-    held_->push_back(HeldText{std::string(text), false});
+    hold(text, false);
     return;
   }
   console_.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
-void Diagnostics::holdOutput() {
-  if (!held_) held_.emplace();
+void Diagnostics::hold(std::string_view text, bool logged) {
+  const std::size_t bytes = sizeof(HeldText) + text.size();
+  if (heldBytes_ + bytes > mostHeldBytes_) throw HeldOutputFull{};
+  heldBytes_ += bytes;
+  held_->push_back(HeldText{std::string(text), logged});
+}
+
+void Diagnostics::holdOutput(std::size_t mostBytes) {
+  if (held_) return;
+  held_.emplace();
+  heldBytes_ = 0;
+  mostHeldBytes_ = mostBytes;
 }
 
 void Diagnostics::releaseOutput() {

@@ -21,6 +21,9 @@ inline constexpr int kExitStop = 255;
 // Thrown after a stop has printed its message.
 struct Stop {};
 
+// Thrown where held output would grow past the bound it is held to; nothing of it is said.
+struct HeldOutputFull {};
+
 // printf-style formatting into a string of any length.
 std::string format(const char* pattern, ...) __attribute__((format(printf, 1, 2)));
 
@@ -44,8 +47,10 @@ class Diagnostics {
   void print(std::string_view text);  // console only
 
   // While output is held, what echo and print say is kept, in order, and said when it is
-  // released; a stop releases it before it stops. Dropped, it is never said.
-  void holdOutput();
+  // released; a stop releases it before it stops. Dropped, it is never said. Held output takes
+  // at most about `mostBytes` of memory: what would take more throws HeldOutputFull, and is not
+  // kept.
+  void holdOutput(std::size_t mostBytes);
   void releaseOutput();
   void dropHeldOutput();
 
@@ -71,7 +76,10 @@ class Diagnostics {
     std::string text;
     bool logged;  // echoed, not only printed
   };
+  void hold(std::string_view text, bool logged);
   std::optional<std::vector<HeldText>> held_;
+  std::size_t heldBytes_ = 0;
+  std::size_t mostHeldBytes_ = 0;
 };
 
 }  // namespace tavrix

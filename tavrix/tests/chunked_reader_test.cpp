@@ -186,6 +186,25 @@ TEST(ChunkedReader, StopsInTheFilingAsOneThreadDoes) {
   }
 }
 
+TEST(ChunkedReader, GivesBackWhereTheFilingSaysMoreThanItMayHold) {
+  // Every key four times: each repeat says a line for each key of its name before it.
+  std::string repeated;
+  for (int round = 0; round < 4; ++round) {
+    for (int k = 0; k < 30; ++k) repeated += "[K" + std::to_string(k) + "] t\n";
+  }
+  const Outcome one = readOnOneThread(bytes(repeated), false, kMissions, nullptr);
+  ASSERT_NE(one.description.find("Duplicate key : K29\n"), std::string::npos);
+  EXPECT_EQ(readInChunks(bytes(repeated), false, kMissions, nullptr, ChunkedReader::Plan{3, 5})
+                .description,
+            one.description);
+  // Room for a few lines only: nothing is said, also where the filing stops after the lines.
+  for (const std::string& body : {repeated, repeated + "[B:MS9] b\n[C] c\n"}) {
+    const Outcome chunked =
+        readInChunks(bytes(body), false, kMissions, nullptr, ChunkedReader::Plan{3, 5, 256});
+    EXPECT_TRUE(chunked.readAgain);
+  }
+}
+
 TEST(ChunkedReader, FilesAsOneThreadDoes16) {
   ScratchFolder folder;
   std::string metrics = "METRICS1 font 5\n";
