@@ -100,7 +100,8 @@ int main(void) {
   put_text(&call, "primary");
   put_text(&call, "button1action");
   put_text(&call, "restart");
-  if (!call.overflow) sdkui_send(module, SDKUI_CHANNEL, call.bytes, call.size, on_state_reply, NULL);
+  if (!call.overflow)
+    sdkui_send(module, SDKUI_CHANNEL, call.bytes, call.size, on_state_reply, NULL);
 
   /* The host's loop: sdkui_process_events handles what is pending and returns, so the loop paces
    * itself, about one frame at a time. */
