@@ -1,5 +1,6 @@
 # examples/hosts/build-with-pkg-config.sh: the C and C++ hosts, built with pkg-config and the
-# compiler alone into the current folder:  PREFIX=/opt/sdkui sh examples/hosts/build-with-pkg-config.sh
+# compiler alone into the current folder:
+#   PREFIX=/opt/sdkui sh examples/hosts/build-with-pkg-config.sh
 set -eu
 here=$(dirname "$0")
 export PKG_CONFIG_PATH="${PREFIX:-/opt/sdkui}/lib/pkgconfig"

@@ -1,5 +1,6 @@
-# examples/hosts/run-java.sh: Notice.java, compiled and run against the installed module from the
-# current folder:  PREFIX=/opt/sdkui sh examples/hosts/run-java.sh
+# examples/hosts/run-java.sh: Notice.java, compiled and run against the installed module in the
+# current folder:
+#   PREFIX=/opt/sdkui sh examples/hosts/run-java.sh
 set -eu
 here=$(dirname "$0")
 jar="${PREFIX:-/opt/sdkui}/share/java/sdkui.jar"
