@@ -214,10 +214,15 @@ SDKUI_API int sdkui_text_input(sdkui_module* module, const char* text);
  */
 SDKUI_API int sdkui_key(sdkui_module* module, int key, uint32_t modifiers);
 
-/* For hosts that own their loop: handles what is pending, for at most `max_ms` milliseconds. */
+/*
+ * For hosts that own their loop: handles what is pending (the module's calls reach on_message from
+ * here) for at most `max_ms` milliseconds, and returns as soon as nothing is pending, so a loop
+ * around it paces itself (an app calls it once a frame).
+ */
 SDKUI_API int sdkui_process_events(sdkui_module* module, int max_ms);
 
-/* For hosts without a loop of their own (desktop): runs the UI loop until sdkui_quit. */
+/* For hosts without a loop of their own (desktop): runs the UI loop until sdkui_quit, called from
+ * a callback (for example on "dismiss"); nothing else ends it. */
 SDKUI_API int sdkui_run(sdkui_module* module);
 SDKUI_API int sdkui_quit(sdkui_module* module);
 
