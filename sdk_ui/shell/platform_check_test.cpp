@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -41,17 +40,9 @@ TEST(PlatformCheckTest, ThePlatformsToTryFollowTheEnvironmentAsTheToolkitReadsIt
   }
 }
 
-// A display number that no X server of this machine listens on.
-std::string unusedDisplay() {
-  for (int number = 87;; ++number) {
-    if (!std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number))) {
-      return ":" + std::to_string(number);
-    }
-  }
-}
-
 TEST(PlatformCheckTest, APlatformThatCannotBeOpenedIsRefusedWithItsReason) {
-  const std::string display = unusedDisplay();
+  // A display number far above those that X servers take.
+  const std::string display = ":4031";
   struct Case {
     PlatformSettings settings;
     std::vector<std::string> saying;  // empty: the platform can be opened

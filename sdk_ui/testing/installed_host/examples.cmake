@@ -25,11 +25,8 @@ function(expect what text part)
   endif()
 endfunction()
 
-# A display number that no X server of this machine listens on.
-set(number 87)
-while(EXISTS /tmp/.X11-unix/X${number})
-  math(EXPR number "${number} + 1")
-endwhile()
+# A display number far above those that X servers take.
+set(number 4031)
 set(no_display ${CMAKE_COMMAND} -E env --unset=QT_QPA_PLATFORM --unset=WAYLAND_DISPLAY
     DISPLAY=:${number})
 set(no_plugin ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=nosuchplatform)

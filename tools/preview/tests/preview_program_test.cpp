@@ -138,10 +138,8 @@ TEST_F(PreviewProgramTest, ABadCommandLineOrAMissingFileExitsWithTwo) {
 }
 
 TEST_F(PreviewProgramTest, WithoutADisplayPlatformItSaysSoInOneLineAndExitsWithTwo) {
-  // A display number that no X server of this machine listens on.
-  int number = 87;
-  while (fs::exists("/tmp/.X11-unix/X" + std::to_string(number))) ++number;
-  const std::string display = ":" + std::to_string(number);
+  // A display number far above those that X servers take.
+  const std::string display = ":4031";
   const std::string scenario = std::string(PREVIEW_EXAMPLES) + "/scenarios/loading.json";
   struct Case {
     std::string arguments;
