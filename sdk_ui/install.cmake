@@ -1,8 +1,19 @@
-# cmake --install: the library, the codec for C++ hosts, the public headers, the wire format, a
-# CMake package (find_package(SdkUi): SdkUi::sdk_ui, SdkUi::codec) and pkg-config files ("sdkui"
-# for the C interface, "sdkui-cpp" for the C++ binding with the codec).
+# cmake --install: the library, the codec for C++ hosts, the public headers, the wire format, the
+# programs for hosts (the preview, the picture check), a CMake package (find_package(SdkUi):
+# SdkUi::sdk_ui, SdkUi::codec, and SdkUi::preview and SdkUi::picture_check as imported programs)
+# and pkg-config files ("sdkui" for the C interface, "sdkui-cpp" for the C++ binding with the
+# codec).
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
+
+# A program of the package, installed to bin/ and exported as SdkUi::TARGET. It finds the module's
+# library from where it is installed.
+function(sdkui_install_program target)
+  include(GNUInstallDirs)  # the folders, in the program's own directory too
+  file(RELATIVE_PATH library_from_program ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR})
+  set_target_properties(${target} PROPERTIES INSTALL_RPATH "$ORIGIN/${library_from_program}")
+  install(TARGETS ${target} EXPORT SdkUiTargets RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endfunction()
 
 install(TARGETS sdk_ui sdkui_codec EXPORT SdkUiTargets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}

@@ -14,6 +14,7 @@
 
 #include "shell/display_metrics.h"
 #include "shell/module.h"
+#include "shell/platform_check.h"
 
 struct sdkui_module final : sdkui::Module {
   using Module::Module;
@@ -60,6 +61,16 @@ sdkui::DisplayMetrics metricsOf(const sdkui_display& given) {
           display.inset_bottom, display.keyboard_inset, display.text_scale};
 }
 
+// A module that did not start has no log of its own: the line goes to the host's callback.
+void logStartFailure(const sdkui_host& host, const char* what) {
+  const std::string line = std::string(sdkui::kLogName) + ": " + what;
+  if (host.on_log != nullptr) {
+    host.on_log(host.context, line.c_str());
+  } else {
+    std::fprintf(stderr, "%s\n", line.c_str());
+  }
+}
+
 QString text(const char* utf8) { return utf8 != nullptr ? QString::fromUtf8(utf8) : QString(); }
 
 }  // namespace
@@ -68,22 +79,20 @@ extern "C" {
 
 SDKUI_API int sdkui_start(const sdkui_host* host, const char* initial_route, sdkui_module** out) {
   if (host == nullptr || out == nullptr || host->struct_size == 0) return SDKUI_E_ARGUMENT;
-  *out = nullptr;
   if (Module::running() != nullptr) return SDKUI_E_STATE;
   sdkui_host copy{};
   std::memcpy(&copy, host, std::min(host->struct_size, sizeof copy));
   copy.struct_size = sizeof copy;
+  // The module is handed out only once it is whole; a failure leaves *out as it was.
   try {
     *out = std::make_unique<sdkui_module>(copy, initial_route != nullptr ? initial_route : "debug")
                .release();
     return SDKUI_OK;
+  } catch (const sdkui::PlatformUnusable& e) {
+    logStartFailure(copy, e.what());
+    return SDKUI_E_PLATFORM;
   } catch (const std::exception& e) {
-    const std::string line = std::string(sdkui::kLogName) + ": " + e.what();
-    if (copy.on_log != nullptr) {
-      copy.on_log(copy.context, line.c_str());
-    } else {
-      std::fprintf(stderr, "%s\n", line.c_str());
-    }
+    logStartFailure(copy, e.what());
   } catch (...) {
   }
   return SDKUI_E_STATE;
@@ -261,6 +270,9 @@ SDKUI_API const char* sdkui_status_text(int status) {
       return "not allowed now";
     case SDKUI_E_THREAD:
       return "called from another thread than the UI thread";
+    case SDKUI_E_PLATFORM:
+      return "no display platform can be opened (the log says which were tried); "
+             "QT_QPA_PLATFORM=offscreen runs without a display";
     default:
       return "unknown status";
   }

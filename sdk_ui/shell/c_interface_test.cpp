@@ -296,12 +296,12 @@ TEST(ModuleTest, EveryFunctionReportsAStatus) {
 TEST(ModuleTest, StatusTextsTellEveryCodeApart) {
   std::set<std::string> texts;
   for (int status : {SDKUI_OK, SDKUI_E_ARGUMENT, SDKUI_E_NOT_STARTED, SDKUI_E_NOT_FOUND,
-                     SDKUI_E_WRITE, SDKUI_E_STATE, SDKUI_E_THREAD}) {
+                     SDKUI_E_WRITE, SDKUI_E_STATE, SDKUI_E_THREAD, SDKUI_E_PLATFORM}) {
     const std::string text = sdkui_status_text(status);
     EXPECT_NE(text, "unknown status") << status;
     texts.insert(text);
   }
-  EXPECT_EQ(texts.size(), 7u);
+  EXPECT_EQ(texts.size(), 8u);
   EXPECT_STREQ(sdkui_status_text(1), "unknown status");
   EXPECT_STREQ(sdkui_status_text(-1000), "unknown status");
 }

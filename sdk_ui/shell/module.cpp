@@ -17,6 +17,7 @@
 #include "shell/accessibility.h"
 #include "shell/automation.h"
 #include "shell/display_metrics.h"
+#include "shell/platform_check.h"
 #include "shell/route_stack.h"
 #include "widgets/accessible_item.h"
 
@@ -85,6 +86,13 @@ void resizeWindow(QQuickWindow& window, const DisplayMetrics& metrics) {
 
 Module::Module(const sdkui_host& host, std::string_view initialRoute) : host_(host) {
   if (current != nullptr) throw std::logic_error("a module is already running");
+  // The application object the module makes must find a platform, or the toolkit ends the
+  // process; an application object that is there has one already.
+  if (QCoreApplication::instance() == nullptr) {
+    if (auto problem = platformProblem(PlatformSettings::fromEnvironment())) {
+      throw PlatformUnusable(*problem);
+    }
+  }
   if (QCoreApplication::instance() != nullptr &&
       qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
     throw std::runtime_error("the process has an application object without a GUI");
@@ -128,8 +136,7 @@ void Module::build(std::string_view initialRoute) {
   app_->build();
   // Once the first screen is drawn, the other screens' views load in the background.
   QObject::connect(
-      window_.get(), &QQuickWindow::frameSwapped, app_.get(),
-      [this] { app_->preloadScreens(); },
+      window_.get(), &QQuickWindow::frameSwapped, app_.get(), [this] { app_->preloadScreens(); },
       static_cast<Qt::ConnectionType>(Qt::SingleShotConnection | Qt::QueuedConnection));
   window_->show();
   // Keys reach the focused control only in the active window.

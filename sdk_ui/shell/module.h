@@ -38,7 +38,8 @@ struct DisplayMetrics;
 class Module {
  public:
   // Builds the module for `host` and shows `initialRoute`. Throws when it cannot be built (the
-  // process has an application object without a GUI, the views do not load).
+  // process has an application object without a GUI, the views do not load), PlatformUnusable
+  // when it would make the application object and no display platform can be opened.
   Module(const sdkui_host& host, std::string_view initialRoute);
   ~Module();
   Module(const Module&) = delete;

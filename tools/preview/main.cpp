@@ -64,12 +64,8 @@ int play(const preview::CommandLine& line) {
   if (!options.windowed) setenv("QT_QPA_PLATFORM", "offscreen", 0);
 
   preview::RuntimeFolder runtimeFolder;
-  // The host owns the toolkit's application object, as a desktop program does, so that it goes
-  // after the module and before the process's static objects.
-  int argc = 1;
-  char name[] = "preview";
-  char* argv[] = {name, nullptr};
-  QGuiApplication application(argc, argv);
+  // The module makes the toolkit's application object as it starts, once it has made sure that
+  // the platform can be opened; until then nothing here needs one.
 
   // A headless run follows the scenario's time instead of the wall clock: a wait moves the
   // animations on by exactly its milliseconds, so every run draws the same pictures.
@@ -94,12 +90,9 @@ int play(const preview::CommandLine& line) {
     return preview::watchScenario(line, options, transcript);
   }
   preview::Runner runner(scenario, options, transcript);
-  int code = 0;
-  std::unique_ptr<preview::SdkuiModule> module = preview::SdkuiModule::start(runner, code);
-  if (!module) {
-    std::fprintf(stderr, "preview: the module did not start (code %d)\n", code);
-    return kExitFailed;
-  }
+  preview::StartFailure failure;
+  std::unique_ptr<preview::SdkuiModule> module = preview::SdkuiModule::start(runner, failure);
+  if (!module) return preview::reportStartFailure(failure);
   int status = runner.play(*module);
   module.reset();
   return status == 0 ? kExitOk : kExitFailed;

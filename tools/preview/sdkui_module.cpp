@@ -6,6 +6,11 @@
 #include <QMetaObject>
 #include <QWindow>
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace preview {
 
@@ -39,14 +44,46 @@ class WindowCloseWatcher : public QObject {
 
 }  // namespace
 
-std::unique_ptr<SdkuiModule> SdkuiModule::start(HostSide& host, int& code) {
+int reportStartFailure(const StartFailure& failure) {
+  if (failure.code == SDKUI_E_PLATFORM) {
+    // The module's line says which platforms it tried and how to choose another; a headless
+    // playing chooses one by itself unless the user has.
+    const char* chosen = std::getenv("QT_QPA_PLATFORM");
+    const bool userChose = chosen != nullptr && *chosen != '\0';
+    std::fprintf(stderr, "preview: %s%s\n",
+                 failure.line.empty() ? sdkui_status_text(failure.code) : failure.line.c_str(),
+                 userChose ? "" : " (--shots DIR plays without a display)");
+    return 2;
+  }
+  std::fprintf(stderr, "preview: the module did not start: %s (code %d)\n",
+               sdkui_status_text(failure.code), failure.code);
+  return 1;
+}
+
+std::unique_ptr<SdkuiModule> SdkuiModule::start(HostSide& host, StartFailure& failure) {
+  // The lines the module logs while it starts reach the host once it has started; the last line
+  // of a start that failed says why.
+  auto startLines =
+      std::make_shared<std::optional<std::vector<std::string>>>(std::vector<std::string>{});
   sdkui::host::Callbacks callbacks;
   callbacks.onCall = [&host](const sdkui::host::Call& call, sdkui::host::Reply reply) {
     reply.send(host.onCall(call));
   };
-  callbacks.onLog = [&host](std::string_view line) { host.onLog(line); };
-  auto module = sdkui::host::Module::tryStart(std::move(callbacks), nullptr, code);
-  if (!module) return nullptr;
+  callbacks.onLog = [&host, startLines](std::string_view line) {
+    if (*startLines) {
+      (*startLines)->emplace_back(line);
+    } else {
+      host.onLog(line);
+    }
+  };
+  auto module = sdkui::host::Module::tryStart(std::move(callbacks), nullptr, failure.code);
+  const std::vector<std::string> lines = std::move(**startLines);
+  startLines->reset();
+  if (!module) {
+    if (!lines.empty()) failure.line = lines.back();
+    return nullptr;
+  }
+  for (const std::string& line : lines) host.onLog(line);
   return std::unique_ptr<SdkuiModule>(new SdkuiModule(std::move(module)));
 }
 

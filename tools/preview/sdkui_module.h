@@ -4,16 +4,28 @@
 
 #include <memory>
 #include <sdkui/sdkui.hpp>
+#include <string>
 
 #include "module.h"
 
 namespace preview {
 
+// Why the module did not start: its status, and the last line it logged as it tried.
+struct StartFailure {
+  int code = 0;
+  std::string line;
+};
+
+// Prints one line for `failure` on standard error and gives the preview's exit status for it: 2
+// when no display platform can be opened (there is nothing to play on, as with a command line
+// that cannot be played), 1 for any other failure.
+int reportStartFailure(const StartFailure& failure);
+
 class SdkuiModule : public Module {
  public:
   // Starts the module on its initial route; `host` answers its calls until the module stops.
-  // Returns null and sets `code` when the module does not start.
-  static std::unique_ptr<SdkuiModule> start(HostSide& host, int& code);
+  // Returns null and fills `failure` when the module does not start.
+  static std::unique_ptr<SdkuiModule> start(HostSide& host, StartFailure& failure);
   ~SdkuiModule() override;
 
   SdkuiModule(const SdkuiModule&) = delete;

@@ -113,12 +113,9 @@ int watchScenario(const CommandLine& line, const RunOptions& base, Transcript& t
   auto current = std::make_unique<Playing>(Scenario{}, base, transcript);
   HostRelay relay;
   relay.setTarget(current->runner);
-  int code = 0;
-  std::unique_ptr<SdkuiModule> module = SdkuiModule::start(relay, code);
-  if (!module) {
-    std::fprintf(stderr, "preview: the module did not start (code %d)\n", code);
-    return kFailed;
-  }
+  StartFailure failure;
+  std::unique_ptr<SdkuiModule> module = SdkuiModule::start(relay, failure);
+  if (!module) return reportStartFailure(failure);
 
   AssetAliases aliases;
   fs::path assets;  // of the last scenario that could be read

@@ -60,6 +60,7 @@ extern "C" {
 #define SDKUI_E_WRITE (-4)       /* a file could not be written */
 #define SDKUI_E_STATE (-5)       /* the call is not allowed now (a second module, a reply twice) */
 #define SDKUI_E_THREAD (-6)      /* called from another thread than the UI thread */
+#define SDKUI_E_PLATFORM (-7)    /* no display platform can be opened (see sdkui_start) */
 
 /* Phases of sdkui_pointer. */
 #define SDKUI_POINTER_DOWN 0
@@ -139,9 +140,17 @@ typedef struct sdkui_display {
 typedef void (*sdkui_reply_fn)(void* context, const uint8_t* envelope, size_t size);
 
 /*
- * Starts the module and shows `initial_route` (null means "debug", which shows "unknown route").
- * Creates the toolkit's application object when the process has none; that object then stays until
- * the process ends, so that the module can be started again. One module runs at a time.
+ * Starts the module and shows `initial_route` (null means "debug", which shows "unknown route"),
+ * and sets `*out` to it; on a failure `*out` is left as it was. Creates the toolkit's application
+ * object when the process has none; that object then stays until the process ends, so that the
+ * module can be started again. One module runs at a time.
+ *
+ * The application object opens the display platform that QT_QPA_PLATFORM names (on a Linux
+ * desktop by default "xcb", the X server of DISPLAY). When none of the platforms named can be
+ * opened (no X server answers, no plugin of that name), the module does not start: it returns
+ * SDKUI_E_PLATFORM and logs one line naming each platform tried, why it failed and which are
+ * installed. A host without a display, such as a test or a build machine, sets
+ * QT_QPA_PLATFORM=offscreen before the start: everything works and draws, without a window.
  */
 SDKUI_API int sdkui_start(const sdkui_host* host, const char* initial_route, sdkui_module** out);
 
@@ -205,10 +214,15 @@ SDKUI_API int sdkui_text_input(sdkui_module* module, const char* text);
  */
 SDKUI_API int sdkui_key(sdkui_module* module, int key, uint32_t modifiers);
 
-/* For hosts that own their loop: handles what is pending, for at most `max_ms` milliseconds. */
+/*
+ * For hosts that own their loop: handles what is pending (the module's calls reach on_message from
+ * here) for at most `max_ms` milliseconds, and returns as soon as nothing is pending, so a loop
+ * around it paces itself (an app calls it once a frame).
+ */
 SDKUI_API int sdkui_process_events(sdkui_module* module, int max_ms);
 
-/* For hosts without a loop of their own (desktop): runs the UI loop until sdkui_quit. */
+/* For hosts without a loop of their own (desktop): runs the UI loop until sdkui_quit, called from
+ * a callback (for example on "dismiss"); nothing else ends it. */
 SDKUI_API int sdkui_run(sdkui_module* module);
 SDKUI_API int sdkui_quit(sdkui_module* module);
 

@@ -1,17 +1,22 @@
 // sdkui.hpp - the C++ binding of the SDK UI module: the C interface of <sdkui/sdkui.h> as a RAII
 // object that takes and gives values of the channel's encoding (<sdkui/method_codec.h>, the
-// library SdkUi::codec) instead of bytes, with callbacks as lambdas. Header only; the rules of the
-// C interface hold (the UI thread only, callbacks on it).
+// library SdkUi::codec) instead of bytes, with callbacks as lambdas. Header only, C++20; the rules
+// of the C interface hold (the UI thread only, callbacks on it).
 //
-//   sdkui::host::Module ui({.onCall = [&](const sdkui::host::Call& call, sdkui::host::Reply reply)
-//   {
-//                             if (call.method == "requestinitialstate") asked = true;
-//                             reply.success();
-//                           }});
+//   using namespace sdkui::host;
+//   Module ui({.onCall = [&](const Call& call, Reply reply) {
+//                if (call.method == "dismiss") done = true;
+//                reply.success();
+//              }},
+//             "/notice");  // throws sdkui::host::Error when it does not start
 //   ui.setDisplay({.width = 390, .height = 844, .pixelRatio = 3});
-//   ui.push("/notice");
 //   ui.sendState("NoticeScreen", {{"heading", "Update ready"}, {"button1", "Restart"}});
-//   ui.run();
+//   while (!done) {  // the host's loop; or ui.run() until ui.quit()
+//     ui.processEvents(16);
+//     std::this_thread::sleep_for(std::chrono::milliseconds(16));
+//   }
+//
+// examples/hosts/notice.cpp in the source tree is a whole host.
 #ifndef SDKUI_SDKUI_HPP
 #define SDKUI_SDKUI_HPP
 
@@ -231,7 +236,10 @@ class Module {
     return sdkui_key(module_, static_cast<int>(key), modifiers);
   }
 
+  // Handles what is pending (the module's calls reach onCall from here) for at most `maxMs`, and
+  // returns as soon as nothing is pending: a loop around it paces itself.
   int processEvents(int maxMs = 0) { return sdkui_process_events(module_, maxMs); }
+  // Runs the module's loop until quit() is called, from a callback; nothing else ends it.
   int run() { return sdkui_run(module_); }
   int quit() { return sdkui_quit(module_); }
 

@@ -26,7 +26,7 @@ set(ENV{PKG_CONFIG_PATH} "${pc_dirs}")
 run("pkg-config" pkg-config --cflags --libs sdkui-cpp)
 string(STRIP "${output}" flags)
 separate_arguments(flags UNIX_COMMAND "${flags}")
-run("building the C++ host with pkg-config" ${CXX} -std=c++20 ${SOURCE}/cpp_host.cpp ${flags}
+run("building the C++ host with pkg-config" ${CXX} ${SOURCE}/cpp_host.cpp ${flags}
     -o ${WORK}/cpp_host_pc)
 set(ENV{LD_LIBRARY_PATH} "${prefix}/lib")
 run("the C++ host built with pkg-config" ${WORK}/cpp_host_pc)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -136,6 +137,36 @@ TEST_F(PreviewProgramTest, ABadCommandLineOrAMissingFileExitsWithTwo) {
   }
 }
 
+TEST_F(PreviewProgramTest, WithoutADisplayPlatformItSaysSoInOneLineAndExitsWithTwo) {
+  // A display number far above those that X servers take.
+  const std::string display = ":4031";
+  const std::string scenario = std::string(PREVIEW_EXAMPLES) + "/scenarios/loading.json";
+  struct Case {
+    std::string arguments;
+    std::string environment;
+    std::string message;
+  };
+  const Case cases[] = {
+      // A window asked for, on the default platform, with no X server behind DISPLAY.
+      {scenario, "-u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY=" + display,
+       "\"xcb\": no X server answers on DISPLAY=\"" + display +
+           "\"). Choose one with QT_QPA_PLATFORM"},
+      {scenario + " --watch --playings 1", "-u QT_QPA_PLATFORM DISPLAY=" + display,
+       "(--shots DIR plays without a display)"},
+      // A platform the user chose stays chosen, even headless.
+      {scenario + " --shots '" + shots() + "'", "QT_QPA_PLATFORM=nosuchplatform",
+       "\"nosuchplatform\": no plugin of that name is installed"},
+  };
+  for (const Case& c : cases) {
+    ProgramRun result = run(c.arguments, c.environment);
+    EXPECT_EQ(result.status, 2) << c.environment << " " << c.arguments << "\n" << result.err;
+    EXPECT_EQ(result.out, "") << c.arguments;
+    EXPECT_THAT(result.err, ::testing::StartsWith("preview: ")) << c.arguments;
+    EXPECT_THAT(result.err, HasSubstr(c.message)) << c.arguments;
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+  }
+}
+
 TEST_F(PreviewProgramTest, AFailingExpectationExitsWithOneAndSaysWhich) {
   fs::path scenario = write("expect.json", R"({ "steps": [
       { "push": "/loading" },
@@ -241,7 +272,8 @@ std::string statusScenario(const std::string& status, const std::string& oldStat
       { "push": "/loading" }, { "frame": true },
       { "send": "LoadingScreen.setState", "args": { "status": ")" +
                          status + R"(" } },
-      { "frame": true }, { "see": ")" + status + R"(" })";
+      { "frame": true }, { "see": ")" +
+                         status + R"(" })";
   if (!oldStatus.empty()) scenario += R"(, { "notSee": ")" + oldStatus + R"(" })";
   return scenario + R"(, { "shot": "status" } ] })";
 }

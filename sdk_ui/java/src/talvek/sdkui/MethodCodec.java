@@ -31,6 +31,11 @@ public final class MethodCodec {
   public static final class FormatException extends Exception {
     private static final long serialVersionUID = 1L;
 
+    /**
+     * A refusal of the bytes.
+     *
+     * @param message why they were refused, with the offset of the offending byte
+     */
     public FormatException(String message) {
       super(message);
     }
@@ -38,9 +43,17 @@ public final class MethodCodec {
 
   /** A decoded method call. */
   public static final class Call {
+    /** The method name: a screen's action name, "requestinitialstate", "dismiss". */
     public final String method;
+    /** The argument as a value of this codec, {@code null} when there is none. */
     public final Object argument;
 
+    /**
+     * A call of {@code method} with {@code argument}.
+     *
+     * @param method the method name
+     * @param argument the argument, a value of this codec or {@code null}
+     */
     public Call(String method, Object argument) {
       this.method = method;
       this.argument = argument;
@@ -49,12 +62,25 @@ public final class MethodCodec {
 
   /** A reply: success with a result, an error, or no envelope (no handler on the other side). */
   public static final class Envelope {
-    public enum Kind { SUCCESS, ERROR, NOT_HANDLED }
+    /** What the reply says. */
+    public enum Kind {
+      /** The call was handled; {@link #result} holds its result. */
+      SUCCESS,
+      /** The call failed; {@link #errorCode}, {@link #errorMessage} and {@link #errorDetails}. */
+      ERROR,
+      /** No envelope: the other side has no handler for the method. */
+      NOT_HANDLED
+    }
 
+    /** What the reply says. */
     public final Kind kind;
+    /** The result of a success, {@code null} otherwise. */
     public final Object result;
+    /** The code of an error, {@code null} otherwise. */
     public final String errorCode;
+    /** The message of an error, which may be {@code null}. */
     public final String errorMessage;
+    /** The details of an error (any value), {@code null} when it has none. */
     public final Object errorDetails;
 
     private Envelope(Kind kind, Object result, String code, String message, Object details) {
@@ -65,14 +91,33 @@ public final class MethodCodec {
       this.errorDetails = details;
     }
 
+    /**
+     * A success.
+     *
+     * @param result the result, a value of this codec or {@code null}
+     * @return the envelope
+     */
     public static Envelope success(Object result) {
       return new Envelope(Kind.SUCCESS, result, null, null, null);
     }
 
+    /**
+     * An error.
+     *
+     * @param code the error code
+     * @param message what went wrong, or {@code null}
+     * @param details any value, or {@code null}
+     * @return the envelope
+     */
     public static Envelope error(String code, String message, Object details) {
       return new Envelope(Kind.ERROR, null, code, message, details);
     }
 
+    /**
+     * No envelope: no handler for the method.
+     *
+     * @return the envelope
+     */
     public static Envelope notHandled() {
       return new Envelope(Kind.NOT_HANDLED, null, null, null, null);
     }
@@ -94,12 +139,27 @@ public final class MethodCodec {
 
   // ---- Writing ------------------------------------------------------------------------------
 
+  /**
+   * One value as bytes.
+   *
+   * @param value a value of this codec
+   * @return its bytes
+   * @throws IllegalArgumentException for an object of another type, or nesting too deep
+   */
   public static byte[] encodeValue(Object value) {
     Writer w = new Writer();
     w.value(value, 0);
     return w.bytes();
   }
 
+  /**
+   * A method call as bytes: the method name, then the argument.
+   *
+   * @param method the method name, for example "NoticeScreen.setState"
+   * @param argument the argument, a value of this codec or {@code null}
+   * @return the call's bytes
+   * @throws IllegalArgumentException for an argument that is no value of this codec
+   */
   public static byte[] encodeMethodCall(String method, Object argument) {
     Writer w = new Writer();
     w.value(method, 0);
@@ -107,6 +167,12 @@ public final class MethodCodec {
     return w.bytes();
   }
 
+  /**
+   * A success envelope as bytes.
+   *
+   * @param result the result, a value of this codec or {@code null}
+   * @return the envelope's bytes
+   */
   public static byte[] encodeSuccess(Object result) {
     Writer w = new Writer();
     w.out.write(0);
@@ -114,6 +180,14 @@ public final class MethodCodec {
     return w.bytes();
   }
 
+  /**
+   * An error envelope as bytes.
+   *
+   * @param code the error code
+   * @param message what went wrong, or {@code null}
+   * @param details any value, or {@code null}
+   * @return the envelope's bytes
+   */
   public static byte[] encodeError(String code, String message, Object details) {
     Writer w = new Writer();
     w.out.write(1);
@@ -123,7 +197,12 @@ public final class MethodCodec {
     return w.bytes();
   }
 
-  /** The envelope as it travels; "no envelope" is no bytes. */
+  /**
+   * The envelope as it travels; "no envelope" is no bytes.
+   *
+   * @param envelope the envelope
+   * @return its bytes, none for {@link Envelope.Kind#NOT_HANDLED}
+   */
   public static byte[] encodeEnvelope(Envelope envelope) {
     switch (envelope.kind) {
       case SUCCESS:
@@ -264,6 +343,13 @@ public final class MethodCodec {
 
   // ---- Reading ------------------------------------------------------------------------------
 
+  /**
+   * One value from bytes, which it must fill exactly.
+   *
+   * @param bytes the bytes
+   * @return the value
+   * @throws FormatException when the bytes are not one value
+   */
   public static Object decodeValue(byte[] bytes) throws FormatException {
     Reader r = new Reader(bytes);
     Object v = r.value(0);
@@ -271,6 +357,13 @@ public final class MethodCodec {
     return v;
   }
 
+  /**
+   * A method call from bytes.
+   *
+   * @param bytes the bytes
+   * @return the call
+   * @throws FormatException when the bytes are not one method call
+   */
   public static Call decodeMethodCall(byte[] bytes) throws FormatException {
     Reader r = new Reader(bytes);
     Object method = r.value(0);
@@ -280,7 +373,13 @@ public final class MethodCodec {
     return new Call((String) method, argument);
   }
 
-  /** An envelope; no bytes at all is "no envelope". */
+  /**
+   * An envelope from bytes; no bytes at all is "no envelope".
+   *
+   * @param bytes the bytes, or {@code null}
+   * @return the envelope
+   * @throws FormatException when the bytes are not one envelope
+   */
   public static Envelope decodeEnvelope(byte[] bytes) throws FormatException {
     if (bytes == null || bytes.length == 0) return Envelope.notHandled();
     Reader r = new Reader(bytes);

@@ -13,19 +13,42 @@ public final class Reply {
     this.handle = handle;
   }
 
+  /**
+   * Whether the call still waits for its answer.
+   *
+   * @return false once it has been answered
+   */
   public boolean pending() {
     return handle != 0;
   }
 
+  /**
+   * Answers with success.
+   *
+   * @param result the result, a value of {@link MethodCodec} or {@code null}; the module ignores it
+   * @throws IllegalStateException when the call has been answered already
+   */
   public void success(Object result) {
     send(MethodCodec.encodeSuccess(result));
   }
 
+  /**
+   * Answers with an error; the module logs it and goes on.
+   *
+   * @param code the error code
+   * @param message what went wrong, or {@code null}
+   * @param details any value, or {@code null}
+   * @throws IllegalStateException when the call has been answered already
+   */
   public void error(String code, String message, Object details) {
     send(MethodCodec.encodeError(code, message, details));
   }
 
-  /** "No handler for this method". */
+  /**
+   * Answers "no handler for this method"; the module logs it and goes on.
+   *
+   * @throws IllegalStateException when the call has been answered already
+   */
   public void notHandled() {
     send(null);
   }

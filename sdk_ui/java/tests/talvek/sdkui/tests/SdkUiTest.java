@@ -41,6 +41,18 @@ public final class SdkUiTest {
     check.test("version");
     check.that(SdkUi.version().matches("[0-9]+\\.[0-9]+\\.[0-9]+"), "version " + SdkUi.version());
 
+    check.test("the status codes are the C interface's");
+    check.equal("ok", SdkUi.statusText(SdkUi.OK), "OK");
+    int[] codes = {SdkUi.E_ARGUMENT, SdkUi.E_NOT_STARTED, SdkUi.E_NOT_FOUND, SdkUi.E_WRITE,
+        SdkUi.E_STATE, SdkUi.E_THREAD, SdkUi.E_PLATFORM};
+    for (int i = 0; i < codes.length; ++i) {
+      // The C interface numbers its failures -1, -2, ... in this order.
+      check.equal(-1 - i, codes[i], "code " + i);
+      check.that(!SdkUi.statusText(codes[i]).equals("unknown status"), "a text for " + codes[i]);
+    }
+    check.that(SdkUi.statusText(SdkUi.E_PLATFORM).contains("QT_QPA_PLATFORM=offscreen"),
+        "the platform's status says how to run without a display");
+
     SdkUi ui = SdkUi.start(listener, null);
     check.test("a loading screen with a status");
     ui.setDisplay(new Display(390, 844, 2));
