@@ -67,7 +67,7 @@ std::variant<Settings, UsageError> parseCommandLine(std::span<const std::string>
     }
     if (word == "--") {
       options = false;
-    } else if (word == "-h" || word == "--help") {
+    } else if (word == "-h") {
       settings.help = true;
     } else if (word == "-r") {
       settings.check.russian = true;

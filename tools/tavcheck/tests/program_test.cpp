@@ -60,7 +60,8 @@ TEST(ProgramTest, OneRunReportsEveryMistakeOfATranslationAtItsPlace) {
 TEST(ProgramTest, ACleanSourceGivesStatusZeroAndItsStatisticsLine) {
   const Result result = run(kFixtures, {"reference.txt"});
   EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(result.out, "reference.txt: 8 keys, 2 missions, 71 characters, longest text 16 (BYE)\n");
+  EXPECT_EQ(result.out,
+            "reference.txt: 8 keys, 2 missions, 71 characters, longest text 16 (BYE)\n");
   EXPECT_EQ(result.err, "");  // no progress line unless on a terminal
 }
 
@@ -85,6 +86,10 @@ TEST(ProgramTest, ExitStatusesTellCleanFindingsAndUsage) {
       {{"--reference", "missing.txt", "warned.txt"}, 2},
       {{"-j", "missing.txt", "warned.txt"}, 2},
       {{"--help"}, 0},
+      {{"-h"}, 0},
+      // Decided before any other word is read: never an unknown option's fault, never a source.
+      {{"--frobnicate", "--reference", "--help"}, 0},
+      {{"missing.txt", "--version"}, 0},
   };
   for (const Case& c : cases) {
     std::string shown;
@@ -95,6 +100,15 @@ TEST(ProgramTest, ExitStatusesTellCleanFindingsAndUsage) {
       EXPECT_NE(result.err.find("tavcheck: "), std::string::npos) << shown;
     }
   }
+}
+
+TEST(ProgramTest, HelpAndVersionGoToStandardOutput) {
+  const Result help = run(kFixtures, {"--help"});
+  EXPECT_TRUE(help.out.starts_with("usage: tavcheck ")) << help.out;
+  EXPECT_EQ(help.err, "");
+  const Result version = run(kFixtures, {"--version"});
+  EXPECT_EQ(version.out, "tavcheck 3.3.1\n");
+  EXPECT_EQ(version.status, 0);
 }
 
 TEST(ProgramTest, TheJsonDocumentReadsBackWithEveryFinding) {
