@@ -82,7 +82,7 @@ void compareWithReference(CheckedSource& translation, const CheckedSource& refer
 
   auto warn = [&](std::size_t byte, std::string message, std::string code) {
     translation.findings.push_back(
-        translation.findingAt(byte, Severity::warning, std::move(message), std::move(code)));
+        translation.findingAt(byte, std::move(message), std::move(code)));
   };
 
   // A missing key is shown where it belongs: behind the translation's entry for the reference
@@ -123,14 +123,14 @@ void compareWithReference(CheckedSource& translation, const CheckedSource& refer
                           shownTokens(mineTokens).c_str(), shownTokens(theirTokens).c_str()),
            "tokens");
     }
-    if (!entry.text.empty() &&
-        static_cast<double>(mine.text.size()) > maxGrowth * static_cast<double>(entry.text.size())) {
+    if (!entry.text.empty() && static_cast<double>(mine.text.size()) >
+                                   maxGrowth * static_cast<double>(entry.text.size())) {
       warn(mine.textByte,
-           tavrix::format("text is %.1f times as long as the reference's (%zu and %zu "
-                          "characters, at most %.2g times)",
-                          static_cast<double>(mine.text.size()) /
-                              static_cast<double>(entry.text.size()),
-                          mine.text.size(), entry.text.size(), maxGrowth),
+           tavrix::format(
+               "text is %.1f times as long as the reference's (%zu and %zu "
+               "characters, at most %.2g times)",
+               static_cast<double>(mine.text.size()) / static_cast<double>(entry.text.size()),
+               mine.text.size(), entry.text.size(), maxGrowth),
            "growth");
     }
   }
@@ -190,10 +190,10 @@ Statistics statisticsOf(const CheckedSource& source, const CheckedSource* refere
 }
 
 std::string formatStatistics(const std::string& file, const Statistics& statistics) {
-  std::string line = tavrix::format(
-      "%s: %zu key%s, %zu mission%s, %zu character%s", file.c_str(), statistics.keys,
-      statistics.keys == 1 ? "" : "s", statistics.missions, statistics.missions == 1 ? "" : "s",
-      statistics.characters, statistics.characters == 1 ? "" : "s");
+  std::string line = tavrix::format("%s: %zu key%s, %zu mission%s, %zu character%s", file.c_str(),
+                                    statistics.keys, statistics.keys == 1 ? "" : "s",
+                                    statistics.missions, statistics.missions == 1 ? "" : "s",
+                                    statistics.characters, statistics.characters == 1 ? "" : "s");
   if (statistics.keys > 0) {
     line += tavrix::format(", longest text %zu (%s)", statistics.longest,
                            shown(statistics.longestKey).c_str());

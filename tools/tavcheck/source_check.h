@@ -16,10 +16,10 @@ namespace tavcheck {
 
 // The settings of tavrix that change how a source reads or compiles.
 struct CheckOptions {
-  bool russian = false;        // "-r"
-  bool noTranslation = false;  // "-n"
-  bool wideOutput = false;     // "-bytes 2"
-  bool hashKeys = true;        // "-names" clears it
+  bool russian = false;                    // "-r"
+  bool noTranslation = false;              // "-n"
+  bool wideOutput = false;                 // "-bytes 2"
+  bool hashKeys = true;                    // "-names" clears it
   std::optional<std::string> metricsPath;  // "-j", once the file is known to read well
   bool metricsGiven = false;               // "-j" appeared, whether its file reads well or not
   std::size_t maxErrors = 100;             // per source; checking of the source stops there
@@ -33,10 +33,10 @@ enum class EntryFate {
 };
 
 struct CheckedEntry {
-  std::string key;      // as written, with any ":" and mission name
-  std::string name;     // as filed: before the ":", up to a zero byte
-  std::string mission;  // behind the ":"; empty for the main block
-  std::u16string text;  // as compiled: font codes, "~" tokens unchanged
+  std::string key;           // as written, with any ":" and mission name
+  std::string name;          // as filed: before the ":", up to a zero byte
+  std::string mission;       // behind the ":"; empty for the main block
+  std::u16string text;       // as compiled: font codes, "~" tokens unchanged
   std::size_t keyByte = 0;   // where the key's first character starts
   std::size_t textByte = 0;  // where the text's first character starts
   EntryFate fate = EntryFate::filed;
@@ -59,8 +59,8 @@ struct CheckedSource {
   // often reading went on after a stop.
   std::size_t bodyBytesKept = 0;
 
-  Finding findingAt(std::size_t byte, Severity severity, std::string message,
-                    std::string code) const;
+  // A finding of `code` at the character that starts at `byte`, with the code's severity.
+  Finding findingAt(std::size_t byte, std::string message, std::string code) const;
 };
 
 CheckedSource checkSource(const std::string& path, const CheckOptions& options);

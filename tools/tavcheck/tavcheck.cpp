@@ -39,17 +39,28 @@ class Run {
     summary_.unreadable.push_back(path);
     err_ << "tavcheck: cannot read " << path << "\n";
   }
-  void emit(std::vector<Finding> findings) {
-    std::size_t errors = 0;
-    std::size_t warnings = 0;
-    count(findings, errors, warnings);
-    summary_.errors += errors;
-    summary_.warnings += warnings;
+  // Gives the findings the severities the command line asks for, prints them in the text form
+  // and keeps them for the others; adds their errors and warnings to `errors` and `warnings`.
+  void emit(std::vector<Finding> findings, std::size_t& errors, std::size_t& warnings) {
+    settings_.severities.apply(findings);
+    std::size_t newErrors = 0;
+    std::size_t newWarnings = 0;
+    count(findings, newErrors, newWarnings);
+    errors += newErrors;
+    warnings += newWarnings;
+    summary_.errors += newErrors;
+    summary_.warnings += newWarnings;
     for (Finding& finding : findings) {
-      if (!settings_.json) out_ << formatFinding(finding) << "\n";
+      if (text()) out_ << formatFinding(finding) << "\n";
       summary_.findings.push_back(std::move(finding));
     }
   }
+  void emit(std::vector<Finding> findings) {
+    std::size_t errors = 0;
+    std::size_t warnings = 0;
+    emit(std::move(findings), errors, warnings);
+  }
+  bool text() const { return settings_.format == OutputFormat::text; }
   void showProgress(std::size_t index, const std::string& path) {
     if (!progress_ || settings_.sources.size() < 2) return;
     err_ << "\r\033[K[" << index + 1 << "/" << settings_.sources.size() << "] " << path
@@ -125,10 +136,9 @@ int Run::run() {
     summary.file = path;
     summary.wide = checked.wide;
     summary.statistics = statisticsOf(checked, reference && !isReference ? &*reference : nullptr);
-    count(checked.findings, summary.errors, summary.warnings);
     endProgress();
-    emit(std::move(checked.findings));
-    if (!settings_.json) out_ << formatStatistics(path, summary.statistics) << "\n";
+    emit(std::move(checked.findings), summary.errors, summary.warnings);
+    if (text()) out_ << formatStatistics(path, summary.statistics) << "\n";
     summary_.sources.push_back(std::move(summary));
   }
   endProgress();
@@ -138,7 +148,7 @@ int Run::run() {
   summary_.status = !summary_.unreadable.empty() ? kExitUsage
                     : findings                   ? kExitFindings
                                                  : kExitClean;
-  if (settings_.json) out_ << jsonDocument(summary_);
+  if (settings_.format == OutputFormat::json) out_ << jsonDocument(summary_);
   out_.flush();
   return summary_.status;
 }

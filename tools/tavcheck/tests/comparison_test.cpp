@@ -23,11 +23,11 @@ TEST(ComparisonTest, EveryKindOfMistakeIsFoundAtItsPlace) {
   EXPECT_EQ(summaries(translation.findings), (Lines{
                                                  "1:1 warning missions-differ",  // M2 is not here
                                                  "3:1 warning missions-differ",  // M3 is not there
-                                                 "8:12 warning tokens",          // ~n~ lost
-                                                 "9:12 warning tokens",          // ~1~ became ~2~
+                                                 "8:12 error tokens",            // ~n~ lost
+                                                 "9:12 error tokens",            // ~1~ became ~2~
                                                  "11:2 warning mission-differs",
                                                  "12:2 warning mission-differs",
-                                                 "13:2 warning missing-key",  // ONLY_EN, behind LONG
+                                                 "13:2 note missing-key",  // ONLY_EN, behind LONG
                                                  "13:12 warning growth",
                                                  "14:2 warning extra-key",
                                                  "15:2 warning empty-text",

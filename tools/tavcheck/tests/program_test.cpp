@@ -102,6 +102,53 @@ TEST(ProgramTest, ExitStatusesTellCleanFindingsAndUsage) {
   }
 }
 
+// A changed token fails the check, a key not translated yet does not, even with --werror; each
+// may be given another severity.
+TEST(ProgramTest, SeveritiesFollowTheCommandLine) {
+  const Folder folder;
+  folder.write("ref.txt", "[A] Score ~1~\n[B] Bye\n[Z]");
+  folder.write("tokens.txt", "[A] Puntos ~2~\n[B] Chau\n[Z]");
+  folder.write("untranslated.txt", "[A] Puntos ~1~\n[Z]");
+  struct Case {
+    std::vector<std::string> words;
+    int status;
+  };
+  const Case cases[] = {
+      {{"tokens.txt"}, 1},
+      {{"--warning=tokens", "tokens.txt"}, 0},
+      {{"--warning", "tokens", "--werror", "tokens.txt"}, 1},
+      {{"--ignore=tokens", "--werror", "tokens.txt"}, 0},
+      {{"--warning=tokens", "--error=tokens", "tokens.txt"}, 1},
+      {{"untranslated.txt"}, 0},
+      {{"--werror", "untranslated.txt"}, 0},
+      {{"--error=missing-key", "untranslated.txt"}, 1},
+      {{"--warning=missing-key", "--werror", "untranslated.txt"}, 1},
+      {{"--warning=missing-key", "untranslated.txt"}, 0},
+      {{"--warning=e90", "tokens.txt"}, 2},
+      {{"--ignore=tokenz", "tokens.txt"}, 2},
+      {{"--ignore", "tokens.txt"}, 2},  // the source taken as the code
+      {{"--werror=yes", "tokens.txt"}, 2},
+      {{"--format", "xml", "tokens.txt"}, 2},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> words = {"--reference", "ref.txt"};
+    words.insert(words.end(), c.words.begin(), c.words.end());
+    std::string shown;
+    for (const std::string& word : words) shown += word + " ";
+    const Result result = run(folder.path(""), words);
+    EXPECT_EQ(result.status, c.status) << shown << "\n" << result.out << result.err;
+  }
+  const Result lowered = run(folder.path(""), {"--reference", "ref.txt", "--warning=tokens",
+                                               "--ignore=missing-key", "tokens.txt"});
+  EXPECT_NE(lowered.out.find(": warning: \"~\" tokens differ"), std::string::npos) << lowered.out;
+  const Result untranslated = run(folder.path(""), {"--reference", "ref.txt", "untranslated.txt"});
+  EXPECT_NE(untranslated.out.find(": note: key B of the reference"), std::string::npos)
+      << untranslated.out;
+  const Result refused = run(folder.path(""), {"--warning=e90", "tokens.txt"});
+  EXPECT_EQ(refused.err.find("tavcheck: --warning=e90: e90 is where tavrix stops"), 0u)
+      << refused.err;
+}
+
 TEST(ProgramTest, HelpAndVersionGoToStandardOutput) {
   const Result help = run(kFixtures, {"--help"});
   EXPECT_TRUE(help.out.starts_with("usage: tavcheck ")) << help.out;
@@ -132,8 +179,8 @@ TEST(ProgramTest, TheJsonDocumentReadsBackWithEveryFinding) {
   EXPECT_EQ(sources[0].find("translated")->asInteger(), 7);
   EXPECT_EQ(sources[0].find("referenceKeys")->asInteger(), 8);
   EXPECT_EQ(sources[0].find("longest")->find("key")->asString(), "LONG");
-  EXPECT_EQ(document.find("errors")->asInteger(), 1);
-  EXPECT_EQ(document.find("warnings")->asInteger(), 13);
+  EXPECT_EQ(document.find("errors")->asInteger(), 3);
+  EXPECT_EQ(document.find("warnings")->asInteger(), 10);
   EXPECT_EQ(document.find("status")->asInteger(), 1);
 }
 
