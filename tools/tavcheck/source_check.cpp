@@ -131,6 +131,11 @@ class SourceChecker : public tavrix::EntryListener {
   std::size_t characterOf(std::size_t byte) const { return (byte - bodyStart_) / step_; }
 
   std::optional<std::size_t> readList(std::vector<std::uint8_t>& source);
+  // The entry of a key whose "]" has been read: its key as written, split into name and mission.
+  CheckedEntry entryOf(std::string_view key, const tavrix::ReaderPlace& place) const;
+  void refuseEntry(const tavrix::ReaderPlace& place);
+  std::vector<std::size_t> tokenBytes(const tavrix::ReaderPlace& place) const;
+  std::size_t byteOfUnit(const CheckedEntry& entry, std::size_t unit) const;
   void blankName(std::vector<std::uint8_t>& source, std::size_t start) const;
   void readBody(std::span<const std::uint8_t> body);
   // Reports the stop of a read and answers where reading goes on, none at the end.
@@ -301,9 +306,12 @@ void SourceChecker::readBody(std::span<const std::uint8_t> body) {
     } catch (const Stop&) {
       checked_.bodyBytesKept = blocks_.bufferBytes();
       stopped = base_ + reader.place().character;
-      const std::optional<std::size_t> next =
-          reportBodyStop(reader.place(), BodyCharacters(body.subspan(start), checked_.wide).size());
+      const std::size_t restSize = BodyCharacters(body.subspan(start), checked_.wide).size();
+      if (reader.place().character < restSize) refuseEntry(reader.place());
+      const std::optional<std::size_t> next = reportBodyStop(reader.place(), restSize);
       if (!next) return;
+      // The next entry is read as if the broken one had ended here: outside any token.
+      tilde_ = tavrix::TildeState{};
       base_ = *next;
     }
   }
@@ -364,7 +372,6 @@ std::optional<std::size_t> SourceChecker::reportBodyStop(const tavrix::ReaderPla
              "\"~\" without its partner: the token opened here is not closed in its text",
              numberedCode(78));
       if (atEnd) return std::nullopt;
-      tilde_ = tavrix::TildeState{};
       return at;  // the "[" begins the next key
     }
     case 61:
@@ -479,8 +486,7 @@ void SourceChecker::reportFilingStop(int number, std::size_t at) {
   }
 }
 
-void SourceChecker::entryRead(std::string_view key, std::u16string_view text,
-                              const tavrix::ReaderPlace& place, bool last) {
+CheckedEntry SourceChecker::entryOf(std::string_view key, const tavrix::ReaderPlace& place) const {
   CheckedEntry entry;
   entry.key = key;
   std::string_view name = key;
@@ -489,12 +495,87 @@ void SourceChecker::entryRead(std::string_view key, std::u16string_view text,
     name = name.substr(0, colon);
   }
   entry.name = name.substr(0, std::min(name.find('\0'), name.size()));
-  entry.text = text;
   entry.keyByte = byteOf(place.keyStart);
-  entry.textByte = text.empty() ? entry.keyByte : byteOf(place.textStart);
+  entry.textByte = place.textStart > place.keyStart ? byteOf(place.textStart) : entry.keyByte;
+  return entry;
+}
+
+void SourceChecker::entryRead(std::string_view key, std::u16string_view text,
+                              const tavrix::ReaderPlace& place, bool last) {
+  CheckedEntry entry = entryOf(key, place);
+  entry.text = text;
+  if (text.empty()) entry.textByte = entry.keyByte;
   entry.fate = last ? EntryFate::last : text.empty() ? EntryFate::empty : EntryFate::filed;
+  if (text.find(u'~') != std::u16string_view::npos) entry.tokenBytes = tokenBytes(place);
   checked_.entries.push_back(std::move(entry));
   if (checked_.wide) reportNewMissingCharacters(place);
+}
+
+void SourceChecker::refuseEntry(const tavrix::ReaderPlace& place) {
+  // Stopped before any key of this read, or inside a key: no entry to speak of.
+  if (place.keyStart == 0) return;
+  std::string key;
+  for (std::size_t i = place.keyStart;; ++i) {
+    if (i >= place.character) return;
+    const char16_t c = (*body_)[base_ + i];
+    if (c == u']') break;
+    if (isWhiteSpace(c) || c > 0xFF) return;
+    key.push_back(static_cast<char>(c));
+  }
+  // The entry that the "[" of the stop completed was told already; any other is added, so that
+  // the comparison neither misses its key nor compares its text.
+  if (!checked_.entries.empty() && checked_.entries.back().keyByte == byteOf(place.keyStart)) {
+    checked_.entries.back().fate = EntryFate::refused;
+    return;
+  }
+  CheckedEntry entry = entryOf(key, place);
+  entry.fate = EntryFate::refused;
+  checked_.entries.push_back(std::move(entry));
+}
+
+std::vector<std::size_t> SourceChecker::tokenBytes(const tavrix::ReaderPlace& place) const {
+  // Tokens pass the reader as they are written, so the k-th token of the text opens at the
+  // (2k+1)-th "~" of its source outside comments.
+  std::vector<std::size_t> bytes;
+  bool opening = true;
+  bool inComment = false;
+  for (std::size_t i = place.textStart; i < place.character; ++i) {
+    const char16_t c = (*body_)[base_ + i];
+    if (inComment) {
+      inComment = c != u'}';
+    } else if (c == u'{') {
+      inComment = true;
+    } else if (c == u'~') {
+      if (opening) bytes.push_back(byteOf(i));
+      opening = !opening;
+    }
+  }
+  return bytes;
+}
+
+std::size_t SourceChecker::byteOfUnit(const CheckedEntry& entry, std::size_t unit) const {
+  // The reader drops comments, trims the text and makes each run of white space one blank, so
+  // the text is read again from its first character, unit by unit.
+  std::size_t units = 0;
+  bool blank = false;
+  bool inComment = false;
+  for (std::size_t i = characterOf(entry.textByte); i < body_->size(); ++i) {
+    const char16_t c = (*body_)[i];
+    if (inComment) {
+      inComment = c != u'}';
+    } else if (c == u'{') {
+      inComment = true;
+    } else if (isWhiteSpace(c)) {
+      blank = true;
+    } else if (c == u'[') {
+      break;
+    } else {
+      if (blank && ++units > unit) return byteAt(i);  // the blank stands before this character
+      blank = false;
+      if (units++ == unit) return byteAt(i);
+    }
+  }
+  return entry.textByte;
 }
 
 void SourceChecker::reportNewMissingCharacters(const tavrix::ReaderPlace& place) {
@@ -642,7 +723,7 @@ void SourceChecker::checkEntries() {
       const auto wide =
           std::find_if(entry.text.begin(), entry.text.end(), [](char16_t u) { return u > 0xFF; });
       if (wide == entry.text.end()) continue;
-      report(entry.textByte,
+      report(byteOfUnit(entry, static_cast<std::size_t>(wide - entry.text.begin())),
              tavrix::format("font code %u does not fit in 1-byte text units: compile with "
                             "-bytes 2",
                             static_cast<unsigned>(*wide)),

@@ -29,16 +29,17 @@ enum class EntryFate {
   filed,    // compiled
   empty,    // no text: left out
   last,     // the last entry: its text is never compiled
-  refused,  // tavrix would stop on it
+  refused,  // tavrix would stop on it, or its text is broken: it is never compiled
 };
 
 struct CheckedEntry {
-  std::string key;           // as written, with any ":" and mission name
-  std::string name;          // as filed: before the ":", up to a zero byte
-  std::string mission;       // behind the ":"; empty for the main block
-  std::u16string text;       // as compiled: font codes, "~" tokens unchanged
-  std::size_t keyByte = 0;   // where the key's first character starts
-  std::size_t textByte = 0;  // where the text's first character starts
+  std::string key;                      // as written, with any ":" and mission name
+  std::string name;                     // as filed: before the ":", up to a zero byte
+  std::string mission;                  // behind the ":"; empty for the main block
+  std::u16string text;                  // as compiled: font codes, "~" tokens unchanged
+  std::size_t keyByte = 0;              // where the key's first character starts
+  std::size_t textByte = 0;             // where the text's first character starts
+  std::vector<std::size_t> tokenBytes;  // where each "~" token of the text opens
   EntryFate fate = EntryFate::filed;
 };
 

@@ -117,6 +117,20 @@ TEST(SourceCheckTest, SeveralProblemsOfOneSourceAreAllReported) {
   });
 }
 
+// After an error the next entry is read as if the broken one had ended there, outside any token:
+// a token left open by a broken text is no error of the entries behind it.
+TEST(SourceCheckTest, AfterAnErrorTheNextEntryIsReadAfresh) {
+  expectCases({
+      {"bracket_behind_an_unmatched_tilde",
+       "[A] x ~n\n[B] ok] y\n[Z]",
+       {"1:7 error e78", "2:7 error e90"}},
+      {"token_open_at_a_bracket", "[A] ~n] x\n[B] y\n[Z]", {"1:7 error e90"}},
+      {"token_open_at_a_key_behind_text", "[A] x ~n[B] y\n[Z]", {"1:9 error e64"}},
+      {"token_open_at_a_nested_comment", "[A] ~n {a {b}\n[B] y\n[Z]", {"1:11 error e69"}},
+      {"token_open_at_a_brace", "[A] ~n } x\n[B] y\n[Z]", {"1:8 error e68"}},
+  });
+}
+
 TEST(SourceCheckTest, ChecksOfASourceStopAtTheErrorLimit) {
   CheckOptions options;
   options.maxErrors = 3;
@@ -190,8 +204,10 @@ TEST(SourceCheckTest, FontCodesAbove255WantTwoByteUnits) {
   CheckOptions options;
   options.metricsGiven = true;
   options.metricsPath = folder.write("metrics.txt", metrics);
-  const std::string path = folder.write("wide.txt", utf16(u"[A] \u4E00\n[B] \u4F00\n[Z]"));
-  EXPECT_EQ(summaries(checkSource(path, options).findings), (Lines{"2:5 warning units"}));
+  // Shown at the character, behind a comment and blanks that the text does not keep.
+  const std::string path =
+      folder.write("wide.txt", utf16(u"[A] \u4E00\n[B] \u4E00 {c}  \u4F00\n[Z]"));
+  EXPECT_EQ(summaries(checkSource(path, options).findings), (Lines{"2:12 warning units"}));
   options.wideOutput = true;
   EXPECT_EQ(summaries(checkSource(path, options).findings), Lines{});
 }
