@@ -742,6 +742,7 @@ Finding CheckedSource::findingAt(std::size_t byte, std::string message, std::str
     const LineColumn place = places->at(byte);
     finding.line = place.line;
     finding.column = place.column;
+    finding.excerpt = excerptOf(*places, place, codePage);
   }
   finding.severity = defaultSeverity(code);
   finding.message = std::move(message);
@@ -759,6 +760,7 @@ CheckedSource checkSource(const std::string& path, const CheckOptions& options) 
   text.reset();
   checked.wide = source.size() >= 2 && source[0] == 0xFF && source[1] == 0xFE;
   checked.places.emplace(source, checked.wide);
+  checked.codePage = options.russian ? CodePage::windows1251 : CodePage::windows1252;
   if (source.empty()) {
     checked.findings.push_back(checked.findingAt(0, "the file is empty", numberedCode(4)));
     return checked;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "excerpt.h"
 #include "finding.h"
 #include "source_places.h"
 
@@ -53,7 +54,8 @@ struct CheckedSource {
   bool readable = false;  // false: the file could not be opened or read
   bool wide = false;      // read as UTF-16LE
   std::optional<SourcePlaces> places;
-  std::vector<CheckedEntry> entries;  // in source order
+  CodePage codePage = CodePage::windows1252;  // of an 8-bit source's lines, as findings show them
+  std::vector<CheckedEntry> entries;          // in source order
   std::vector<CheckedMission> missions;
   std::vector<Finding> findings;  // in the order found
   // The bytes that the reads of the body kept for their texts: one copy of the body, however

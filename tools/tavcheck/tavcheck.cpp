@@ -51,7 +51,10 @@ class Run {
     summary_.errors += newErrors;
     summary_.warnings += newWarnings;
     for (Finding& finding : findings) {
-      if (text()) out_ << formatFinding(finding) << "\n";
+      if (text()) {
+        out_ << formatFinding(finding) << "\n";
+        if (settings_.carets) out_ << finding.excerpt;
+      }
       summary_.findings.push_back(std::move(finding));
     }
   }

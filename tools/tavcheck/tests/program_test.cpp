@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -50,11 +51,29 @@ Result run(const std::string& folder, const std::vector<std::string>& words) {
   return result;
 }
 
+// The expected output shows each finding's line with a caret under its column; --no-caret
+// leaves those two lines out.
 TEST(ProgramTest, OneRunReportsEveryMistakeOfATranslationAtItsPlace) {
   const Result result = run(kFixtures, {"--reference", "reference.txt", "translation.txt"});
-  EXPECT_EQ(result.status, 1);  // one error among the warnings
-  EXPECT_EQ(result.out, readFile(kFixtures + "/translation.expected"));
+  EXPECT_EQ(result.status, 1);  // errors among the warnings
+  const std::string expected = readFile(kFixtures + "/translation.expected");
+  EXPECT_EQ(result.out, expected);
   EXPECT_EQ(result.err, "");
+
+  std::string withoutCarets;
+  std::size_t caretLines = 0;
+  std::istringstream lines(expected);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find(" | ") == std::string::npos) {
+      withoutCarets += line + "\n";
+    } else {
+      ++caretLines;
+    }
+  }
+  EXPECT_EQ(caretLines, 2 * 14u);  // two lines under each of the 14 findings
+  const Result plain =
+      run(kFixtures, {"--no-caret", "--reference", "reference.txt", "translation.txt"});
+  EXPECT_EQ(plain.out, withoutCarets);
 }
 
 TEST(ProgramTest, ACleanSourceGivesStatusZeroAndItsStatisticsLine) {
