@@ -9,6 +9,7 @@
 #include "comparison.h"
 #include "info_request.h"
 #include "json_output.h"
+#include "sarif_output.h"
 #include "source_check.h"
 
 namespace tavcheck {
@@ -152,6 +153,7 @@ int Run::run() {
                     : findings                   ? kExitFindings
                                                  : kExitClean;
   if (settings_.format == OutputFormat::json) out_ << jsonDocument(summary_);
+  if (settings_.format == OutputFormat::sarif) out_ << sarifDocument(summary_);
   out_.flush();
   return summary_.status;
 }

@@ -203,6 +203,18 @@ TEST(ProgramTest, TheJsonDocumentReadsBackWithEveryFinding) {
   EXPECT_EQ(document.find("status")->asInteger(), 1);
 }
 
+TEST(ProgramTest, TheSarifLogHoldsEveryFindingAndTheExitStatus) {
+  const Result result =
+      run(kFixtures, {"--format=sarif", "--reference", "reference.txt", "translation.txt"});
+  EXPECT_EQ(result.status, 1);
+  const preview::JsonValue log = preview::readJson(result.out);
+  const preview::JsonValue& first = log.find("runs")->asArray().at(0);
+  EXPECT_EQ(first.find("results")->asArray().size(), 14u);
+  const preview::JsonValue& invocation = first.find("invocations")->asArray().at(0);
+  EXPECT_TRUE(invocation.find("executionSuccessful")->asBool());
+  EXPECT_EQ(invocation.find("exitCode")->asInteger(), 1);
+}
+
 TEST(ProgramTest, JsonStringsStayValidForAnyBytes) {
   const Folder folder;
   folder.write("odd\xE9.txt", "[K\x01] x\n[Z]");
