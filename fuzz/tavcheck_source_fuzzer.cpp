@@ -30,7 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::check(finding.line >= 1 && finding.line <= lines, "a finding outside the source's lines");
     fuzz::check(finding.column >= 1 && finding.column <= size + 1, "a finding past the source");
     fuzz::check(!finding.message.empty() && !finding.code.empty(), "a finding without words");
-    fuzz::check(finding.excerpt.ends_with("^\n"), "a finding without its line and caret");
+    const std::string excerpt =
+        tavcheck::excerptOf(*checked.places, {finding.line, finding.column}, checked.codePage);
+    fuzz::check(excerpt.ends_with("^\n"), "a finding without its line and caret");
   }
   for (const tavcheck::CheckedEntry& entry : checked.entries) {
     fuzz::check(entry.keyByte <= size && entry.textByte <= size, "an entry outside the source");

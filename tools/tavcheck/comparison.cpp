@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "diagnostics.h"
+#include "text_places.h"
 
 namespace tavcheck {
 namespace {
@@ -76,6 +77,17 @@ std::optional<std::size_t> tokenDiffering(const std::vector<std::u16string>& min
   return mine.size();
 }
 
+// The unit of `text` where its token `token` (from 0) opens, as tokensOf counts them.
+std::optional<std::size_t> tokenUnit(std::u16string_view text, std::size_t token) {
+  for (std::size_t open = text.find(u'~'); open != std::u16string_view::npos;) {
+    const std::size_t close = text.find(u'~', open + 1);
+    if (close == std::u16string_view::npos) break;
+    if (token-- == 0) return open;
+    open = text.find(u'~', close + 1);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::vector<std::u16string> tokensOf(std::u16string_view text) {
@@ -131,8 +143,10 @@ void compareWithReference(CheckedSource& translation, const CheckedSource& refer
     const std::vector<std::u16string> theirTokens = tokensOf(entry.text);
     if (const std::optional<std::size_t> differs = tokenDiffering(mineTokens, theirTokens)) {
       // At the first token the reference lacks; at the text when only a token is lost.
-      const std::size_t byte =
-          *differs < mine.tokenBytes.size() ? mine.tokenBytes[*differs] : mine.textByte;
+      const std::optional<std::size_t> unit = tokenUnit(mine.text, *differs);
+      const std::size_t byte = unit && translation.places
+                                   ? byteOfTextUnit(*translation.places, mine.textByte, *unit)
+                                   : mine.textByte;
       report(byte,
              tavrix::format("\"~\" tokens differ from the reference's (%s): %s here, %s there",
                             placeIn(reference, entry.textByte).c_str(),

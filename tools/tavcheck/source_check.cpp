@@ -18,6 +18,7 @@
 #include "mission_list_reader.h"
 #include "run_options.h"
 #include "source_reader.h"
+#include "text_places.h"
 #include "translation.h"
 
 namespace tavcheck {
@@ -74,17 +75,14 @@ std::string unicodeName(char16_t unit) {
   return name;
 }
 
-// The body's characters as the readers see them: bytes, or 16-bit units with the full-width "!"
-// to "}" (but the full-width "/") folded to ASCII.
+// The body's characters as the readers see them: bytes, or 16-bit units folded.
 class BodyCharacters {
  public:
   BodyCharacters(std::span<const std::uint8_t> body, bool wide) : body_(body), wide_(wide) {}
   std::size_t size() const { return wide_ ? body_.size() / 2 : body_.size(); }
   char16_t operator[](std::size_t index) const {
     if (!wide_) return body_[index];
-    const auto unit = static_cast<char16_t>(body_[2 * index] | (body_[2 * index + 1] << 8));
-    if (unit >= 0xFF01 && unit <= 0xFF5D && unit != 0xFF0F) return unit - 0xFEE0;
-    return unit;
+    return foldedUnit(static_cast<char16_t>(body_[2 * index] | (body_[2 * index + 1] << 8)));
   }
 
  private:
@@ -104,7 +102,7 @@ class SourceChecker : public tavrix::EntryListener {
     for (const tavrix::FontMapEntry& entry : map) inMap_[entry.byte - 0x80] = true;
   }
 
-  void check(std::vector<std::uint8_t> source);
+  void check(std::span<const std::uint8_t> source);
 
   void entryRead(std::string_view key, std::u16string_view text, const tavrix::ReaderPlace& place,
                  bool last) override;
@@ -130,12 +128,11 @@ class SourceChecker : public tavrix::EntryListener {
   std::size_t byteOf(std::size_t character) const { return byteAt(base_ + character); }
   std::size_t characterOf(std::size_t byte) const { return (byte - bodyStart_) / step_; }
 
-  std::optional<std::size_t> readList(std::vector<std::uint8_t>& source);
+  std::optional<std::size_t> readList(std::span<const std::uint8_t> source,
+                                      std::vector<std::uint8_t>& blanked);
   // The entry of a key whose "]" has been read: its key as written, split into name and mission.
   CheckedEntry entryOf(std::string_view key, const tavrix::ReaderPlace& place) const;
   void refuseEntry(const tavrix::ReaderPlace& place);
-  std::vector<std::size_t> tokenBytes(const tavrix::ReaderPlace& place) const;
-  std::size_t byteOfUnit(const CheckedEntry& entry, std::size_t unit) const;
   void blankName(std::vector<std::uint8_t>& source, std::size_t start) const;
   void readBody(std::span<const std::uint8_t> body);
   // Reports the stop of a read and answers where reading goes on, none at the end.
@@ -165,7 +162,7 @@ class SourceChecker : public tavrix::EntryListener {
   std::vector<std::string> capacityReported_;
 };
 
-void SourceChecker::check(std::vector<std::uint8_t> source) {
+void SourceChecker::check(std::span<const std::uint8_t> source) {
   const bool wide = checked_.wide;
   runOptions_.wideSource = wide;
   step_ = wide ? 2 : 1;
@@ -196,11 +193,12 @@ void SourceChecker::check(std::vector<std::uint8_t> source) {
     checked_.findings.back().severity = Severity::note;
   }
   try {
-    const std::optional<std::size_t> bodyStart = readList(source);
+    // The list is read from a copy where a name has to be blanked out; the body is the same.
+    std::vector<std::uint8_t> blanked;
+    const std::optional<std::size_t> bodyStart = readList(source, blanked);
     if (!bodyStart) return;
     bodyStart_ = std::min(*bodyStart, source.size());
-    const std::span<const std::uint8_t> whole(source);
-    readBody(whole.subspan(bodyStart_));
+    readBody(source.subspan(bodyStart_));
     checkEntries();
   } catch (const TooManyErrors&) {
     return;
@@ -224,7 +222,8 @@ void SourceChecker::blankName(std::vector<std::uint8_t>& source, std::size_t sta
   }
 }
 
-std::optional<std::size_t> SourceChecker::readList(std::vector<std::uint8_t>& source) {
+std::optional<std::size_t> SourceChecker::readList(std::span<const std::uint8_t> source,
+                                                   std::vector<std::uint8_t>& blanked) {
   // A list that stops tavrix is read again with the offending name blanked out, so that the
   // problems behind it and in the body are found too.
   const std::size_t listStart = checked_.wide ? 2 : 0;
@@ -281,7 +280,9 @@ std::optional<std::size_t> SourceChecker::readList(std::vector<std::uint8_t>& so
                               tavrix::kMissionNameMax),
                "list-name-long");
       }
-      blankName(source, name);
+      if (blanked.empty()) blanked.assign(source.begin(), source.end());
+      blankName(blanked, name);
+      source = blanked;
     }
   }
 }
@@ -506,7 +507,6 @@ void SourceChecker::entryRead(std::string_view key, std::u16string_view text,
   entry.text = text;
   if (text.empty()) entry.textByte = entry.keyByte;
   entry.fate = last ? EntryFate::last : text.empty() ? EntryFate::empty : EntryFate::filed;
-  if (text.find(u'~') != std::u16string_view::npos) entry.tokenBytes = tokenBytes(place);
   checked_.entries.push_back(std::move(entry));
   if (checked_.wide) reportNewMissingCharacters(place);
 }
@@ -531,51 +531,6 @@ void SourceChecker::refuseEntry(const tavrix::ReaderPlace& place) {
   CheckedEntry entry = entryOf(key, place);
   entry.fate = EntryFate::refused;
   checked_.entries.push_back(std::move(entry));
-}
-
-std::vector<std::size_t> SourceChecker::tokenBytes(const tavrix::ReaderPlace& place) const {
-  // Tokens pass the reader as they are written, so the k-th token of the text opens at the
-  // (2k+1)-th "~" of its source outside comments.
-  std::vector<std::size_t> bytes;
-  bool opening = true;
-  bool inComment = false;
-  for (std::size_t i = place.textStart; i < place.character; ++i) {
-    const char16_t c = (*body_)[base_ + i];
-    if (inComment) {
-      inComment = c != u'}';
-    } else if (c == u'{') {
-      inComment = true;
-    } else if (c == u'~') {
-      if (opening) bytes.push_back(byteOf(i));
-      opening = !opening;
-    }
-  }
-  return bytes;
-}
-
-std::size_t SourceChecker::byteOfUnit(const CheckedEntry& entry, std::size_t unit) const {
-  // The reader drops comments, trims the text and makes each run of white space one blank, so
-  // the text is read again from its first character, unit by unit.
-  std::size_t units = 0;
-  bool blank = false;
-  bool inComment = false;
-  for (std::size_t i = characterOf(entry.textByte); i < body_->size(); ++i) {
-    const char16_t c = (*body_)[i];
-    if (inComment) {
-      inComment = c != u'}';
-    } else if (c == u'{') {
-      inComment = true;
-    } else if (isWhiteSpace(c)) {
-      blank = true;
-    } else if (c == u'[') {
-      break;
-    } else {
-      if (blank && ++units > unit) return byteAt(i);  // the blank stands before this character
-      blank = false;
-      if (units++ == unit) return byteAt(i);
-    }
-  }
-  return entry.textByte;
 }
 
 void SourceChecker::reportNewMissingCharacters(const tavrix::ReaderPlace& place) {
@@ -723,7 +678,8 @@ void SourceChecker::checkEntries() {
       const auto wide =
           std::find_if(entry.text.begin(), entry.text.end(), [](char16_t u) { return u > 0xFF; });
       if (wide == entry.text.end()) continue;
-      report(byteOfUnit(entry, static_cast<std::size_t>(wide - entry.text.begin())),
+      report(byteOfTextUnit(*checked_.places, entry.textByte,
+                            static_cast<std::size_t>(wide - entry.text.begin())),
              tavrix::format("font code %u does not fit in 1-byte text units: compile with "
                             "-bytes 2",
                             static_cast<unsigned>(*wide)),
@@ -742,7 +698,6 @@ Finding CheckedSource::findingAt(std::size_t byte, std::string message, std::str
     const LineColumn place = places->at(byte);
     finding.line = place.line;
     finding.column = place.column;
-    finding.excerpt = excerptOf(*places, place, codePage);
   }
   finding.severity = defaultSeverity(code);
   finding.message = std::move(message);
@@ -759,14 +714,14 @@ CheckedSource checkSource(const std::string& path, const CheckOptions& options) 
   std::vector<std::uint8_t> source(text->begin(), text->end());
   text.reset();
   checked.wide = source.size() >= 2 && source[0] == 0xFF && source[1] == 0xFE;
-  checked.places.emplace(source, checked.wide);
+  checked.places.emplace(std::move(source), checked.wide);
   checked.codePage = options.russian ? CodePage::windows1251 : CodePage::windows1252;
-  if (source.empty()) {
+  if (checked.places->bytes().empty()) {
     checked.findings.push_back(checked.findingAt(0, "the file is empty", numberedCode(4)));
     return checked;
   }
   SourceChecker checker(checked, options);
-  checker.check(std::move(source));
+  checker.check(checked.places->bytes());
   return checked;
 }
 
@@ -779,9 +734,7 @@ std::optional<Finding> checkMetrics(const std::string& path) {
   }
   const tavrix::MetricsFile parsed = tavrix::parseMetrics(*text);
   if (parsed.fault == tavrix::MetricsFault::none) return std::nullopt;
-  const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text->data()),
-                                            text->size());
-  metrics.places.emplace(bytes, false);
+  metrics.places.emplace(std::vector<std::uint8_t>(text->begin(), text->end()), false);
 
   // The word at fault, found again by reading the words as tavrix does.
   std::size_t position = 0;
@@ -816,31 +769,37 @@ std::optional<Finding> checkMetrics(const std::string& path) {
     }
     ++index;
   }
-  switch (parsed.fault) {
-    case tavrix::MetricsFault::noMagic:
-      return metrics.findingAt(faultAt, "a metrics file begins with the word METRICS1",
-                               numberedCode(74));
-    case tavrix::MetricsFault::notFive:
-      return metrics.findingAt(faultAt, "the third word of a metrics file is 5", numberedCode(75));
-    case tavrix::MetricsFault::notANumber:
-      return metrics.findingAt(faultAt,
-                               faultAt == text->size()
-                                   ? "the metrics file ends inside a record of five numbers"
-                                   : "a record of the metrics file holds something else than a "
-                                     "number",
-                               numberedCode(76));
-    case tavrix::MetricsFault::wordTooLong:
-      return metrics.findingAt(
-          faultAt,
-          tavrix::format("a word of the metrics file is longer than %zu characters",
-                         tavrix::kMetricsWordMax),
-          "metrics-word");
-    default:
-      return metrics.findingAt(
-          faultAt,
-          tavrix::format("the metrics file has more than %zu records", tavrix::kMetricsRecords),
-          "metrics-full");
-  }
+  // The file's places end here, so its one finding takes its line and caret along.
+  Finding fault = [&] {
+    switch (parsed.fault) {
+      case tavrix::MetricsFault::noMagic:
+        return metrics.findingAt(faultAt, "a metrics file begins with the word METRICS1",
+                                 numberedCode(74));
+      case tavrix::MetricsFault::notFive:
+        return metrics.findingAt(faultAt, "the third word of a metrics file is 5",
+                                 numberedCode(75));
+      case tavrix::MetricsFault::notANumber:
+        return metrics.findingAt(faultAt,
+                                 faultAt == text->size()
+                                     ? "the metrics file ends inside a record of five numbers"
+                                     : "a record of the metrics file holds something else than a "
+                                       "number",
+                                 numberedCode(76));
+      case tavrix::MetricsFault::wordTooLong:
+        return metrics.findingAt(
+            faultAt,
+            tavrix::format("a word of the metrics file is longer than %zu characters",
+                           tavrix::kMetricsWordMax),
+            "metrics-word");
+      default:
+        return metrics.findingAt(
+            faultAt,
+            tavrix::format("the metrics file has more than %zu records", tavrix::kMetricsRecords),
+            "metrics-full");
+    }
+  }();
+  fault.excerpt = excerptOf(*metrics.places, {fault.line, fault.column}, metrics.codePage);
+  return fault;
 }
 
 }  // namespace tavcheck

@@ -34,13 +34,12 @@ enum class EntryFate {
 };
 
 struct CheckedEntry {
-  std::string key;                      // as written, with any ":" and mission name
-  std::string name;                     // as filed: before the ":", up to a zero byte
-  std::string mission;                  // behind the ":"; empty for the main block
-  std::u16string text;                  // as compiled: font codes, "~" tokens unchanged
-  std::size_t keyByte = 0;              // where the key's first character starts
-  std::size_t textByte = 0;             // where the text's first character starts
-  std::vector<std::size_t> tokenBytes;  // where each "~" token of the text opens
+  std::string key;           // as written, with any ":" and mission name
+  std::string name;          // as filed: before the ":", up to a zero byte
+  std::string mission;       // behind the ":"; empty for the main block
+  std::u16string text;       // as compiled: font codes, "~" tokens unchanged
+  std::size_t keyByte = 0;   // where the key's first character starts
+  std::size_t textByte = 0;  // where the text's first character starts
   EntryFate fate = EntryFate::filed;
 };
 
@@ -51,9 +50,9 @@ struct CheckedMission {
 
 struct CheckedSource {
   std::string path;
-  bool readable = false;  // false: the file could not be opened or read
-  bool wide = false;      // read as UTF-16LE
-  std::optional<SourcePlaces> places;
+  bool readable = false;                      // false: the file could not be opened or read
+  bool wide = false;                          // read as UTF-16LE
+  std::optional<SourcePlaces> places;         // with the source's bytes, as read from the file
   CodePage codePage = CodePage::windows1252;  // of an 8-bit source's lines, as findings show them
   std::vector<CheckedEntry> entries;          // in source order
   std::vector<CheckedMission> missions;

@@ -1,16 +1,17 @@
 #include "source_places.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tavcheck {
 
-SourcePlaces::SourcePlaces(std::span<const std::uint8_t> source, bool wide)
-    : wide_(wide), bytes_(source.begin(), source.end()) {
+SourcePlaces::SourcePlaces(std::vector<std::uint8_t> source, bool wide)
+    : wide_(wide), bytes_(std::move(source)) {
   const std::size_t step = wide ? 2 : 1;
-  const std::size_t first = wide ? std::min<std::size_t>(2, source.size()) : 0;
+  const std::size_t first = wide ? std::min<std::size_t>(2, bytes_.size()) : 0;
   lineStarts_.push_back(first);
-  for (std::size_t i = first; i + step <= source.size(); i += step) {
-    const bool lineFeed = source[i] == '\n' && (!wide || source[i + 1] == 0);
+  for (std::size_t i = first; i + step <= bytes_.size(); i += step) {
+    const bool lineFeed = bytes_[i] == '\n' && (!wide || bytes_[i + 1] == 0);
     if (lineFeed) lineStarts_.push_back(i + step);
   }
 }

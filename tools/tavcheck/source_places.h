@@ -18,12 +18,13 @@ struct LineColumn {
 class SourcePlaces {
  public:
   // `wide`: 16-bit little-endian units behind a two-byte mark, which takes no column.
-  SourcePlaces(std::span<const std::uint8_t> source, bool wide);
+  SourcePlaces(std::vector<std::uint8_t> source, bool wide);
 
   // Lines end at a line feed; columns count characters (units of a 16-bit source) from 1.
   LineColumn at(std::size_t byte) const;
 
   bool wide() const { return wide_; }
+  std::span<const std::uint8_t> bytes() const { return bytes_; }
   std::size_t lineCount() const { return lineStarts_.size(); }
   // The bytes of line `line` (from 1), without its line feed and a carriage return before it;
   // empty for a line the source does not have.

@@ -42,7 +42,8 @@ class Run {
   }
   // Gives the findings the severities the command line asks for, prints them in the text form
   // and keeps them for the others; adds their errors and warnings to `errors` and `warnings`.
-  void emit(std::vector<Finding> findings, std::size_t& errors, std::size_t& warnings) {
+  void emit(std::vector<Finding> findings, const CheckedSource* source, std::size_t& errors,
+            std::size_t& warnings) {
     settings_.severities.apply(findings);
     std::size_t newErrors = 0;
     std::size_t newWarnings = 0;
@@ -54,15 +55,20 @@ class Run {
     for (Finding& finding : findings) {
       if (text()) {
         out_ << formatFinding(finding) << "\n";
-        if (settings_.carets) out_ << finding.excerpt;
+        if (settings_.carets) out_ << excerptFor(finding, source);
       }
       summary_.findings.push_back(std::move(finding));
     }
   }
-  void emit(std::vector<Finding> findings) {
+  void emit(std::vector<Finding> findings, const CheckedSource* source) {
     std::size_t errors = 0;
     std::size_t warnings = 0;
-    emit(std::move(findings), errors, warnings);
+    emit(std::move(findings), source, errors, warnings);
+  }
+  // Worked out as the finding is printed, so that the lines of many findings are never held.
+  static std::string excerptFor(const Finding& finding, const CheckedSource* source) {
+    if (!finding.excerpt.empty() || source == nullptr || !source->places) return finding.excerpt;
+    return excerptOf(*source->places, {finding.line, finding.column}, source->codePage);
   }
   bool text() const { return settings_.format == OutputFormat::text; }
   void showProgress(std::size_t index, const std::string& path) {
@@ -88,7 +94,7 @@ int Run::run() {
       if (fault->code == numberedCode(73)) {
         unreadable(*options.metricsPath);
       } else {
-        emit({std::move(*fault)});
+        emit({std::move(*fault)}, nullptr);
       }
       options.metricsPath.reset();  // the sources are checked without the font
     }
@@ -117,7 +123,7 @@ int Run::run() {
           if (finding.severity == Severity::error) errors.push_back(std::move(finding));
         }
         sortByPlace(errors);
-        emit(std::move(errors));
+        emit(std::move(errors), &*reference);
       }
     }
   }
@@ -141,7 +147,7 @@ int Run::run() {
     summary.wide = checked.wide;
     summary.statistics = statisticsOf(checked, reference && !isReference ? &*reference : nullptr);
     endProgress();
-    emit(std::move(checked.findings), summary.errors, summary.warnings);
+    emit(std::move(checked.findings), &checked, summary.errors, summary.warnings);
     if (text()) out_ << formatStatistics(path, summary.statistics) << "\n";
     summary_.sources.push_back(std::move(summary));
   }

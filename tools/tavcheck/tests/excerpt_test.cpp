@@ -14,9 +14,8 @@ namespace {
 
 std::string excerpt(const std::string& source, bool wide, std::size_t line, std::size_t column,
                     CodePage page = CodePage::windows1252) {
-  const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(source.data()),
-                                            source.size());
-  return excerptOf(SourcePlaces(bytes, wide), {line, column}, page);
+  return excerptOf(SourcePlaces(std::vector<std::uint8_t>(source.begin(), source.end()), wide),
+                   {line, column}, page);
 }
 
 TEST(ExcerptTest, TheCaretStandsUnderTheColumn) {
