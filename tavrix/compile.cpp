@@ -7,6 +7,7 @@
 
 #include "chunked_reader.h"
 #include "command_line.h"
+#include "info_request.h"
 #include "mission_list_reader.h"
 #include "output_file.h"
 #include "side_reports.h"
@@ -93,6 +94,17 @@ void Compile::convertSource() {
 }
 
 int runTavrix(std::span<const std::string> words, std::ostream& console) {
+  // Answered before the log is opened or any word is read as a file name.
+  switch (infoRequest(words)) {
+    case InfoRequest::help:
+      console << helpText() << std::flush;
+      return kExitSuccess;
+    case InfoRequest::version:
+      console << versionLine("tavrix") << std::flush;
+      return kExitSuccess;
+    case InfoRequest::none:
+      break;
+  }
   try {
     Compile compile(console);
     return compile.run(words);
