@@ -70,6 +70,10 @@ bool cutAtPosition(std::FILE* stream);
 // Reads `size` bytes at `offset` of the file; false on a failure or a short read.
 bool readAt(int descriptor, std::uint8_t* to, std::size_t size, std::uint64_t offset);
 
+// The whole of a small file (one of the system's, as a rule, whose size is not known before it
+// is read); none when it can't be read or holds more than `most` bytes.
+std::optional<std::string> readSmallFile(const std::string& path, std::size_t most);
+
 // What a name stands for, following links.
 struct FileFacts {
   bool exists = false;
