@@ -18,9 +18,6 @@ namespace {
 
 // Keys in the "Last Key Recognised" line are cut to this many characters.
 constexpr std::size_t kReportedKeyMax = 80;
-// No source comes near this; a larger size (a folder reports one on some file systems) is refused
-// as out of memory without asking for it.
-constexpr long kLargestInput = 1L << 30;
 
 // The table also holds messages of the other tools of the family; tavrix raises only some.
 constexpr std::string_view kErrorTable[] = {
@@ -294,7 +291,7 @@ std::vector<std::uint8_t> Diagnostics::readWholeFile(const std::string& path) {
   if (end < 0) raiseError(6);
   if (std::fseek(file.get(), start, SEEK_SET) != 0) raiseError(7);
 
-  if (end - start > kLargestInput) raiseError(8);
+  if (static_cast<unsigned long>(end - start) > kLargestInput) raiseError(8);
   const auto size = static_cast<std::size_t>(end - start);
   const std::size_t pieces = threadsFor(size, kPieceBytes, kMostPieces);
   auto pieceStart = [&](std::size_t k) { return k * (size / pieces) + std::min(k, size % pieces); };

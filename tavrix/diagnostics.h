@@ -15,6 +15,11 @@
 
 namespace tavrix {
 
+// The largest file a run reads: no source comes near it, and a larger size (a folder reports one
+// on some file systems) is refused as out of memory without asking for it. Positions inside a
+// source fit in 32 bits.
+inline constexpr std::size_t kLargestInput = std::size_t{1} << 30;
+
 inline constexpr int kExitSuccess = 0;
 inline constexpr int kExitStop = 255;
 
