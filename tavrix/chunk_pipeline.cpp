@@ -47,6 +47,7 @@ bool ChunkPipeline::run(const Stages& stages) {
   const bool counted = shape_.countingParts > 0 && countingThreads_ == shape_.countingParts;
   for (std::size_t k = 0; k < shape_.chunks; ++k) {
     awaitRead(stages, k);
+    if (!stages.check(k)) return false;
     awaitCounts(k);
     if (countFailed_) return false;
     if (!stages.file(k, counted)) return false;

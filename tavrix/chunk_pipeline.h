@@ -7,7 +7,8 @@
 //                   been filed (the first `ahead` chunks may be read at once)
 //   count(part, k)  once for each counting part, on that part's thread, after read(k); each part
 //                   takes the chunks in order
-//   file(k)         on the calling thread, in chunk order, after read(k) and every count(part, k)
+//   check(k)        on the calling thread, in chunk order, after read(k), while chunk k is counted
+//   file(k)         on the calling thread, after check(k) and every count(part, k)
 //
 // What makes the sharing safe, each point held by the stages' callers:
 //   - read(k) writes chunk k's own result and, in the source buffer, only chunk k's own stretch:
@@ -17,15 +18,16 @@
 //   - count(part, k) writes only the repeats of chunk k's entries whose hash belongs to its part,
 //     and no two parts take the same hash; it reads chunk k's keys, which nothing writes between
 //     read(k) and file(k).
-//   - file(k) alone touches the blocks, the translator's lists and the diagnostics. It may hand
-//     the room of chunk k's lists on to chunk k + ahead: that chunk is not read until file(k)
-//     has returned, and every count of chunk k is done by then.
+//   - check(k) and file(k) alone touch the blocks, the translator's lists and the diagnostics;
+//     check(k) reads of chunk k only what its counts do not write. file(k) may hand the room of
+//     chunk k's lists on to chunk k + ahead: that chunk is not read until file(k) has returned,
+//     and every count of chunk k is done by then.
 //   - Each stage's writes are seen by the next: a chunk is marked read, counted and let be read
 //     with a release, and waited for with an acquire.
 //
-// When the filing gives up or stops (a stage answers false, or file throws), the chunks not yet
-// read are marked read without being read, so that every thread comes to its end, and run
-// returns (or passes the exception on) once every thread has been joined.
+// When the filing gives up or stops (a stage answers false, or check or file throws), the chunks
+// not yet read are marked read without being read, so that every thread comes to its end, and
+// run returns (or passes the exception on) once every thread has been joined.
 #pragma once
 
 #include <atomic>
@@ -43,11 +45,13 @@ class ChunkPipeline {
     std::size_t ahead = 1;    // chunks that may be read and not yet filed
     std::size_t countingParts = 0;
   };
-  // Stages must not throw, but for file, whose exception ends the run.
+  // Stages must not throw, but for check and file, whose exception ends the run.
   struct Stages {
     std::function<void(std::size_t chunk)> read;
     // False where it could not count (no memory): the filing gives up before the chunk.
     std::function<bool(std::size_t part, std::size_t chunk)> count;
+    // False: the filing gives up.
+    std::function<bool(std::size_t chunk)> check;
     // `counted`: every part has had a thread of its own, and the chunk's repeats are counted.
     // False: the filing gives up.
     std::function<bool(std::size_t chunk, bool counted)> file;

@@ -106,6 +106,13 @@ struct ChunkEncoding<2> {
   static ChunkGlyphs translation(const Translator& translator) { return ChunkGlyphs(translator); }
 };
 
+// A part's counter, on a cache line of its own: the counting threads write into theirs side by
+// side.
+struct alignas(64) PartCounter {
+  PartCounter(std::size_t part, std::size_t parts) : counter(part, parts) {}
+  RepeatCounter counter;
+};
+
 // Threads that count the repeats beside a read on this many threads.
 std::size_t countingParts(std::size_t threads) {
   if (threads >= 4) return 2;
@@ -156,6 +163,7 @@ class ChunkedRead {
     const bool filed = pipeline_.run(ChunkPipeline::Stages{
         [this](std::size_t k) { read(k); },
         [this](std::size_t part, std::size_t k) { return count(part, k); },
+        [this](std::size_t k) { return check(k); },
         [this](std::size_t k, bool counted) { return file(k, counted); },
     });
     if (!filed) {
@@ -201,7 +209,7 @@ class ChunkedRead {
   // them counted.
   bool count(std::size_t part, std::size_t k) {
     ChunkResult& result = results_[k];
-    RepeatCounter& counter = counters_[part];
+    RepeatCounter& counter = counters_[part].counter;
     try {
       // The first chunk tells about how many names the body holds; a table holds at most
       // kAllKeys.
@@ -217,12 +225,13 @@ class ChunkedRead {
     }
   }
 
-  // Files chunk k once it is read and all before it are filed. Between chunks the reading must
-  // stand where a chunk starts: outside a comment, a key and a token; the last chunk ends as
-  // the body does, without anything the end checks stop at.
-  bool file(std::size_t k, bool counted) {
-    if (k == 0 && !counted) blocks_.expectKeys(starts_.back() / kEntryCharacters);
-    ChunkResult& result = results_[k];
+  // Whether chunk k ends where the body may go on in the next chunk, and read without anything
+  // to say. Between chunks the reading must stand where a chunk starts: outside a comment, a key
+  // and a token; the last chunk ends as the body does, without anything the end checks stop at.
+  // The 16-bit lists take the chunk's characters here, in the order of their first lookup in the
+  // body, unless they would fill up, where the run may stop.
+  bool check(std::size_t k) {
+    const ChunkResult& result = results_[k];
     const State state = result.end.state;
     if (result.stopped || result.tilde.inside) return false;
     if (k + 1 < chunks_ ? !settlesBetweenChunks(state)
@@ -230,8 +239,6 @@ class ChunkedRead {
       return false;
     }
     if constexpr (kUnitBytes == 2) {
-      // The lists take the characters in the order of their first lookup in the body, unless
-      // they would fill up, where the run may stop.
       for (const char16_t c : result.firstLookedUp) {
         if (!lookedUp_[c]) ++distinct_;
         lookedUp_[c] = true;
@@ -239,6 +246,13 @@ class ChunkedRead {
       if (!translator_.listsHaveRoomFor(distinct_)) return false;
       for (const char16_t c : result.firstLookedUp) translator_.lookupJapanese(c);
     }
+    return true;
+  }
+
+  // Files chunk k, once it is checked and counted and all before it are filed.
+  bool file(std::size_t k, bool counted) {
+    if (k == 0 && !counted) blocks_.expectKeys(starts_.back() / kEntryCharacters);
+    ChunkResult& result = results_[k];
     try {
       fileEntries(result, counted);
     } catch (const HeldOutputFull&) {
@@ -282,8 +296,8 @@ class ChunkedRead {
   const std::size_t ahead_;
   const std::size_t parts_;
   std::vector<ChunkResult> results_;
-  std::vector<RepeatCounter> counters_;  // one for each part, used on its thread only
-  std::vector<bool> lookedUp_;           // 16-bit: the characters the filed chunks looked up
+  std::vector<PartCounter> counters_;  // one for each part, used on its thread only
+  std::vector<bool> lookedUp_;         // 16-bit: the characters the filed chunks looked up
   std::size_t distinct_ = 0;
   ChunkPipeline pipeline_;
 };

@@ -1,7 +1,8 @@
 // The pipeline's order, for shapes from one thread to more threads than chunks: every chunk is
-// read once, counted by every part after it is read, and filed in order after its counts; no
-// chunk is read more than `ahead` chunks before the filing; and a filing that gives up, a count
-// that fails and a filing that throws all end with every thread joined.
+// read once, counted by every part after it is read, checked in order after its read, and filed
+// in order after its check and its counts; no chunk is read more than `ahead` chunks before the
+// filing; and a filing that gives up, a check or a count that fails and a filing that throws all
+// end with every thread joined.
 #include "chunk_pipeline.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +25,8 @@ struct Record {
   std::vector<std::atomic<int>> counts;
   std::vector<std::atomic<bool>> filed;
   std::atomic<int> outOfOrder = 0;
-  std::size_t nextToFile = 0;  // the filing thread's own
+  std::size_t nextToCheck = 0;  // the filing thread's own
+  std::size_t nextToFile = 0;
 };
 
 ChunkPipeline::Stages recordingStages(Record& record, const ChunkPipeline::Shape& shape) {
@@ -39,8 +41,12 @@ ChunkPipeline::Stages recordingStages(Record& record, const ChunkPipeline::Shape
         ++record.counts[k];
         return true;
       },
+      [&record](std::size_t k) {
+        if (k != record.nextToCheck++ || !record.readDone[k]) ++record.outOfOrder;
+        return true;
+      },
       [&record, shape](std::size_t k, bool counted) {
-        if (k != record.nextToFile++ || !record.readDone[k]) ++record.outOfOrder;
+        if (k != record.nextToFile++ || k + 1 != record.nextToCheck) ++record.outOfOrder;
         if (counted && record.counts[k] != static_cast<int>(shape.countingParts)) {
           ++record.outOfOrder;
         }
@@ -75,8 +81,9 @@ TEST(ChunkPipeline, ReadsCountsAndFilesEveryChunkInItsOrder) {
 
 TEST(ChunkPipeline, EndsWithEveryThreadWhereTheFilingGivesUpOrStops) {
   const ChunkPipeline::Shape shape{40, 8, 8, 2};
-  enum class Ending { gaveUp, countFailed, thrown };
-  for (const Ending ending : {Ending::gaveUp, Ending::countFailed, Ending::thrown}) {
+  enum class Ending { gaveUp, checkFailed, countFailed, thrown };
+  for (const Ending ending :
+       {Ending::gaveUp, Ending::checkFailed, Ending::countFailed, Ending::thrown}) {
     for (const std::size_t at : {std::size_t{0}, std::size_t{5}, std::size_t{39}}) {
       SCOPED_TRACE(testing::Message() << "ending " << static_cast<int>(ending) << " at " << at);
       Record record(shape.chunks);
@@ -89,6 +96,11 @@ TEST(ChunkPipeline, EndsWithEveryThreadWhereTheFilingGivesUpOrStops) {
         if (k == at && ending == Ending::gaveUp) return false;
         if (k == at && ending == Ending::thrown) throw std::runtime_error("stop");
         return file(k, counted);
+      };
+      auto check = stages.check;
+      stages.check = [&, check](std::size_t k) {
+        if (k == at && ending == Ending::checkFailed) return false;
+        return check(k);
       };
       auto count = stages.count;
       stages.count = [&, count](std::size_t part, std::size_t k) {
