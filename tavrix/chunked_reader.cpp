@@ -146,6 +146,7 @@ class ChunkedRead {
         parts_(countingParts(plan.threads)),
         results_(chunks_),
         pipeline_({chunks_, plan.threads, ahead_, parts_}) {
+    counters_.reserve(parts_);
     for (std::size_t part = 0; part < parts_; ++part) counters_.emplace_back(part, parts_);
     // The lists of the chunks read ahead take their room here; a filed chunk hands its room on
     // to the chunk it lets be read, so that the pages its lists were written to serve again.
