@@ -10,6 +10,7 @@
 #include "info_request.h"
 #include "mission_list_reader.h"
 #include "output_file.h"
+#include "processors.h"
 #include "side_reports.h"
 
 namespace tavrix {
@@ -54,7 +55,8 @@ void Compile::readSource() {
   // The source's bytes become the buffer that the texts are kept in until the output is written.
   // A large body is read on several threads; where a chunk meets what would stop the run or be
   // reported, the source is read again, and read on one thread, which says it as it always has.
-  if (const ChunkedReader::Plan plan = ChunkedReader::planFor(source.size() - bodyStart);
+  if (const ChunkedReader::Plan plan =
+          ChunkedReader::planFor(source.size() - bodyStart, usableProcessors());
       plan.chunks > 1) {
     TextBuffer& buffer = blocks_.adoptBuffer(std::move(source), wide ? 2 : 1);
     ChunkedReader chunked(diagnostics_, blocks_, translator_, tilde_);
