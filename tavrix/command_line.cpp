@@ -111,8 +111,9 @@ class CommandLineReader {
     std::vector<std::string> paths;
     paths.reserve(static_cast<std::size_t>(*count));
     for (int i = 0; i < *count; ++i) paths.push_back(fileName());
-    mergeSources(kMergedSourcePath, paths.front(), std::span<std::string>(paths).subspan(1),
-                 options_.wideSource, diagnostics_, blocks_);
+    options_.mergedSource =
+        mergeSources(kMergedSourcePath, paths.front(), std::span<std::string>(paths).subspan(1),
+                     options_.wideSource, diagnostics_, blocks_);
     options_.inputName = paths.front();  // lower-cased by the merge
     options_.sourcePath = kMergedSourcePath;
   }

@@ -44,7 +44,12 @@ int Compile::run(std::span<const std::string> words) {
 void Compile::readSource() {
   const bool wide = options_.wideSource;
   auto readWithList = [&](std::vector<std::uint8_t>& source) {
-    source = diagnostics_.readWholeFile(options_.sourcePath);
+    if (options_.mergedSource) {
+      if (options_.mergedSource->size() > kLargestInput) diagnostics_.raiseError(8);
+      source = *options_.mergedSource;
+    } else {
+      source = diagnostics_.readWholeFile(options_.sourcePath);
+    }
     blocks_.missions().clear();
     const std::size_t bodyStart = readMissionList(source, wide, diagnostics_, blocks_);
     checkSecondList(source, bodyStart, wide, diagnostics_);

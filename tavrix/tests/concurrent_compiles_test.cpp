@@ -215,5 +215,61 @@ TEST(ConcurrentCompiles, EveryReportIsOneLanguagesOwnAndEveryLogLineWhole) {
   }
 }
 
+// A source of 2000 keys, so that a merged file takes many writes.
+std::string manyKeys(const std::string& prefix, char letter) {
+  std::string source;
+  for (int k = 0; k < 2000; ++k) {
+    source += "[" + prefix + std::to_string(k) + "] " + std::string(20, letter) + "\n";
+  }
+  return source + "[END]\n";
+}
+
+// Two merges started together in one folder both write "temptxt.txt"; each still compiles the
+// sources it was given, not the merged file that the other put in that place.
+TEST(ConcurrentCompiles, MergesInOneFolderEachCompileTheirOwnSources) {
+  const std::map<std::string, std::string> sources = {
+      {"alpha.txt", "[ALPHA_ONE] first of alpha\n"},
+      {"beta.txt", manyKeys("BETA", 'b')},
+      {"gamma.txt", "[GAMMA_ONE] first of gamma\n[GAMMA_TWO] second\n"},
+      {"delta.txt", manyKeys("DELTA", 'd')},
+  };
+  // The output of a merge is named after its first source.
+  const std::vector<Language> merges = {{"beta.txt", {"-m", "2", "alpha.txt"}, ""},
+                                        {"delta.txt", {"-m", "2", "gamma.txt"}, ""}};
+  const std::string outputs[2] = {"alpha.wlt", "gamma.wlt"};
+  auto writeAll = [&](const fs::path& folder) {
+    fs::create_directories(folder);
+    for (const auto& [name, text] : sources) std::ofstream(folder / name, std::ios::binary) << text;
+  };
+  ScratchFolder scratch;
+  const fs::path root = scratch.path("");
+  std::string own[2];
+  for (std::size_t i = 0; i < 2; ++i) {
+    const fs::path alone = root / ("alone" + std::to_string(i));
+    writeAll(alone);
+    const std::vector<pid_t> merge = startTogether(alone, {merges[i]});
+    ASSERT_EQ(merge.size(), 1u);
+    ASSERT_EQ(exitStatus(merge.front()), 0);
+    own[i] = readFile(alone / outputs[i]);
+    ASSERT_FALSE(own[i].empty());
+  }
+  const fs::path shared = root / "shared";
+  writeAll(shared);
+  for (int round = 1; round <= kRounds; ++round) {
+    SCOPED_TRACE(testing::Message() << "round " << round);
+    std::vector<Language> compiles;
+    for (int k = 0; k < kCompilesOfEach; ++k)
+      compiles.insert(compiles.end(), {merges[0], merges[1]});
+    const std::vector<pid_t> children = startTogether(shared, compiles);
+    EXPECT_EQ(children.size(), compiles.size());
+    for (const pid_t child : children) EXPECT_EQ(exitStatus(child), 0);
+    for (std::size_t i = 0; i < 2; ++i) {
+      EXPECT_TRUE(readFile(shared / outputs[i]) == own[i])
+          << outputs[i] << " holds what another merge wrote";
+    }
+    if (testing::Test::HasFailure()) break;
+  }
+}
+
 }  // namespace
 }  // namespace tavrix
