@@ -45,6 +45,18 @@ inline std::optional<Bounds> find(const Module& module, const std::string& name)
   return b;
 }
 
+// Whether a press at (x, y) reaches the control or text named `name` (see sdkui_press_reaches):
+// SDKUI_OK, SDKUI_E_NOT_FOUND, or SDKUI_E_STATE with `takenBy` naming the control that takes it
+// (empty when the point lies outside the window or that control has no name).
+inline int pressReaches(const Module& module, const std::string& name, double x, double y,
+                        std::string& takenBy) {
+  char buffer[256] = {};
+  const int status =
+      sdkui_press_reaches(module.handle(), name.c_str(), x, y, buffer, sizeof buffer);
+  takenBy = buffer;
+  return status;
+}
+
 // The accessibility tree of the frame, one line per node in reading order (see
 // sdkui_accessibility_tree); nullopt when it cannot be read.
 inline std::optional<std::string> accessibilityTree(const Module& module) {
@@ -68,6 +80,12 @@ inline std::optional<std::string> accessibilityTree(const Module& module) {
 // Activates the topmost visible node with this accessible name as a screen reader would.
 inline int activate(const Module& module, const std::string& name) {
   return sdkui_activate(module.handle(), name.c_str());
+}
+
+// The time, in milliseconds of the host's clock, that the input which follows carries; a
+// negative one returns to the module's own clock (see sdkui_set_input_time).
+inline int setInputTime(const Module& module, int64_t ms) {
+  return sdkui_set_input_time(module.handle(), ms);
 }
 
 }  // namespace sdkui::host
