@@ -2,14 +2,12 @@
 // prints the transcript of the run.
 #include <QGuiApplication>
 #include <QStyleHints>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "animation_clock.h"
@@ -61,7 +59,12 @@ int play(const preview::CommandLine& line) {
   options.windowed = !line.shots && hasDisplay();
   // The toolkit reads the platform when the module creates its application object, so this
   // must come first; a platform the user chose stays.
-  if (!options.windowed) setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  if (!options.windowed) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // A frame asked for is drawn at once rather than after the platform's few milliseconds of
+    // idle time, so that a headless run waits for nothing but its work.
+    setenv("QT_QPA_UPDATE_IDLE_TIME", "0", 0);
+  }
 
   preview::RuntimeFolder runtimeFolder;
   // The host owns the toolkit's application object, as a desktop program does, so that it goes
@@ -72,19 +75,16 @@ int play(const preview::CommandLine& line) {
   QGuiApplication application(argc, argv);
 
   // A headless run follows the scenario's time instead of the wall clock: a wait moves the
-  // animations on by exactly its milliseconds, so every run draws the same pictures.
+  // animations on by exactly its milliseconds, without sleeping, and the input events carry the
+  // same time, so a drag keeps its speed and every run draws the same pictures.
   std::optional<preview::AnimationClock> clock;
   if (!options.windowed) {
     clock.emplace();
     // A text field's cursor blinks by the wall clock; a steady one draws the same in every run.
     QGuiApplication::styleHints()->setCursorFlashTime(0);
+    options.scenarioTime = true;
     options.nowMs = [&clock] { return clock->nowMs(); };
-    // The host still sleeps as long, so that the pointer's own timestamps, which tell a flick
-    // from a slow drag, keep the speed the scenario gives.
-    options.sleepMs = [&clock](int64_t ms) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-      clock->advanceBy(ms);
-    };
+    options.sleepMs = [&clock](int64_t ms) { clock->advanceBy(ms); };
   }
 
   preview::Transcript transcript(std::cout);

@@ -76,6 +76,8 @@ int SdkuiModule::send(std::span<const uint8_t> call, ReplyHandler onReply) {
   return module_->sendBytes(call, std::move(onReply));
 }
 
+int SdkuiModule::setInputTime(int64_t ms) { return sdkui::host::setInputTime(*module_, ms); }
+
 int SdkuiModule::pointer(PointerPhase phase, double x, double y) {
   return module_->pointer(phase, x, y);
 }
@@ -91,6 +93,12 @@ int SdkuiModule::grabPng(const std::string& path) { return sdkui::host::grabPng(
 std::optional<Bounds> SdkuiModule::find(const std::string& name) {
   return sdkui::host::find(*module_, name);
 }
+
+int SdkuiModule::pressReaches(const std::string& name, double x, double y, std::string& takenBy) {
+  return sdkui::host::pressReaches(*module_, name, x, y, takenBy);
+}
+
+int SdkuiModule::waitPictures(int maxMs) { return sdkui::host::waitPictures(*module_, maxMs); }
 
 std::optional<std::vector<std::string>> SdkuiModule::accessibilityTree() {
   const std::optional<std::string> tree = sdkui::host::accessibilityTree(*module_);

@@ -5,6 +5,7 @@
 //   log: LINE           a log line of the module
 //   shot: FILE          a picture written
 //   a11y: ROLE "NAME" [STATES]  a node of the accessibility tree, in reading order
+//   skip: WHERE: WHAT   a step that does nothing in this run (a shot without a shots folder)
 //   fail: WHERE: WHAT   an expectation that did not hold, or a step the module refused
 //   watch: WHAT         what a watching preview does: a playing starts, a file changed, the
 //                       scenario cannot be played
@@ -39,6 +40,9 @@ class Transcript {
   void log(std::string_view text) { line("log: " + std::string(text)); }
   void shot(const std::string& file) { line("shot: " + file); }
   void accessible(const std::string& node) { line("a11y: " + node); }
+  void skip(const std::string& where, const std::string& what) {
+    line("skip: " + where + ": " + what);
+  }
   void fail(const std::string& where, const std::string& what) {
     line("fail: " + where + ": " + what);
   }
