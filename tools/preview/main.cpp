@@ -39,7 +39,8 @@ int play(const preview::CommandLine& line) {
     try {
       scenario = preview::loadScenario(line.scenario);
     } catch (const preview::ScenarioError& error) {
-      std::fprintf(stderr, "preview: %s\n", error.what());
+      // FILE:LINE:COLUMN: WHAT, as compilers write it, for editors to jump to.
+      std::fprintf(stderr, "%s\n", error.what());
       return kExitBadScenario;
     }
   }

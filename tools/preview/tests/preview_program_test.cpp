@@ -108,14 +108,20 @@ TEST_F(PreviewProgramTest, ABadScenarioExitsWithTwoAndNamesTheStep) {
       {R"({ "steps": [ { "push": "/a" } ], "on": { "next": [ { "tapAt": [1] } ] } })",
        R"(on "next", step 1: "tapAt" must be a point [x, y] of two numbers)"},
       {"{ \"steps\": [\n  { \"push\": \"/a\" }\n  { \"pop\": true } ] }",
-       "line 3, column 3: expected ',' or ']'"},
-      {R"({ "steps": [], "assets": "no/such/folder" })", R"("assets": no such folder)"},
+       ":3:3: expected ',' or ']' after a value (is a comma missing?)"},
+      {"{ \"steps\": [\n  { \"push\": \"/a },\n  { \"pop\": true } ] }",
+       ":2:13: unterminated string"},
+      {R"({ "steps": [], "assets": "no/such/folder" })", R"(:1:26: "assets": no such folder)"},
   };
   for (const Case& c : cases) {
     fs::path scenario = write("bad.json", c.scenario);
     ProgramRun result = run("'" + scenario.string() + "' --shots '" + shots() + "'");
     EXPECT_EQ(result.status, 2) << c.scenario;
     EXPECT_THAT(result.err, HasSubstr(c.message)) << c.scenario;
+    // FILE:LINE:COLUMN: WHAT, on one line, as an editor takes it.
+    EXPECT_THAT(result.err, ::testing::StartsWith(scenario.string() + ":")) << c.scenario;
+    EXPECT_THAT(result.err, ::testing::MatchesRegex("[^\n]*:[0-9]+:[0-9]+: [^\n]*\n"))
+        << c.scenario;
     EXPECT_EQ(result.out, "") << c.scenario;
   }
 }
@@ -296,7 +302,7 @@ TEST_F(PreviewProgramTest, AWatchedScenarioThatBecomesInvalidSaysWhyAndWaitsForA
     EXPECT_EQ(status, playings == 2 ? 2 : 0) << transcript;
     EXPECT_EQ(readFile(folder_ / "stderr.txt"), "") << transcript;
     EXPECT_THAT(transcript, HasSubstr("watch: not played, the screen stays: " + scenario.string() +
-                                      ": step 2: unknown key \"pussh\""));
+                                      ":1:40: step 2: unknown key \"pussh\""));
     // The broken scenario pushes nothing: no step of it runs.
     EXPECT_THAT(between(transcript, "watch: playing 1", "watch: playing 3"),
                 ::testing::Not(HasSubstr("watch: playing 2")));
