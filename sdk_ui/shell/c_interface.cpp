@@ -60,6 +60,14 @@ sdkui::DisplayMetrics metricsOf(const sdkui_display& given) {
           display.inset_bottom, display.keyboard_inset, display.text_scale};
 }
 
+// A text with its terminating zero into `buffer` when it holds them; `*length` gets its length.
+int writeText(const std::string& text, char* buffer, size_t size, size_t* length) {
+  if (length != nullptr) *length = text.size();
+  if (size <= text.size()) return SDKUI_E_ARGUMENT;
+  std::memcpy(buffer, text.c_str(), text.size() + 1);
+  return SDKUI_OK;
+}
+
 QString text(const char* utf8) { return utf8 != nullptr ? QString::fromUtf8(utf8) : QString(); }
 
 }  // namespace
@@ -259,11 +267,14 @@ SDKUI_API int sdkui_accessibility_tree(sdkui_module* module, char* buffer, size_
                                        size_t* length) {
   return onRunning(module, [&](Module& m) {
     if (buffer == nullptr && size != 0) return SDKUI_E_ARGUMENT;
-    const std::string tree = m.accessibilityTree();
-    if (length != nullptr) *length = tree.size();
-    if (size <= tree.size()) return SDKUI_E_ARGUMENT;
-    std::memcpy(buffer, tree.c_str(), tree.size() + 1);
-    return SDKUI_OK;
+    return writeText(m.accessibilityTree(), buffer, size, length);
+  });
+}
+
+SDKUI_API int sdkui_cut_texts(sdkui_module* module, char* buffer, size_t size, size_t* length) {
+  return onRunning(module, [&](Module& m) {
+    if (buffer == nullptr && size != 0) return SDKUI_E_ARGUMENT;
+    return writeText(m.cutTexts(), buffer, size, length);
   });
 }
 

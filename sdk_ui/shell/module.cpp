@@ -16,6 +16,7 @@
 #include "assets/asset_lookup.h"
 #include "shell/accessibility.h"
 #include "shell/automation.h"
+#include "shell/text_fit.h"
 #include "shell/display_metrics.h"
 #include "shell/route_stack.h"
 #include "widgets/accessible_item.h"
@@ -289,6 +290,8 @@ std::string Module::accessibilityTree() {
   for (const AccessibleNode& node : readingOrder(*window_)) tree += describe(node) + u'\n';
   return tree.toStdString();
 }
+
+std::string Module::cutTexts() { return describeUnfitTexts(unfitTexts(*window_)).toStdString(); }
 
 bool Module::activate(const QString& name) { return activateByName(*window_, name); }
 

@@ -89,6 +89,8 @@ class Module {
   int pressReaches(const QString& name, double x, double y, QString& takenBy);
   // The accessibility tree as sdkui_accessibility_tree writes it.
   std::string accessibilityTree();
+  // The texts that do not show whole, as sdkui_cut_texts writes them.
+  std::string cutTexts();
   bool activate(const QString& name);
 
  private:

@@ -54,6 +54,9 @@ class Module {
   virtual int waitPictures(int maxMs) = 0;
   // The accessibility tree, one `ROLE "NAME" [STATES]` per node; nullopt when it cannot be read.
   virtual std::optional<std::vector<std::string>> accessibilityTree() = 0;
+  // The texts that do not show whole, one `elided "WORDS"` or `cut "WORDS"` each; nullopt when
+  // they cannot be read.
+  virtual std::optional<std::vector<std::string>> cutTexts() = 0;
   // The named control's accessibility action; SDKUI_E_NOT_FOUND when there is none.
   virtual int activate(const std::string& name) = 0;
   virtual int key(sdkui::host::Key key, bool shift) = 0;

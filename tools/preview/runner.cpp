@@ -490,6 +490,13 @@ void Runner::perform(const Step& step, const step::Shot& shot) {
     return;
   }
   transcript_.shot(file.string());
+  // What the picture shows, for the pages that list the pictures, and what of it is cut.
+  if (const auto tree = module_->accessibilityTree()) {
+    for (const std::string& node : *tree) transcript_.shows(node);
+  }
+  if (const auto texts = module_->cutTexts()) {
+    for (const std::string& text : *texts) transcript_.unfit(text);
+  }
 }
 
 sdkui::Envelope Runner::onCall(const sdkui::host::Call& received) {

@@ -34,6 +34,7 @@ class SdkuiModule : public Module {
   int pressReaches(const std::string& name, double x, double y, std::string& takenBy) override;
   int waitPictures(int maxMs) override;
   std::optional<std::vector<std::string>> accessibilityTree() override;
+  std::optional<std::vector<std::string>> cutTexts() override;
   int activate(const std::string& name) override;
   int key(sdkui::host::Key key, bool shift) override;
   void run() override;

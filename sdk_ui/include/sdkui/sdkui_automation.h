@@ -73,6 +73,17 @@ SDKUI_API int sdkui_accessibility_tree(sdkui_module* module, char* buffer, size_
                                        size_t* length);
 
 /*
+ * The texts of the frame that do not show whole, one line per text in the order they are drawn,
+ * each ending in "\n":
+ *   elided "WORDS"   the text ends in an ellipsis, or lost lines to its line limit
+ *   cut "WORDS"      the text reaches beyond the box that clips it, or beyond the window where no
+ *                    scrolling view holds it (scrolling shows a text below the fold)
+ * WORDS are the text's accessible name, quoted as in sdkui_accessibility_tree. An empty text when
+ * every text shows whole. `buffer`, `size` and `length` work as for sdkui_accessibility_tree.
+ */
+SDKUI_API int sdkui_cut_texts(sdkui_module* module, char* buffer, size_t size, size_t* length);
+
+/*
  * Activates the topmost visible node whose accessible name is `name` as a screen reader's double
  * tap does: through its accessibility action (press, or toggle for a node without press), not
  * through the pointer. A disabled control takes the action and does nothing, as on screen.

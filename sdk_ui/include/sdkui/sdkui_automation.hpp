@@ -57,17 +57,18 @@ inline int pressReaches(const Module& module, const std::string& name, double x,
   return status;
 }
 
-// The accessibility tree of the frame, one line per node in reading order (see
-// sdkui_accessibility_tree); nullopt when it cannot be read.
-inline std::optional<std::string> accessibilityTree(const Module& module) {
+namespace detail {
+
+// A text that sdkui_accessibility_tree or sdkui_cut_texts writes: its length first, then the
+// text; nullopt when it cannot be read.
+template <typename Read>
+std::optional<std::string> readText(const Module& module, Read read) {
   size_t length = 0;
-  if (sdkui_accessibility_tree(module.handle(), nullptr, 0, &length) != SDKUI_E_ARGUMENT) {
-    return std::nullopt;
-  }
-  // The tree may grow between the two calls when the frame changes; ask again until it fits.
+  if (read(module.handle(), nullptr, 0, &length) != SDKUI_E_ARGUMENT) return std::nullopt;
+  // The text may grow between the two calls when the frame changes; ask again until it fits.
   for (int attempt = 0; attempt < 4; ++attempt) {
     std::string text(length + 1, '\0');
-    const int status = sdkui_accessibility_tree(module.handle(), text.data(), text.size(), &length);
+    const int status = read(module.handle(), text.data(), text.size(), &length);
     if (status == SDKUI_OK) {
       text.resize(length);
       return text;
@@ -75,6 +76,20 @@ inline std::optional<std::string> accessibilityTree(const Module& module) {
     if (status != SDKUI_E_ARGUMENT) return std::nullopt;
   }
   return std::nullopt;
+}
+
+}  // namespace detail
+
+// The accessibility tree of the frame, one line per node in reading order (see
+// sdkui_accessibility_tree); nullopt when it cannot be read.
+inline std::optional<std::string> accessibilityTree(const Module& module) {
+  return detail::readText(module, sdkui_accessibility_tree);
+}
+
+// The texts of the frame that do not show whole, one line each (see sdkui_cut_texts); nullopt
+// when they cannot be read.
+inline std::optional<std::string> cutTexts(const Module& module) {
+  return detail::readText(module, sdkui_cut_texts);
 }
 
 // Activates the topmost visible node with this accessible name as a screen reader would.

@@ -49,6 +49,8 @@ class FakeModule : public Module {
   // reader's double tap on a control makes.
   std::optional<std::vector<std::string>> tree = std::vector<std::string>{};
   std::map<std::string, std::vector<sdkui::MethodCall>> callsOnActivate;
+  // What cutTexts gives.
+  std::vector<std::string> cut;
 
   // Makes `call` on the next processEvents.
   void queue(sdkui::MethodCall call) { pending_.push_back(std::move(call)); }
@@ -74,6 +76,7 @@ class FakeModule : public Module {
     return SDKUI_OK;
   }
   std::optional<std::vector<std::string>> accessibilityTree() override { return tree; }
+  std::optional<std::vector<std::string>> cutTexts() override { return cut; }
   int activate(const std::string& name) override;
   int key(sdkui::host::Key key, bool shift) override;
   void run() override;

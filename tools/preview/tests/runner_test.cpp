@@ -368,6 +368,20 @@ TEST_F(RunnerTest, ShotsAreNamedAfterTheDisplayTheCommandLineGives) {
   EXPECT_EQ(module.display.insetLeft, 47);
 }
 
+TEST_F(RunnerTest, AShotSaysWhatItShowsAndWhichOfItsTextsDoNotShowWhole) {
+  module.tree = std::vector<std::string>{R"(heading "Ready")", R"(button "Restart the game now")"};
+  module.cut = {R"(elided "Restart the game now")", R"(cut "A long heading")"};
+  RunOptions options;
+  options.shots = "/shots";
+  ASSERT_EQ(play(R"({ "steps": [ { "shot": "a" } ] })", options), 0);
+  EXPECT_EQ(transcript(),
+            "shot: /shots/a-390x844.png\n"
+            "shows: heading \"Ready\"\n"
+            "shows: button \"Restart the game now\"\n"
+            "elided: \"Restart the game now\"\n"
+            "cut: \"A long heading\"\n");
+}
+
 TEST_F(RunnerTest, ShotsAreSkippedWithoutAFolderAndSaySo) {
   ASSERT_EQ(play(R"({ "steps": [ { "shot": "a" } ] })"), 0);
   EXPECT_TRUE(actionsFrom("grab", 1).empty());
