@@ -120,5 +120,9 @@ int main(int argc, char** argv) {
     std::fputs(preview::kUsage, stdout);
     return kExitOk;
   }
+  if (line.version) {
+    std::printf("preview %s\n", TALVEK_VERSION);
+    return kExitOk;
+  }
   return play(line);
 }

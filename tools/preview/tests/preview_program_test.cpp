@@ -142,6 +142,22 @@ TEST_F(PreviewProgramTest, ABadCommandLineOrAMissingFileExitsWithTwo) {
   }
 }
 
+TEST_F(PreviewProgramTest, HelpAndVersionComeBeforeAnyFileAndEndWell) {
+  for (const char* arguments : {"--help", "-h", "no/such.json --help", "--size nonsense --help"}) {
+    ProgramRun help = run(arguments);
+    EXPECT_EQ(help.status, 0) << arguments;
+    EXPECT_THAT(help.out, ::testing::StartsWith("usage: preview SCENARIO.json")) << arguments;
+    for (const char* option :
+         {"--shots", "--size", "--ratio", "--watch", "--playings", "--version"}) {
+      EXPECT_THAT(help.out, HasSubstr(option)) << arguments;
+    }
+    EXPECT_EQ(help.err, "") << arguments;
+  }
+  ProgramRun version = run("no/such.json --version");
+  EXPECT_EQ(version.status, 0);
+  EXPECT_THAT(version.out, ::testing::MatchesRegex("preview [0-9]+\\.[0-9]+\\.[0-9]+\n"));
+}
+
 TEST_F(PreviewProgramTest, AFailingExpectationExitsWithOneAndSaysWhich) {
   fs::path scenario = write("expect.json", R"({ "steps": [
       { "push": "/loading" },
