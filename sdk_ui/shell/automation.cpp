@@ -289,31 +289,17 @@ bool waitForPictures(QQuickWindow& window, int maxMs) {
   return true;
 }
 
-namespace {
-
-// The window's frame drawn whole. The software drawing repaints only the patches that changed
-// since the frame before, and a picture scaled across the edge of a patch can come out a shade
-// apart, so a frame taken as it stands depends on the frames that came before it. A change of
-// the window's colour repaints all of it: once to another colour, and back.
-QImage grabWhole(QQuickWindow& window) {
-  const QColor colour = window.color();
-  window.setColor(QColor(colour.red() ^ 0xFF, colour.green(), colour.blue(), colour.alpha()));
-  window.grabWindow();
-  window.setColor(colour);
-  return window.grabWindow();
-}
-
-}  // namespace
-
 QImage grabFrame(QQuickWindow& window, double pixelRatio, int maxMs) {
   QElapsedTimer clock;
   clock.start();
   waitForPictures(window, maxMs);
   maxMs = static_cast<int>(std::max<qint64>(0, maxMs - clock.elapsed()));
   const SpinnersAtRest atRest(*window.contentItem());
-  if (!(pixelRatio > 0) || std::fabs(pixelRatio - window.devicePixelRatio()) < 1e-9) {
-    return grabWhole(window);
-  }
+  // Drawn afresh, never taken from the window: the window's software drawing repaints only the
+  // patches that changed since its last frame, so a frame taken from it depends on the frames
+  // before it (a picture scaled across the edge of a patch comes out a shade apart, and a link's
+  // underline is there or not).
+  if (!(pixelRatio > 0)) pixelRatio = window.devicePixelRatio();
   QQuickItem* content = window.contentItem();
   const QSize target(static_cast<int>(std::lround(content->width() * pixelRatio)),
                      static_cast<int>(std::lround(content->height() * pixelRatio)));
@@ -333,10 +319,15 @@ QImage grabFrame(QQuickWindow& window, double pixelRatio, int maxMs) {
   QImage frame(target, QImage::Format_ARGB32_Premultiplied);
   frame.fill(window.color());
   QPainter painter(&frame);
-  painter.drawImage(QPoint(0, 0), result->image());
+  // A grab without transparency may hold anything in its pixels' alpha; it is opaque.
+  const QImage grabbed = result->image();
+  painter.drawImage(QPoint(0, 0), grabbed.hasAlphaChannel()
+                                      ? grabbed
+                                      : grabbed.convertToFormat(QImage::Format_ARGB32));
   painter.end();
   frame.setDevicePixelRatio(pixelRatio);
-  return frame;
+  // Over an opaque window the frame is opaque, and is written without an alpha channel.
+  return window.color().alpha() == 255 ? frame.convertToFormat(QImage::Format_RGB32) : frame;
 }
 
 }  // namespace sdkui

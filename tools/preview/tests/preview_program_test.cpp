@@ -175,10 +175,14 @@ TEST_F(PreviewProgramTest, AFailingExpectationExitsWithOneAndSaysWhich) {
 TEST_F(PreviewProgramTest, TwoHeadlessRunsDrawTheSamePixels) {
   // A shot in the middle of the slides' movement, and the turning spinner: both stand where the
   // scenario's time says, however long the machine takes to draw.
+  // The upgrade form's receipt is read on a thread of its own, and a link's underline came and
+  // went with the frames drawn before the picture.
   const std::pair<std::string, std::string> cases[] = {
       {"intro-dot-tap", "intro-dot-tap-moving-390x844.png"},
       {"loading", "loading-390x844.png"},
       {"options", "options-loading-390x844.png"},
+      {"legal", "legal-wide-ticked-844x390.png"},
+      {"legacy-upgrade-request", "legacy-upgrade-request-filled-390x844.png"},
   };
   for (const auto& [scenario, picture] : cases) {
     std::string pictures[2];
@@ -263,7 +267,8 @@ std::string statusScenario(const std::string& status, const std::string& oldStat
       { "push": "/loading" }, { "frame": true },
       { "send": "LoadingScreen.setState", "args": { "status": ")" +
                          status + R"(" } },
-      { "frame": true }, { "see": ")" + status + R"(" })";
+      { "frame": true }, { "see": ")" +
+                         status + R"(" })";
   if (!oldStatus.empty()) scenario += R"(, { "notSee": ")" + oldStatus + R"(" })";
   return scenario + R"(, { "shot": "status" } ] })";
 }
