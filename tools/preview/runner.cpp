@@ -469,9 +469,8 @@ void Runner::perform(const Step& step, const step::Reveal& reveal) {
     }
     if (stopped()) return;
   }
-  fail(step, why.empty() ? inQuotes(name) + " is still out of view after " +
-                               std::to_string(kMaxRevealDrags) + " drags"
-                         : why + " after " + std::to_string(kMaxRevealDrags) + " drags");
+  fail(step, inQuotes(name) + " is still out of view after " + std::to_string(kMaxRevealDrags) +
+                 " drags" + (why.empty() ? "" : ": " + why));
 }
 
 void Runner::perform(const Step& step, const step::Shot& shot) {

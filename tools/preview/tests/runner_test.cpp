@@ -311,6 +311,16 @@ TEST_F(RunnerTest, OnTheScenariosTimeEachFrameWaitsForThePicturesAndIsDrawn) {
                                                                   "frame", "pictures", "frame"}));
 }
 
+TEST_F(RunnerTest, RevealTakesAControlUnderAnotherForOneOutOfView) {
+  module.controls["Send"] = {10, 400, 100, 40};
+  module.controls["Close"] = {0, 390, 200, 60};
+  module.onTop = {"Close"};
+  EXPECT_EQ(play(R"({ "steps": [ { "reveal": "Send" } ] })"), 1);
+  EXPECT_THAT(transcript(), HasSubstr("\"Send\" is still out of view after 20 drags: \"Send\" is "
+                                      "covered: at its middle (60, 420) \"Close\" takes the tap"));
+  EXPECT_FALSE(actionsFrom("down", 1).empty());
+}
+
 TEST_F(RunnerTest, RevealDragsAlongTheRowOfAControlBesideTheDisplay) {
   module.controls["Tile"] = {500, 400, 200, 300};
   EXPECT_EQ(play(R"({ "display": { "width": 390, "height": 844 },
