@@ -228,7 +228,7 @@ sdkui::Envelope readEnvelope(const JsonValue& value, const std::string& where,
   if (error != nullptr) {
     std::optional<std::string> text;
     if (message != nullptr) text = readText(*message, where, "message", true);
-    return sdkui::Envelope::error(readText(*error, where, "error", false), std::move(text),
+    return sdkui::Envelope::error(readText(*error, where, "error", true), std::move(text),
                                   details != nullptr ? toValue(*details) : sdkui::Value());
   }
   return sdkui::Envelope::success(ok != nullptr ? toValue(*ok) : sdkui::Value());
