@@ -125,6 +125,10 @@ std::optional<QString> StateMap::text(std::string_view key) const {
   return QString::fromStdString(*text);
 }
 
+void StateMap::copyList(std::string_view key, QStringList& field) const {
+  if (auto taken = text(key)) field = taken->split(QLatin1Char(','), Qt::KeepEmptyParts);
+}
+
 void StateMap::copyFlag(std::string_view key, bool& field) const {
   const Value* value = present(key);
   if (value == nullptr) return;
@@ -142,6 +146,11 @@ int64_t& HostState::counter() {
 
 HostState::HostState(std::string typeName, QObject* parent)
     : QObject(parent), typeName_(std::move(typeName)) {
+  initState();
+}
+
+HostState::HostState(const ScreenContract& contract, QObject* parent)
+    : QObject(parent), typeName_(contract.type), contract_(&contract) {
   initState();
 }
 

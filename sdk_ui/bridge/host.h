@@ -5,9 +5,11 @@
 #define SDK_UI_BRIDGE_HOST_H
 
 #include <QtQml/qqmlregistration.h>
+#include <sdkui/method_codec.h>
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <cstdint>
 #include <functional>
@@ -17,7 +19,7 @@
 #include <string>
 #include <string_view>
 
-#include <sdkui/method_codec.h>
+#include "bridge/screen_contract.h"
 
 namespace sdkui {
 
@@ -67,6 +69,9 @@ class StateMap {
   // The key's text for a field made from it; nullopt when the key is absent or null.
   std::optional<QString> text(std::string_view key) const;
   void copyFlag(std::string_view key, bool& field) const;
+  // A text of identifiers separated by ",", as the list of its pieces: no trimming, and empty
+  // pieces count, so "" is one empty identifier and ",," three.
+  void copyList(std::string_view key, QStringList& field) const;
 
  private:
   const Value* present(std::string_view key) const;
@@ -90,6 +95,8 @@ class HostState : public QObject {
 
   int64_t instanceId() const { return instanceId_; }
   const std::string& typeName() const { return typeName_; }
+  // The screen's declaration; null for a state made without one, which checks no keys.
+  const ScreenContract* contract() const { return contract_; }
 
   // Sends an action to the host without waiting. A failure writes one " error: " log line;
   // `done` (if any) gets the reply's value, or null when the call failed.
@@ -105,6 +112,8 @@ class HostState : public QObject {
 
  protected:
   HostState(std::string typeName, QObject* parent);
+  // A state of the screen that `contract` declares.
+  HostState(const ScreenContract& contract, QObject* parent);
 
   // Copies the keys the screen knows, in the screen's fixed order. Throwing stops the copy.
   virtual void hostStateChange(const StateMap& map) = 0;
@@ -115,6 +124,7 @@ class HostState : public QObject {
   std::string ownerId() const;
 
   std::string typeName_;
+  const ScreenContract* contract_ = nullptr;
   int64_t instanceId_ = 0;
 };
 

@@ -1,13 +1,16 @@
 // The registry and HostState at the level of C++ objects: which instance owns a screen type, a
 // copy that stops at a bad key, and outgoing calls that fail.
+#include "bridge/host.h"
+
 #include <gtest/gtest.h>
 
 #include <QRectF>
+#include <QStringList>
 #include <QVariantList>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 
-#include "bridge/host.h"
 #include "testing/test_host.h"
 
 namespace sdkui::testing {
@@ -86,6 +89,41 @@ TEST_F(RegistryTest, ACopyThatFailsAtAKeyKeepsTheKeysBeforeItAndDoesNotRedraw) {
   EXPECT_EQ(sendState({{"second", true}, {"ignored", 1}}), Envelope::success({}));
   EXPECT_TRUE(state.second);
   EXPECT_EQ(state.redraws, 1);
+}
+
+// A screen state whose one key is a list of identifiers.
+class ListState : public HostState {
+ public:
+  ListState() : HostState("ListScreen", nullptr) {}
+  QStringList games;
+
+ protected:
+  void hostStateChange(const StateMap& map) override { map.copyList("games", games); }
+};
+
+TEST_F(RegistryTest, AListKeyIsCutAtEveryCommaAndKeptAsItIs) {
+  const struct {
+    const char* games;
+    QStringList identifiers;
+  } cases[] = {
+      {"skyharbor,dunecrawler,mossgrove", {"skyharbor", "dunecrawler", "mossgrove"}},
+      {"", {""}},
+      {"skyharbor", {"skyharbor"}},
+      {"skyharbor, dunecrawler", {"skyharbor", " dunecrawler"}},
+      {" skyharbor ,mossgrove ", {" skyharbor ", "mossgrove "}},
+      {",,", {"", "", ""}},
+      {"a,,b,", {"a", "", "b", ""}},
+      {"mossgrove,mossgrove", {"mossgrove", "mossgrove"}},
+  };
+  ListState state;
+  for (const auto& c : cases) {
+    EXPECT_EQ(host.sendState("ListScreen", {{"games", c.games}}), Envelope::success({}));
+    EXPECT_EQ(state.games, c.identifiers) << c.games;
+  }
+  // Null keeps the list; another type stops the copy.
+  host.sendState("ListScreen", {{"games", nullptr}});
+  host.sendState("ListScreen", {{"games", 3}});
+  EXPECT_EQ(state.games, cases[std::size(cases) - 1].identifiers);
 }
 
 TEST_F(RegistryTest, SetCallHandlerReplacesTheHandlerAndOwner) {

@@ -5,27 +5,24 @@
 
 namespace sdkui {
 
-VexamoIntroScreenState::VexamoIntroScreenState(QObject* parent)
-    : HostState("VexamoIntroScreen", parent) {}
-
-void VexamoIntroScreenState::hostStateChange(const StateMap& map) {
-  // Slide by slide, each slide's four keys, then the controls' texts and the progress text.
+std::array<SlideTexts, kSlideCount> VexamoIntroScreenState::allSlides() const {
+  std::array<SlideTexts, kSlideCount> slides;
   for (int n = 1; n <= kSlideCount; ++n) {
-    SlideTexts& slide = slides_[n - 1];
-    const std::string prefix = "slide" + std::to_string(n);
-    map.copyText(prefix + "logo", slide.logo);
-    map.copyText(prefix + "heading", slide.heading);
-    map.copyText(prefix + "subheading", slide.subheading);
-    map.copyText(prefix + "background", slide.background);
+    // "slideN" followed by the field's name.
+    const auto text = [&](std::string_view field) {
+      return *textField("slide" + std::to_string(n) + std::string(field));
+    };
+    slides[n - 1] = {.logo = text("logo"),
+                     .heading = text("heading"),
+                     .subheading = text("subheading"),
+                     .background = text("background")};
   }
-  map.copyText("signin", signin_);
-  map.copyText("signup", signup_);
-  map.copyText("loading", loading_);
+  return slides;
 }
 
 QVariantList VexamoIntroScreenState::slides() const {
   QVariantList list;
-  for (const SlideTexts& slide : shownSlides(slides_)) {
+  for (const SlideTexts& slide : shownSlides(allSlides())) {
     list.append(QVariantMap{{"logo", slide.logo},
                             {"heading", slide.heading},
                             {"subheading", slide.subheading},
