@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bridge/channel.h"
+#include "bridge/ignored_key.h"
 #include "bridge/variant_value.h"
 
 namespace sdkui {
@@ -170,7 +171,15 @@ void HostState::initState() {
 }
 
 Value HostState::receiveState(const MethodCall& call) {
-  hostStateChange(StateMap(call.argument));
+  const StateMap map(call.argument);
+  if (contract_ != nullptr) {
+    for (const auto& [key, value] : map.pairs()) {
+      const auto* name = key.as<std::string>();
+      if (name == nullptr || findKey(*contract_, *name) != nullptr) continue;
+      Channel::instance().logOnce(ignoredKeyLine(*contract_, *name));
+    }
+  }
+  hostStateChange(map);
   emit stateChanged();
   return {};
 }

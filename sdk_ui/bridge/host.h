@@ -73,6 +73,9 @@ class StateMap {
   // pieces count, so "" is one empty identifier and ",," three.
   void copyList(std::string_view key, QStringList& field) const;
 
+  // The map's pairs as the host sent them.
+  const ValueMap& pairs() const { return *map_.as<ValueMap>(); }
+
  private:
   const Value* present(std::string_view key) const;
   [[noreturn]] void wrongType(std::string_view key, const Value& value,
@@ -112,7 +115,8 @@ class HostState : public QObject {
 
  protected:
   HostState(std::string typeName, QObject* parent);
-  // A state of the screen that `contract` declares.
+  // A state of the screen that `contract` declares: a key of a state map that is not one of the
+  // declaration's is logged once, by the channel, the first time the screen type meets it.
   HostState(const ScreenContract& contract, QObject* parent);
 
   // Copies the keys the screen knows, in the screen's fixed order. Throwing stops the copy.
