@@ -1,5 +1,6 @@
 // The checker over any source: it must report every problem and go on behind it without a crash,
-// a hang or a finding outside the source. The options come from the length (bit 0 "-r", bit 1
+// a hang or a finding outside the source, and show each finding's line. The options come from the
+// length (bit 0 "-r", bit 1
 // "-n", bit 2 names instead of hashes, bit 3 "-bytes 2"), and a small error limit now and then
 // (bit 4) exercises the stop at the limit.
 #include <cstddef>
@@ -29,6 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::check(finding.line >= 1 && finding.line <= lines, "a finding outside the source's lines");
     fuzz::check(finding.column >= 1 && finding.column <= size + 1, "a finding past the source");
     fuzz::check(!finding.message.empty() && !finding.code.empty(), "a finding without words");
+    const std::string excerpt =
+        tavcheck::excerptOf(*checked.places, {finding.line, finding.column}, checked.codePage);
+    fuzz::check(excerpt.ends_with("^\n"), "a finding without its line and caret");
   }
   for (const tavcheck::CheckedEntry& entry : checked.entries) {
     fuzz::check(entry.keyByte <= size && entry.textByte <= size, "an entry outside the source");

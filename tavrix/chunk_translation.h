@@ -33,8 +33,9 @@ class ChunkBytes {
   const FontCodes* codes_;
 };
 
-// The 16-bit side: each character's glyph from the metrics, kept in a table of the chunk's own,
-// and the characters in the order the chunk first looked them up, for the translator's lists.
+// The 16-bit side: each character's glyph from the metrics (Translator::glyphOf, which the reading
+// threads may share), kept in a table of the chunk's own, and the characters in the order the
+// chunk first looked them up, for the translator's lists.
 class ChunkGlyphs {
  public:
   explicit ChunkGlyphs(const Translator& translator);

@@ -3,6 +3,7 @@
 // texts written over its own stretch of the source, and the calling thread files the lists in
 // order, each as soon as it is read, as a read on one thread would have filed them. A chunk that
 // meets anything that read would stop at or report gives the body back to a read on one thread.
+// The order of the work and what makes it safe: chunk_pipeline.h.
 #pragma once
 
 #include <cstddef>
@@ -28,8 +29,9 @@ class ChunkedReader {
     std::size_t chunks = 1;
     std::size_t mostHeldOutput = 1 << 20;
   };
-  // The plan for a body of this many bytes on this machine; one chunk: read it on one thread.
-  static Plan planFor(std::size_t bodyBytes);
+  // The plan for a body of this many bytes with this many processors (usableProcessors() in a
+  // compile); one chunk: read it on one thread.
+  static Plan planFor(std::size_t bodyBytes, std::size_t processors);
 
   enum class Outcome {
     filed,      // every entry is filed, and the translator's lists hold what that read lists
@@ -42,14 +44,7 @@ class ChunkedReader {
   // with the same messages before it.
   Outcome read(TextBuffer& buffer, std::size_t bodyStart, bool wide, Plan plan);
 
-  struct NotedEntry;
-  struct ChunkResult;
-
  private:
-  template <typename Encoding>
-  Outcome readBody(TextBuffer& buffer, std::size_t bodyStart, Plan plan);
-  void fileChunk(ChunkResult& result, TextBuffer& buffer, bool counted);
-
   Diagnostics& diagnostics_;
   Blocks& blocks_;
   Translator& translator_;

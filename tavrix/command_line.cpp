@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "merge.h"
+#include "version.h"
 
 namespace tavrix {
 namespace {
@@ -110,8 +111,9 @@ class CommandLineReader {
     std::vector<std::string> paths;
     paths.reserve(static_cast<std::size_t>(*count));
     for (int i = 0; i < *count; ++i) paths.push_back(fileName());
-    mergeSources(kMergedSourcePath, paths.front(), std::span<std::string>(paths).subspan(1),
-                 options_.wideSource, diagnostics_, blocks_);
+    options_.mergedSource =
+        mergeSources(kMergedSourcePath, paths.front(), std::span<std::string>(paths).subspan(1),
+                     options_.wideSource, diagnostics_, blocks_);
     options_.inputName = paths.front();  // lower-cased by the merge
     options_.sourcePath = kMergedSourcePath;
   }
@@ -132,7 +134,8 @@ std::string deriveName(std::string_view name, std::string_view extension) {
 }
 
 void showBanner(Diagnostics& diagnostics) {
-  diagnostics.echo("\ntavrix v3.3.1 - text table compiler by the game's tools programmers\n");
+  diagnostics.echo(
+      format("\ntavrix v%s - text table compiler by the game's tools programmers\n", kVersion));
   diagnostics.echo("Owned and maintained by the game's tools team\n");
 }
 
@@ -146,6 +149,33 @@ void showUsage(Diagnostics& diagnostics) {
   diagnostics.echo("              note : keys beginning netui not translated\n");
   diagnostics.closeLog();
   diagnostics.stop();
+}
+
+std::string helpText() {
+  return "Usage : tavrix [options] <filename>\n"
+         "Compiles a text source (.txt) into its string-table file (.wlt) and writes the reports\n"
+         "beside it in the working directory: the key list (.alp), block_sizes.txt,\n"
+         "longest_strings.txt, and what it prints appended to log.\n"
+         "\n"
+         "  -j METRICS     the source is UTF-16LE: its characters become the glyphs of the "
+         "Japanese\n"
+         "                 metrics file\n"
+         "  -f USED        the source is UTF-16LE: writes the characters it uses to USED and the "
+         "ones\n"
+         "                 the metrics lack to MissingLanguagecode.txt\n"
+         "  -r             8-bit texts use the Cyrillic map (Windows-1251)\n"
+         "  -n             8-bit texts are not translated\n"
+         "  -m N FILE...   merges N sources (1 to 51) into temptxt.txt first and compiles that\n"
+         "  -bytes 1|2     1-byte (the default) or 2-byte text units in the output\n"
+         "  -key 4         4-byte key hashes (the default)\n"
+         "  -names         16-byte key names instead of hashes\n"
+         "  -out FILE.wlt  the output name (the key list becomes FILE.alp) instead of <filename>\n"
+         "                 up to its first \".\", then .wlt\n"
+         "  --help         this text\n"
+         "  --version      the version\n"
+         "\n"
+         "Keys beginning netui are not translated. Options take their value as the next word.\n"
+         "Exit status: 0, or 255 after printing why the run stopped.\n";
 }
 
 void parseCommandLine(std::span<const std::string> words, RunOptions& options,

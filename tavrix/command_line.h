@@ -23,6 +23,10 @@ void showBanner(Diagnostics& diagnostics);
 // Echoes the six usage lines, closes the log and stops.
 [[noreturn]] void showUsage(Diagnostics& diagnostics);
 
+// The answer to "--help": every option the command line takes, the exit status and where the
+// files go. Printed alone, without the banner and without a log.
+std::string helpText();
+
 // Reads `words` (the words after the program name) into `options`. A "-m" runs the merge into
 // "temptxt.txt" as soon as its names have been read, filling blocks.missions() on the way.
 void parseCommandLine(std::span<const std::string> words, RunOptions& options,

@@ -7,8 +7,10 @@
 
 #include "chunked_reader.h"
 #include "command_line.h"
+#include "info_request.h"
 #include "mission_list_reader.h"
 #include "output_file.h"
+#include "processors.h"
 #include "side_reports.h"
 
 namespace tavrix {
@@ -42,7 +44,12 @@ int Compile::run(std::span<const std::string> words) {
 void Compile::readSource() {
   const bool wide = options_.wideSource;
   auto readWithList = [&](std::vector<std::uint8_t>& source) {
-    source = diagnostics_.readWholeFile(options_.sourcePath);
+    if (options_.mergedSource) {
+      if (options_.mergedSource->size() > kLargestInput) diagnostics_.raiseError(8);
+      source = *options_.mergedSource;
+    } else {
+      source = diagnostics_.readWholeFile(options_.sourcePath);
+    }
     blocks_.missions().clear();
     const std::size_t bodyStart = readMissionList(source, wide, diagnostics_, blocks_);
     checkSecondList(source, bodyStart, wide, diagnostics_);
@@ -53,7 +60,8 @@ void Compile::readSource() {
   // The source's bytes become the buffer that the texts are kept in until the output is written.
   // A large body is read on several threads; where a chunk meets what would stop the run or be
   // reported, the source is read again, and read on one thread, which says it as it always has.
-  if (const ChunkedReader::Plan plan = ChunkedReader::planFor(source.size() - bodyStart);
+  if (const ChunkedReader::Plan plan =
+          ChunkedReader::planFor(source.size() - bodyStart, usableProcessors());
       plan.chunks > 1) {
     TextBuffer& buffer = blocks_.adoptBuffer(std::move(source), wide ? 2 : 1);
     ChunkedReader chunked(diagnostics_, blocks_, translator_, tilde_);
@@ -93,6 +101,17 @@ void Compile::convertSource() {
 }
 
 int runTavrix(std::span<const std::string> words, std::ostream& console) {
+  // Answered before the log is opened or any word is read as a file name.
+  switch (infoRequest(words)) {
+    case InfoRequest::help:
+      console << helpText() << std::flush;
+      return kExitSuccess;
+    case InfoRequest::version:
+      console << versionLine("tavrix") << std::flush;
+      return kExitSuccess;
+    case InfoRequest::none:
+      break;
+  }
   try {
     Compile compile(console);
     return compile.run(words);

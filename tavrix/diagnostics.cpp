@@ -2,16 +2,15 @@
 
 #include <sys/mman.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
-#include <cerrno>
 #include <cstdarg>
 #include <ctime>
 #include <new>
 #include <stdexcept>
 
+#include "c_file.h"
 #include "thread_group.h"
 
 namespace tavrix {
@@ -19,9 +18,6 @@ namespace {
 
 // Keys in the "Last Key Recognised" line are cut to this many characters.
 constexpr std::size_t kReportedKeyMax = 80;
-// No source comes near this; a larger size (a folder reports one on some file systems) is refused
-// as out of memory without asking for it.
-constexpr long kLargestInput = 1L << 30;
 
 // The table also holds messages of the other tools of the family; tavrix raises only some.
 constexpr std::string_view kErrorTable[] = {
@@ -155,19 +151,6 @@ void mapPages(void* data, std::size_t size) {
 constexpr std::size_t kPieceBytes = 1 << 20;
 constexpr std::size_t kMostPieces = 8;
 
-// Reads `size` bytes at `offset` of the file; false on a failure or a short read.
-bool readAt(int descriptor, std::uint8_t* to, std::size_t size, off_t offset) {
-  std::size_t done = 0;
-  while (done < size) {
-    const ssize_t got =
-        pread(descriptor, to + done, size - done, offset + static_cast<off_t>(done));
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) return false;
-    done += static_cast<std::size_t>(got);
-  }
-  return true;
-}
-
 }  // namespace
 
 std::string format(const char* pattern, ...) {
@@ -198,28 +181,25 @@ Diagnostics::Diagnostics(std::ostream& console, std::string logPath)
 
 Diagnostics::~Diagnostics() = default;
 
-bool Diagnostics::logOpen() const { return log_ != nullptr; }
+bool Diagnostics::logOpen() const { return log_.isOpen(); }
 
 void Diagnostics::openLog() {
-  if (log_) return;
-  std::FILE* file = std::fopen(logPath_.c_str(), "a");
-  if (file == nullptr) raiseError(32);
-  log_.reset(file);
-  // Unbuffered, so that a failed write shows at once and leaves nothing pending for the close.
-  std::setvbuf(file, nullptr, _IONBF, 0);
+  if (log_.isOpen()) return;
+  FileHandle file = openForAppending(logPath_);
+  if (!file.isOpen()) raiseError(32);
+  log_ = std::move(file);
   writeLog(format("\n------ %s ------\n", localTimeText().c_str()));
 }
 
 void Diagnostics::closeLog() {
-  if (!log_) return;
-  if (std::fclose(log_.release()) != 0) raiseError(33);
+  if (log_.isOpen() && !log_.close()) raiseError(33);
 }
 
 void Diagnostics::writeLog(std::string_view text) {
-  if (!log_ || text.empty()) return;
-  if (std::fwrite(text.data(), 1, text.size(), log_.get()) == text.size()) return;
+  if (!log_.isOpen() || text.empty()) return;
+  if (appendAll(log_, text)) return;
   // Once a write has failed the log stays closed, so the error line reaches the console only.
-  const bool closed = std::fclose(log_.release()) == 0;
+  const bool closed = log_.close();
   raiseError(closed ? 34 : 33);
 }
 
@@ -291,7 +271,7 @@ void Diagnostics::stop() {
   releaseOutput();
   console_.flush();
   // Closing is all that is left to do with the log; a failure here cannot be reported any more.
-  log_.reset();
+  log_.close();
   throw Stop{};
 }
 
@@ -311,7 +291,7 @@ std::vector<std::uint8_t> Diagnostics::readWholeFile(const std::string& path) {
   if (end < 0) raiseError(6);
   if (std::fseek(file.get(), start, SEEK_SET) != 0) raiseError(7);
 
-  if (end - start > kLargestInput) raiseError(8);
+  if (static_cast<unsigned long>(end - start) > kLargestInput) raiseError(8);
   const auto size = static_cast<std::size_t>(end - start);
   const std::size_t pieces = threadsFor(size, kPieceBytes, kMostPieces);
   auto pieceStart = [&](std::size_t k) { return k * (size / pieces) + std::min(k, size % pieces); };
@@ -335,7 +315,7 @@ std::vector<std::uint8_t> Diagnostics::readWholeFile(const std::string& path) {
     runOnThreads(pieces, [&](std::size_t k) {
       const std::size_t from = pieceStart(k);
       if (!readAt(fileno(file.get()), bytes.data() + from, pieceStart(k + 1) - from,
-                  static_cast<off_t>(start) + static_cast<off_t>(from))) {
+                  static_cast<std::uint64_t>(start) + from)) {
         failed = true;
       }
     });

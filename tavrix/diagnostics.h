@@ -11,9 +11,14 @@
 #include <string_view>
 #include <vector>
 
-#include "c_file.h"
+#include "system_files.h"
 
 namespace tavrix {
+
+// The largest file a run reads: no source comes near it, and a larger size (a folder reports one
+// on some file systems) is refused as out of memory without asking for it. Positions inside a
+// source fit in 32 bits.
+inline constexpr std::size_t kLargestInput = std::size_t{1} << 30;
 
 inline constexpr int kExitSuccess = 0;
 inline constexpr int kExitStop = 255;
@@ -39,7 +44,10 @@ class Diagnostics {
   Diagnostics(const Diagnostics&) = delete;
   Diagnostics& operator=(const Diagnostics&) = delete;
 
-  void openLog();   // opens the log for appending and writes the time stamp; error 32
+  // Opens the log for appending and writes the time stamp; error 32. Each message goes to the
+  // log in one write at its end, so that the lines of runs that share a log never break into
+  // each other.
+  void openLog();
   void closeLog();  // error 33 when closing fails
   bool logOpen() const;
 
@@ -71,7 +79,7 @@ class Diagnostics {
   void writeLog(std::string_view text);
   std::ostream& console_;
   std::string logPath_;
-  CFile log_;
+  FileHandle log_;
   struct HeldText {
     std::string text;
     bool logged;  // echoed, not only printed

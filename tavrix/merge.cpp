@@ -83,9 +83,9 @@ class MergedText {
 
 }  // namespace
 
-void mergeSources(const std::string& outputPath, std::string& firstPath,
-                  std::span<std::string> furtherPaths, bool wide, Diagnostics& diagnostics,
-                  Blocks& blocks) {
+std::vector<std::uint8_t> mergeSources(const std::string& outputPath, std::string& firstPath,
+                                       std::span<std::string> furtherPaths, bool wide,
+                                       Diagnostics& diagnostics, Blocks& blocks) {
   std::vector<MergeInput> inputs;
   inputs.reserve(furtherPaths.size() + 1);
   blocks.missions().clear();
@@ -121,6 +121,8 @@ void mergeSources(const std::string& outputPath, std::string& firstPath,
   }
   file.write(merged.bytes());
   file.close();
+  const std::string& bytes = merged.bytes();
+  return {bytes.begin(), bytes.end()};
 }
 
 }  // namespace tavrix

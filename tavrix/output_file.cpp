@@ -48,9 +48,7 @@ class ByteWriter {
 
   std::uint64_t position() const { return position_; }
 
-  void bytes(std::string_view data) {
-    std::memcpy(extend(data.size()), data.data(), data.size());
-  }
+  void bytes(std::string_view data) { std::memcpy(extend(data.size()), data.data(), data.size()); }
   // Room for `count` more bytes (at most kChunk) at the end of the buffer, to be filled by the
   // caller.
   char* extend(std::size_t count) {
@@ -113,6 +111,18 @@ class OutputWriter {
                Diagnostics& diagnostics)
       : out_(out), layout_(layout), blocks_(blocks), report_(report), diagnostics_(diagnostics) {}
 
+  // The size of the file writeFile writes: behind the last block there is no fill.
+  std::uint64_t fileSize() const {
+    const MissionList& missions = blocks_.missions();
+    std::uint64_t offset = 4;
+    if (missions.size() != 0) offset = 12 + 12 * (missions.size() + 1);
+    std::uint64_t end = offset + layout_.tablesSize(blocks_.mainBlock());
+    for (std::size_t i = 0; i < missions.size(); ++i) {
+      end = alignTo4(end) + kBlockNameWidth + layout_.tablesSize(blocks_.missionBlock(i));
+    }
+    return end;
+  }
+
   void writeFile() {
     out_.u16(layout_.hashKeys ? 4 : kKeyNameWidth);
     out_.u16(layout_.wideOutput ? 16 : 8);
@@ -135,6 +145,7 @@ class OutputWriter {
     out_.flush();
     // The table promised this layout; the last block has no fill behind it.
     assert(missions.size() == 0 || alignTo4(out_.position()) == end);
+    assert(out_.position() == fileSize());
     (void)end;
   }
 
@@ -289,7 +300,9 @@ void writeOutputFile(const std::string& path, const RunOptions& options, Blocks&
   if (!file.isOpen()) diagnostics.raiseError(kErrorCannotOpenOutput);
   ByteWriter out(file);
   const Layout layout{options.hashKeys, options.wideOutput};
-  OutputWriter(out, layout, blocks, report, diagnostics).writeFile();
+  OutputWriter writer(out, layout, blocks, report, diagnostics);
+  file.reserve(writer.fileSize());
+  writer.writeFile();
   file.close();
 }
 

@@ -44,6 +44,8 @@ void writeKeyUsage(const Blocks& blocks, const std::string& path, Diagnostics& d
         "**** Couldn't open alphabetical text file key usage file - check it is writable");
     diagnostics.stop();
   }
+  // A line holds a name of at most 15 characters and its line end.
+  file.reserve(std::uint64_t{blocks.allKeys().size()} * kKeyNameWidth);
   // The lines in writes of a quarter megabyte.
   constexpr std::size_t kWriteSize = std::size_t{1} << 18;
   std::string lines;

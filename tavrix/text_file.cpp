@@ -1,33 +1,67 @@
 #include "text_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "system_files.h"
 
 namespace tavrix {
 namespace {
 
 inline constexpr int kErrorClose = 3;
 inline constexpr int kErrorWrite = 5;
-
-// Opens the file for writing from its start without emptying it first: the pages of an earlier
-// file of the same name (the output of the last compile, as a rule) are written over instead of
-// being freed and taken anew. The file is cut at the end of what was written when it closes.
-std::FILE* openForRewrite(const std::string& path, const char* mode) {
-  const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-  if (descriptor < 0) return nullptr;
-  std::FILE* file = fdopen(descriptor, mode);
-  if (file == nullptr) ::close(descriptor);
-  return file;
-}
+// Names tried beside a file before it is written in place. The first is taken only where the
+// same run writes two files of one name, or a process of the same number on another machine
+// writes into the same folder.
+inline constexpr int kTemporaryAttempts = 16;
 
 }  // namespace
 
 TextFile::TextFile(const std::string& path, const char* mode, Diagnostics& diagnostics)
-    : file_(openForRewrite(path, mode)), diagnostics_(diagnostics) {}
+    : diagnostics_(diagnostics) {
+  open(path, mode);
+}
+
+void TextFile::open(const std::string& path, const char* mode) {
+  const FileFacts facts = factsOf(path);
+  place_ = path;
+  // A link keeps leading where it did: the file it leads to is replaced, not the link.
+  if (facts.link && facts.exists) place_ = linkTarget(path).value_or(path);
+  if (facts.exists && !facts.regular) {
+    file_.reset(streamOf(openForWriting(path), mode));  // a device or a pipe
+    return;
+  }
+  if (facts.exists && !facts.writable) return;  // as a file opened in place would fail
+  for (int attempt = 0; attempt < kTemporaryAttempts; ++attempt) {
+    std::string name = temporaryNameFor(place_, attempt);
+    bool taken = false;
+    FileHandle created = createNew(name, taken);
+    if (!created.isOpen()) {
+      if (taken) continue;
+      break;  // no file can be made beside it
+    }
+    // The file that takes the place of another keeps its permissions.
+    if (facts.exists) setMode(created, facts.mode);
+    file_.reset(streamOf(std::move(created), mode));
+    if (file_) {
+      temporary_ = std::move(name);
+    } else {
+      removeFile(name);
+    }
+    return;
+  }
+  // Written over from its start without emptying it first, and cut at the end of what was
+  // written when it closes.
+  place_ = path;
+  file_.reset(streamOf(openForWriting(path), mode));
+}
 
 TextFile::~TextFile() {
-  if (file_) cutAtEnd();  // a stop unwinds: the file ends where the writing stopped
+  if (file_) finish();  // a stop unwinds: the file is left as far as it was written
+}
+
+void TextFile::reserve(std::uint64_t bytes) {
+  // A file written in place has its room already, as a rule: the last compile's.
+  if (!file_ || temporary_.empty()) return;
+  reserveRoom(fileno(file_.get()), bytes);
+  reserved_ = true;
 }
 
 void TextFile::write(std::string_view bytes) {
@@ -37,20 +71,23 @@ void TextFile::write(std::string_view bytes) {
   }
 }
 
-bool TextFile::cutAtEnd() {
-  if (std::fflush(file_.get()) != 0) return false;
-  const int descriptor = fileno(file_.get());
-  struct stat status {};
-  if (fstat(descriptor, &status) != 0) return false;
-  if (!S_ISREG(status.st_mode)) return true;  // a device or a pipe has no end to cut
-  const off_t end = ftello(file_.get());
-  return end >= 0 && ftruncate(descriptor, end) == 0;
+bool TextFile::finish() {
+  // A new file ends where its writing ended, unless room was made for more; one written in place
+  // is cut there.
+  const bool cut = temporary_.empty() || reserved_ ? cutAtPosition(file_.get()) : true;
+  const bool closed = std::fclose(file_.release()) == 0 && cut;
+  if (temporary_.empty()) return closed;
+  // Also a file whose closing failed takes the place, as far as it was written.
+  const std::string temporary = std::move(temporary_);
+  temporary_.clear();
+  if (replaceFile(temporary, place_)) return closed;
+  removeFile(temporary);
+  return false;
 }
 
 void TextFile::close() {
   if (!file_) return;
-  const bool cut = cutAtEnd();
-  if (std::fclose(file_.release()) != 0 || !cut) diagnostics_.raiseError(kErrorClose);
+  if (!finish()) diagnostics_.raiseError(kErrorClose);
 }
 
 }  // namespace tavrix

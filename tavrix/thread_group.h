@@ -8,11 +8,9 @@
 #include <utility>
 #include <vector>
 
-namespace tavrix {
+#include "processors.h"
 
-// The processors this process may run on (its affinity, which a build that runs one compile for
-// each processor can set to one), at least 1.
-std::size_t usableProcessors();
+namespace tavrix {
 
 // Threads for `work` of which each thread should take at least `workForAThread`: at least 1, at
 // most `most` and never more than the processors this process may run on.

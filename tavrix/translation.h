@@ -53,7 +53,9 @@ class Translator {
     return lookupAndList(unit);
   }
 
-  // The glyph that lookupJapanese gives the character, without listing it.
+  // The glyph that lookupJapanese gives the character, without listing it. It reads only the
+  // index of the metrics, which nothing changes while a source is read, so the threads that read
+  // a body in chunks may call it while the filing looks characters up and lists them.
   char16_t glyphOf(char16_t unit) const { return glyphAt(positionOf(unit)); }
   // Whether this many characters more, none of them listed yet, can be looked up without the
   // list of used characters filling up (when every further lookup stops the run).
@@ -95,6 +97,8 @@ class Translator {
   Blocks& blocks_;
   std::vector<MetricsRecord> metrics_;
   // Position of the first record of each code, kNoPosition when none; empty without records.
+  // Written only by readMetrics and clearMetrics, before a compile reads its source: glyphOf
+  // relies on it staying as it is while the source is read.
   std::vector<std::uint16_t> positionOfCode_;
   std::optional<CharacterList> usedCharacters_;
   std::optional<CharacterList> missingCharacters_;

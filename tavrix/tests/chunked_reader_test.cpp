@@ -305,11 +305,27 @@ TEST(ChunkedReader, ACompileThatStopsLateSaysWhatItSaysOnOneThread) {
   EXPECT_EQ(said.find("Duplicate key"), said.size() - expected.size());
 }
 
-TEST(ChunkedReader, PlansThreadsOnlyForLargeBodies) {
-  EXPECT_EQ(ChunkedReader::planFor(1000).chunks, 1u);
-  const ChunkedReader::Plan large = ChunkedReader::planFor(std::size_t{64} << 20);
-  if (large.threads > 1) {
-    EXPECT_GT(large.chunks, large.threads);  // more chunks than threads, so the filing starts early
+TEST(ChunkedReader, PlansThreadsOnlyForLargeBodiesAndSeveralProcessors) {
+  constexpr std::size_t kMegabyte = std::size_t{1} << 20;
+  struct Case {
+    std::size_t bytes;
+    std::size_t processors;
+    std::size_t threads;
+    std::size_t chunks;
+  };
+  for (const Case& c : {
+           Case{1000, 8, 1, 1},              // small: one thread
+           Case{kMegabyte - 1, 8, 1, 1},     // just below the size for threads
+           Case{64 * kMegabyte, 1, 1, 1},    // one processor: one thread
+           Case{64 * kMegabyte, 0, 1, 1},    // none told: one thread
+           Case{kMegabyte, 2, 2, 8},         // 128 KB chunks
+           Case{64 * kMegabyte, 4, 4, 16},   // more chunks than threads: the filing starts early
+           Case{64 * kMegabyte, 15, 8, 32},  // at most eight threads
+           Case{(std::size_t{1} << 30) + 1, 8, 1, 1},  // past the largest source
+       }) {
+    const ChunkedReader::Plan plan = ChunkedReader::planFor(c.bytes, c.processors);
+    EXPECT_EQ(plan.threads, c.threads) << c.bytes << " bytes, " << c.processors << " processors";
+    EXPECT_EQ(plan.chunks, c.chunks) << c.bytes << " bytes, " << c.processors << " processors";
   }
 }
 

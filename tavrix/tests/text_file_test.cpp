@@ -1,11 +1,19 @@
 // A written file holds exactly what was written, whatever lay in a file of that name before,
-// whether it is closed or left by a stop, and a device takes writes as well.
+// whether it is closed or left by a stop; until it closes, the name holds the file from before,
+// whole; and it leaves no other file behind. A device, a link and a name beside which no other
+// file can be made are written as well.
 #include "text_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "diagnostics.h"
 #include "scratch_folder.h"
@@ -13,35 +21,111 @@
 namespace tavrix {
 namespace {
 
-TEST(TextFileTest, HoldsWhatWasWrittenOverAnEarlierFileOfTheName) {
-  const ScratchFolder folder;
+namespace fs = std::filesystem;
+
+using Names = std::vector<std::string>;
+
+struct TextFileTest : testing::Test {
+  ScratchFolder folder;
   std::ostringstream console;
-  Diagnostics diagnostics(console, folder.path("log"));
+  Diagnostics diagnostics{console, folder.path("log")};
+};
+
+TEST_F(TextFileTest, HoldsWhatWasWrittenAndLeavesNoOtherFile) {
   struct Case {
     const char* name;
     std::string before;  // none when empty
     bool closed;         // false: left as a stop leaves it
+    std::uint64_t room;  // reserved before writing, 0 for none
   };
   const std::string written = "new\ncontent";
-  for (const Case& c :
-       {Case{"fresh", "", true}, Case{"longer_before", std::string(70000, 'x'), true},
-        Case{"shorter_before", "old", true},
-        Case{"longer_before_left_by_a_stop", std::string(5000, 'y'), false}}) {
-    if (!c.before.empty()) folder.write(c.name, c.before);
+  for (const Case& c : {
+           Case{"fresh", "", true, 0},
+           Case{"longer_before", std::string(70000, 'x'), true, 0},
+           Case{"shorter_before", "old", true, 0},
+           Case{"longer_before_left_by_a_stop", std::string(5000, 'y'), false, 0},
+           Case{"fresh_left_by_a_stop", "", false, 0},
+           Case{"more_room_than_written", "old", true, 1 << 20},
+           Case{"more_room_left_by_a_stop", std::string(5000, 'z'), false, 1 << 20},
+       }) {
+    SCOPED_TRACE(c.name);
+    ScratchFolder own;
+    if (!c.before.empty()) own.write(c.name, c.before);
     {
-      TextFile file(folder.path(c.name), "wb", diagnostics);
-      ASSERT_TRUE(file.isOpen()) << c.name;
+      TextFile file(own.path(c.name), "wb", diagnostics);
+      ASSERT_TRUE(file.isOpen());
+      if (c.room != 0) file.reserve(c.room);
       file.write(written.substr(0, 4));
       file.write(written.substr(4));
       if (c.closed) file.close();
     }
-    EXPECT_EQ(folder.read(c.name), written) << c.name;
+    EXPECT_EQ(own.read(c.name), written);
+    EXPECT_EQ(own.names(), Names{c.name});
   }
+}
+
+TEST_F(TextFileTest, TheNameHoldsTheFileBeforeWholeUntilTheNewOneCloses) {
+  const std::string old(100000, 'o');
+  const std::string path = folder.write("report.txt", old);
+  std::ifstream reader(path, std::ios::binary);  // opened before, as a concurrent reader would
+  TextFile file(path, "w", diagnostics);
+  ASSERT_TRUE(file.isOpen());
+  file.reserve(200000);
+  file.write(std::string(150000, 'n'));
+  EXPECT_EQ(folder.read("report.txt"), old);
+  file.close();
+  EXPECT_EQ(folder.read("report.txt"), std::string(150000, 'n'));
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(reader), {}), old);
+}
+
+TEST_F(TextFileTest, KeepsThePermissionsAndTheLinksOfTheFileBefore) {
+  const std::string kept = folder.write("kept.txt", "old");
+  ASSERT_EQ(chmod(kept.c_str(), 0640), 0);
+  const std::string target = folder.write("target.txt", "old");
+  fs::create_symlink("target.txt", folder.path("link.txt"));
+  for (const std::string& path : {kept, folder.path("link.txt")}) {
+    TextFile file(path, "w", diagnostics);
+    ASSERT_TRUE(file.isOpen()) << path;
+    file.write("new");
+    file.close();
+  }
+  struct stat status {};
+  ASSERT_EQ(stat(kept.c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 07777, 0640u);
+  EXPECT_TRUE(fs::is_symlink(folder.path("link.txt")));
+  EXPECT_EQ(folder.read("target.txt"), "new");
+  EXPECT_EQ(folder.names(), (Names{"kept.txt", "link.txt", "target.txt"}));
+}
+
+TEST_F(TextFileTest, WritesInPlaceWhereNoOtherFileCanBeMade) {
+  // A name so long that no longer one fits beside it.
+  const std::string name(250, 'n');
+  folder.write(name, std::string(5000, 'x'));
+  {
+    TextFile file(folder.path(name), "wb", diagnostics);
+    ASSERT_TRUE(file.isOpen());
+    file.reserve(1 << 20);
+    file.write("short");
+    file.close();
+  }
+  EXPECT_EQ(folder.read(name), "short");
+  EXPECT_EQ(folder.names(), Names{name});
+
   TextFile device("/dev/null", "w", diagnostics);
   ASSERT_TRUE(device.isOpen());
-  device.write(written);
+  device.write("anything");
   EXPECT_NO_THROW(device.close());
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+}
+
+TEST_F(TextFileTest, DoesNotOpenWhatCouldNotBeWrittenInPlace) {
   EXPECT_FALSE(TextFile(folder.path("missing/folder/file"), "w", diagnostics).isOpen());
+  if (geteuid() == 0) GTEST_SKIP() << "every file may be written to by this user";
+  const std::string locked = folder.write("locked.txt", "old");
+  ASSERT_EQ(chmod(locked.c_str(), 0444), 0);
+  EXPECT_FALSE(TextFile(locked, "w", diagnostics).isOpen());
+  EXPECT_EQ(folder.read("locked.txt"), "old");
+  EXPECT_EQ(folder.names(), Names{"locked.txt"});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 namespace tavcheck {
 namespace {
@@ -29,7 +30,8 @@ std::optional<std::size_t> positiveCount(const std::string& word) {
 
 std::string usageLine() {
   return "usage: tavcheck [-r] [-n] [-j METRICS] [-bytes 1|2] [-names] [--reference SOURCE] "
-         "[--max-growth N] [--max-errors N] [--werror] [--json] SOURCE...\n";
+         "[--max-growth N] [--max-errors N] [--werror] [--error=CODE] [--warning=CODE] "
+         "[--ignore=CODE] [--format text|json|sarif] [--no-caret] SOURCE...\n";
 }
 
 std::string usageText() {
@@ -45,29 +47,57 @@ std::string usageText() {
          "  --reference SOURCE  the source the others are translated from\n"
          "  --max-growth N      longest a translated text may grow, times the reference's (1.6)\n"
          "  --max-errors N      errors per source before its check stops (100)\n"
-         "  --werror            warnings count as errors for the exit status\n"
-         "  --json              the findings as one JSON document\n"
+         "  --werror            warnings count as errors for the exit status (notes never do)\n"
+         "  --error=CODE        findings of CODE are errors (CODE,CODE... for several)\n"
+         "  --warning=CODE      findings of CODE are warnings\n"
+         "  --ignore=CODE       findings of CODE are left out\n"
+         "  --format FORMAT     text (the default), json (one document) or sarif (SARIF 2.1.0)\n"
+         "  --json              the same as --format json\n"
+         "  --no-caret          no source line and caret under each finding\n"
+         "  --help              this text\n"
+         "  --version           the version\n"
          "\n"
-         "UTF-16LE sources are told by their byte-order mark. Exit status: 0 clean, 1 findings,\n"
-         "2 a wrong command line or a file that can't be read.\n";
+         "Keys of the reference that a translation lacks are notes (missing-key): they fail the\n"
+         "check only with --error=missing-key, or --warning=missing-key and --werror. The errors\n"
+         "where tavrix would stop stay errors. The options with a value also take it as\n"
+         "--option=VALUE. UTF-16LE sources are told by their byte-order mark.\n"
+         "Exit status: 0 clean, 1 findings, 2 a wrong command line or a file that can't be read.\n";
 }
 
 std::variant<Settings, UsageError> parseCommandLine(std::span<const std::string> words) {
   Settings settings;
   bool options = true;
   for (std::size_t i = 0; i < words.size(); ++i) {
-    const std::string& word = words[i];
+    std::string word = words[i];
+    // "--option=VALUE" stands for "--option VALUE".
+    std::optional<std::string> attached;
+    if (options && word.starts_with("--")) {
+      if (const std::size_t equals = word.find('='); equals != std::string::npos) {
+        attached = word.substr(equals + 1);
+        word.resize(equals);
+      }
+    }
     auto value = [&]() -> std::optional<std::string> {
+      if (attached) return std::exchange(attached, std::nullopt);
       if (i + 1 >= words.size()) return std::nullopt;
       return words[++i];
+    };
+    auto treat = [&](Treatment treatment) -> std::optional<UsageError> {
+      const std::optional<std::string> codes = value();
+      if (!codes) return UsageError{word + " needs a code, such as " + word + "=tokens"};
+      if (std::optional<std::string> fault = settings.severities.set(*codes, treatment)) {
+        return UsageError{word + "=" + *codes + ": " + *fault};
+      }
+      return std::nullopt;
     };
     if (!options || word == "-" || !word.starts_with("-")) {
       settings.sources.push_back(word);
       continue;
     }
+    std::optional<UsageError> fault;
     if (word == "--") {
       options = false;
-    } else if (word == "-h" || word == "--help") {
+    } else if (word == "-h") {
       settings.help = true;
     } else if (word == "-r") {
       settings.check.russian = true;
@@ -104,11 +134,32 @@ std::variant<Settings, UsageError> parseCommandLine(std::span<const std::string>
       settings.check.maxErrors = *count;
     } else if (word == "--werror") {
       settings.warningsAreErrors = true;
+    } else if (word == "--error") {
+      fault = treat(Treatment::error);
+    } else if (word == "--warning") {
+      fault = treat(Treatment::warning);
+    } else if (word == "--ignore") {
+      fault = treat(Treatment::ignore);
+    } else if (word == "--format") {
+      const std::optional<std::string> format = value();
+      if (format == "text") {
+        settings.format = OutputFormat::text;
+      } else if (format == "json") {
+        settings.format = OutputFormat::json;
+      } else if (format == "sarif") {
+        settings.format = OutputFormat::sarif;
+      } else {
+        return UsageError{"--format needs text, json or sarif"};
+      }
     } else if (word == "--json") {
-      settings.json = true;
+      settings.format = OutputFormat::json;
+    } else if (word == "--no-caret") {
+      settings.carets = false;
     } else {
       return UsageError{"unknown option " + word};
     }
+    if (fault) return *fault;
+    if (attached) return UsageError{word + " takes no value"};
   }
   if (!settings.help && settings.sources.empty()) return UsageError{"no source to check"};
   return settings;

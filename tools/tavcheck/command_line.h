@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "comparison.h"
+#include "severity_rules.h"
 #include "source_check.h"
 
 namespace tavcheck {
@@ -17,12 +18,16 @@ inline constexpr int kExitClean = 0;
 inline constexpr int kExitFindings = 1;
 inline constexpr int kExitUsage = 2;  // a wrong command line or a file that can't be read
 
+enum class OutputFormat { text, json, sarif };
+
 struct Settings {
   CheckOptions check;
   std::optional<std::string> reference;
   double maxGrowth = kDefaultMaxGrowth;
   bool warningsAreErrors = false;  // "--werror"
-  bool json = false;
+  SeverityRules severities;        // "--error=CODE", "--warning=CODE", "--ignore=CODE"
+  OutputFormat format = OutputFormat::text;
+  bool carets = true;  // the source line and a caret under each finding, in the text form
   bool help = false;
   std::vector<std::string> sources;
 };

@@ -1,10 +1,13 @@
 #include "comparison.h"
 
 #include <algorithm>
+#include <map>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "diagnostics.h"
+#include "text_places.h"
 
 namespace tavcheck {
 namespace {
@@ -59,6 +62,32 @@ std::string missionOf(const CheckedEntry& entry) {
   return entry.mission.empty() ? "the main block" : "mission " + shown(entry.mission);
 }
 
+// None when both texts have the same tokens (their order may change); else the first token of
+// `mine` that `theirs` lacks, or mine's size when `theirs` has a token more.
+std::optional<std::size_t> tokenDiffering(const std::vector<std::u16string>& mine,
+                                          const std::vector<std::u16string>& theirs) {
+  std::map<std::u16string_view, std::size_t> left;  // the reference's tokens not matched yet
+  for (const std::u16string& token : theirs) ++left[token];
+  for (std::size_t i = 0; i < mine.size(); ++i) {
+    const auto match = left.find(mine[i]);
+    if (match == left.end() || match->second == 0) return i;
+    --match->second;
+  }
+  if (mine.size() == theirs.size()) return std::nullopt;
+  return mine.size();
+}
+
+// The unit of `text` where its token `token` (from 0) opens, as tokensOf counts them.
+std::optional<std::size_t> tokenUnit(std::u16string_view text, std::size_t token) {
+  for (std::size_t open = text.find(u'~'); open != std::u16string_view::npos;) {
+    const std::size_t close = text.find(u'~', open + 1);
+    if (close == std::u16string_view::npos) break;
+    if (token-- == 0) return open;
+    open = text.find(u'~', close + 1);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::vector<std::u16string> tokensOf(std::u16string_view text) {
@@ -80,9 +109,9 @@ void compareWithReference(CheckedSource& translation, const CheckedSource& refer
   for (const CheckedEntry& entry : translation.entries) named.insert(upperCased(entry.name));
   const std::size_t listStart = translation.wide ? 2 : 0;
 
-  auto warn = [&](std::size_t byte, std::string message, std::string code) {
+  auto report = [&](std::size_t byte, std::string message, std::string code) {
     translation.findings.push_back(
-        translation.findingAt(byte, Severity::warning, std::move(message), std::move(code)));
+        translation.findingAt(byte, std::move(message), std::move(code)));
   };
 
   // A missing key is shown where it belongs: behind the translation's entry for the reference
@@ -95,43 +124,44 @@ void compareWithReference(CheckedSource& translation, const CheckedSource& refer
     const auto found = translated.find(key);
     if (found == translated.end()) {
       if (named.contains(key)) continue;  // written without text: reported as such
-      warn(belongsAt,
-           tavrix::format("key %s of the reference (%s) is missing", shown(entry.name).c_str(),
-                          placeIn(reference, entry.keyByte).c_str()),
-           "missing-key");
+      report(belongsAt,
+             tavrix::format("key %s of the reference (%s) is missing", shown(entry.name).c_str(),
+                            placeIn(reference, entry.keyByte).c_str()),
+             "missing-key");
       continue;
     }
     const CheckedEntry& mine = *found->second;
     belongsAt = mine.keyByte;
     if (mine.mission != entry.mission) {
-      warn(mine.keyByte,
-           tavrix::format("key %s is in %s here but in %s in the reference (%s)",
-                          shown(mine.name).c_str(), missionOf(mine).c_str(),
-                          missionOf(entry).c_str(), placeIn(reference, entry.keyByte).c_str()),
-           "mission-differs");
+      report(mine.keyByte,
+             tavrix::format("key %s is in %s here but in %s in the reference (%s)",
+                            shown(mine.name).c_str(), missionOf(mine).c_str(),
+                            missionOf(entry).c_str(), placeIn(reference, entry.keyByte).c_str()),
+             "mission-differs");
     }
-    std::vector<std::u16string> mineTokens = tokensOf(mine.text);
-    std::vector<std::u16string> theirTokens = tokensOf(entry.text);
-    std::vector<std::u16string> mineSorted = mineTokens;
-    std::vector<std::u16string> theirSorted = theirTokens;
-    std::sort(mineSorted.begin(), mineSorted.end());
-    std::sort(theirSorted.begin(), theirSorted.end());
-    if (mineSorted != theirSorted) {
-      warn(mine.textByte,
-           tavrix::format("\"~\" tokens differ from the reference's (%s): %s here, %s there",
-                          placeIn(reference, entry.textByte).c_str(),
-                          shownTokens(mineTokens).c_str(), shownTokens(theirTokens).c_str()),
-           "tokens");
+    const std::vector<std::u16string> mineTokens = tokensOf(mine.text);
+    const std::vector<std::u16string> theirTokens = tokensOf(entry.text);
+    if (const std::optional<std::size_t> differs = tokenDiffering(mineTokens, theirTokens)) {
+      // At the first token the reference lacks; at the text when only a token is lost.
+      const std::optional<std::size_t> unit = tokenUnit(mine.text, *differs);
+      const std::size_t byte = unit && translation.places
+                                   ? byteOfTextUnit(*translation.places, mine.textByte, *unit)
+                                   : mine.textByte;
+      report(byte,
+             tavrix::format("\"~\" tokens differ from the reference's (%s): %s here, %s there",
+                            placeIn(reference, entry.textByte).c_str(),
+                            shownTokens(mineTokens).c_str(), shownTokens(theirTokens).c_str()),
+             "tokens");
     }
-    if (!entry.text.empty() &&
-        static_cast<double>(mine.text.size()) > maxGrowth * static_cast<double>(entry.text.size())) {
-      warn(mine.textByte,
-           tavrix::format("text is %.1f times as long as the reference's (%zu and %zu "
-                          "characters, at most %.2g times)",
-                          static_cast<double>(mine.text.size()) /
-                              static_cast<double>(entry.text.size()),
-                          mine.text.size(), entry.text.size(), maxGrowth),
-           "growth");
+    if (!entry.text.empty() && static_cast<double>(mine.text.size()) >
+                                   maxGrowth * static_cast<double>(entry.text.size())) {
+      report(mine.textByte,
+             tavrix::format(
+                 "text is %.1f times as long as the reference's (%zu and %zu "
+                 "characters, at most %.2g times)",
+                 static_cast<double>(mine.text.size()) / static_cast<double>(entry.text.size()),
+                 mine.text.size(), entry.text.size(), maxGrowth),
+             "growth");
     }
   }
 
@@ -139,10 +169,10 @@ void compareWithReference(CheckedSource& translation, const CheckedSource& refer
     if (entry.fate != EntryFate::filed) continue;
     const std::string key = upperCased(entry.name);
     if (translated.at(key) != &entry || original.contains(key)) continue;
-    warn(entry.keyByte,
-         tavrix::format("key %s is not in the reference (%s)", shown(entry.name).c_str(),
-                        reference.path.c_str()),
-         "extra-key");
+    report(entry.keyByte,
+           tavrix::format("key %s is not in the reference (%s)", shown(entry.name).c_str(),
+                          reference.path.c_str()),
+           "extra-key");
   }
 
   // The lists of mission text keys.
@@ -152,17 +182,17 @@ void compareWithReference(CheckedSource& translation, const CheckedSource& refer
   for (const CheckedMission& mission : reference.missions) theirs.insert(mission.name);
   for (const CheckedMission& mission : translation.missions) {
     if (theirs.contains(mission.name)) continue;
-    warn(mission.byte,
-         tavrix::format("mission %s is not in the reference's list (%s)",
-                        shown(mission.name).c_str(), reference.path.c_str()),
-         "missions-differ");
+    report(mission.byte,
+           tavrix::format("mission %s is not in the reference's list (%s)",
+                          shown(mission.name).c_str(), reference.path.c_str()),
+           "missions-differ");
   }
   for (const CheckedMission& mission : reference.missions) {
     if (mine.contains(mission.name)) continue;
-    warn(listStart,
-         tavrix::format("mission %s of the reference's list (%s) is not in this list",
-                        shown(mission.name).c_str(), placeIn(reference, mission.byte).c_str()),
-         "missions-differ");
+    report(listStart,
+           tavrix::format("mission %s of the reference's list (%s) is not in this list",
+                          shown(mission.name).c_str(), placeIn(reference, mission.byte).c_str()),
+           "missions-differ");
   }
 }
 
@@ -190,10 +220,10 @@ Statistics statisticsOf(const CheckedSource& source, const CheckedSource* refere
 }
 
 std::string formatStatistics(const std::string& file, const Statistics& statistics) {
-  std::string line = tavrix::format(
-      "%s: %zu key%s, %zu mission%s, %zu character%s", file.c_str(), statistics.keys,
-      statistics.keys == 1 ? "" : "s", statistics.missions, statistics.missions == 1 ? "" : "s",
-      statistics.characters, statistics.characters == 1 ? "" : "s");
+  std::string line = tavrix::format("%s: %zu key%s, %zu mission%s, %zu character%s", file.c_str(),
+                                    statistics.keys, statistics.keys == 1 ? "" : "s",
+                                    statistics.missions, statistics.missions == 1 ? "" : "s",
+                                    statistics.characters, statistics.characters == 1 ? "" : "s");
   if (statistics.keys > 0) {
     line += tavrix::format(", longest text %zu (%s)", statistics.longest,
                            shown(statistics.longestKey).c_str());

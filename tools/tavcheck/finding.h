@@ -21,6 +21,9 @@ struct Finding {
   std::string message;
   // "e64" for a problem that tavrix names by its number, a short name for every other one.
   std::string code;
+  // The source line with a caret under the column, two lines each ended with a line feed, when
+  // it is worked out before the source's places are gone (otherwise it is shown from them).
+  std::string excerpt;
 };
 
 // "FILE:LINE:COLUMN: SEVERITY: MESSAGE [CODE]" without a line end.

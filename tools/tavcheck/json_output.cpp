@@ -103,8 +103,8 @@ std::string jsonDocument(const RunSummary& run) {
     if (i > 0) json += ", ";
     json += jsonString(run.unreadable[i]);
   }
-  json += "],\n  \"errors\": " + number(run.errors) + ",\n  \"warnings\": " +
-          number(run.warnings) + ",\n  \"status\": " + std::to_string(run.status) + "\n}\n";
+  json += "],\n  \"errors\": " + number(run.errors) + ",\n  \"warnings\": " + number(run.warnings) +
+          ",\n  \"status\": " + std::to_string(run.status) + "\n}\n";
   return json;
 }
 

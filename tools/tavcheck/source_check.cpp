@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "blocks.h"
+#include "codes.h"
 #include "diagnostics.h"
 #include "file_bytes.h"
 #include "key_array.h"
@@ -17,6 +18,7 @@
 #include "mission_list_reader.h"
 #include "run_options.h"
 #include "source_reader.h"
+#include "text_places.h"
 #include "translation.h"
 
 namespace tavcheck {
@@ -73,17 +75,14 @@ std::string unicodeName(char16_t unit) {
   return name;
 }
 
-// The body's characters as the readers see them: bytes, or 16-bit units with the full-width "!"
-// to "}" (but the full-width "/") folded to ASCII.
+// The body's characters as the readers see them: bytes, or 16-bit units folded.
 class BodyCharacters {
  public:
   BodyCharacters(std::span<const std::uint8_t> body, bool wide) : body_(body), wide_(wide) {}
   std::size_t size() const { return wide_ ? body_.size() / 2 : body_.size(); }
   char16_t operator[](std::size_t index) const {
     if (!wide_) return body_[index];
-    const auto unit = static_cast<char16_t>(body_[2 * index] | (body_[2 * index + 1] << 8));
-    if (unit >= 0xFF01 && unit <= 0xFF5D && unit != 0xFF0F) return unit - 0xFEE0;
-    return unit;
+    return foldedUnit(static_cast<char16_t>(body_[2 * index] | (body_[2 * index + 1] << 8)));
   }
 
  private:
@@ -103,7 +102,7 @@ class SourceChecker : public tavrix::EntryListener {
     for (const tavrix::FontMapEntry& entry : map) inMap_[entry.byte - 0x80] = true;
   }
 
-  void check(std::vector<std::uint8_t> source);
+  void check(std::span<const std::uint8_t> source);
 
   void entryRead(std::string_view key, std::u16string_view text, const tavrix::ReaderPlace& place,
                  bool last) override;
@@ -111,24 +110,17 @@ class SourceChecker : public tavrix::EntryListener {
  private:
   struct TooManyErrors {};
 
-  void error(std::size_t byte, std::string message, std::string code) {
-    checked_.findings.push_back(
-        checked_.findingAt(byte, Severity::error, std::move(message), std::move(code)));
+  // A finding of `code`, with the code's severity. The errors are counted, and the check of the
+  // source stops at the limit.
+  void report(std::size_t byte, std::string message, std::string code) {
+    checked_.findings.push_back(checked_.findingAt(byte, std::move(message), std::move(code)));
+    if (checked_.findings.back().severity != Severity::error) return;
     if (++errors_ >= options_.maxErrors) {
       checked_.findings.push_back(checked_.findingAt(
-          byte, Severity::note,
-          tavrix::format("%zu errors: the rest of this source is not checked", errors_),
+          byte, tavrix::format("%zu errors: the rest of this source is not checked", errors_),
           "max-errors"));
       throw TooManyErrors{};
     }
-  }
-  void warning(std::size_t byte, std::string message, std::string code) {
-    checked_.findings.push_back(
-        checked_.findingAt(byte, Severity::warning, std::move(message), std::move(code)));
-  }
-  void note(std::size_t byte, std::string message, std::string code) {
-    checked_.findings.push_back(
-        checked_.findingAt(byte, Severity::note, std::move(message), std::move(code)));
   }
 
   // The byte of a character of the body, and of one counted from where the current read began.
@@ -136,7 +128,11 @@ class SourceChecker : public tavrix::EntryListener {
   std::size_t byteOf(std::size_t character) const { return byteAt(base_ + character); }
   std::size_t characterOf(std::size_t byte) const { return (byte - bodyStart_) / step_; }
 
-  std::optional<std::size_t> readList(std::vector<std::uint8_t>& source);
+  std::optional<std::size_t> readList(std::span<const std::uint8_t> source,
+                                      std::vector<std::uint8_t>& blanked);
+  // The entry of a key whose "]" has been read: its key as written, split into name and mission.
+  CheckedEntry entryOf(std::string_view key, const tavrix::ReaderPlace& place) const;
+  void refuseEntry(const tavrix::ReaderPlace& place);
   void blankName(std::vector<std::uint8_t>& source, std::size_t start) const;
   void readBody(std::span<const std::uint8_t> body);
   // Reports the stop of a read and answers where reading goes on, none at the end.
@@ -166,7 +162,7 @@ class SourceChecker : public tavrix::EntryListener {
   std::vector<std::string> capacityReported_;
 };
 
-void SourceChecker::check(std::vector<std::uint8_t> source) {
+void SourceChecker::check(std::span<const std::uint8_t> source) {
   const bool wide = checked_.wide;
   runOptions_.wideSource = wide;
   step_ = wide ? 2 : 1;
@@ -176,29 +172,33 @@ void SourceChecker::check(std::vector<std::uint8_t> source) {
     // The run checked the metrics file before; a file changed since then is read without metrics.
   }
   if (wide && source.size() % 2 != 0) {
-    warning(source.size() - 1,
-            "odd number of bytes: the last byte is no whole UTF-16 unit and is ignored",
-            "odd-length");
+    report(source.size() - 1,
+           "odd number of bytes: the last byte is no whole UTF-16 unit and is ignored",
+           "odd-length");
   }
   const std::size_t listStart = wide ? 2 : 0;
   if (options_.metricsGiven && !wide) {
-    warning(0,
-            "no UTF-16LE byte-order mark: checked as an 8-bit source, but tavrix -j reads every "
-            "source as UTF-16LE",
-            "form");
+    report(0,
+           "no UTF-16LE byte-order mark: checked as an 8-bit source, but tavrix -j reads every "
+           "source as UTF-16LE",
+           "form");
   }
   if (wide && !options_.metricsGiven) {
-    note(listStart,
-         "UTF-16LE source checked without a metrics file (-j METRICS): its characters are not "
-         "checked against the font",
-         "form");
+    // Not a fault of the source: a note, not the form's warning.
+    checked_.findings.push_back(checked_.findingAt(
+        listStart,
+        "UTF-16LE source checked without a metrics file (-j METRICS): its characters are not "
+        "checked against the font",
+        "form"));
+    checked_.findings.back().severity = Severity::note;
   }
   try {
-    const std::optional<std::size_t> bodyStart = readList(source);
+    // The list is read from a copy where a name has to be blanked out; the body is the same.
+    std::vector<std::uint8_t> blanked;
+    const std::optional<std::size_t> bodyStart = readList(source, blanked);
     if (!bodyStart) return;
     bodyStart_ = std::min(*bodyStart, source.size());
-    const std::span<const std::uint8_t> whole(source);
-    readBody(whole.subspan(bodyStart_));
+    readBody(source.subspan(bodyStart_));
     checkEntries();
   } catch (const TooManyErrors&) {
     return;
@@ -222,7 +222,8 @@ void SourceChecker::blankName(std::vector<std::uint8_t>& source, std::size_t sta
   }
 }
 
-std::optional<std::size_t> SourceChecker::readList(std::vector<std::uint8_t>& source) {
+std::optional<std::size_t> SourceChecker::readList(std::span<const std::uint8_t> source,
+                                                   std::vector<std::uint8_t>& blanked) {
   // A list that stops tavrix is read again with the offending name blanked out, so that the
   // problems behind it and in the body are found too.
   const std::size_t listStart = checked_.wide ? 2 : 0;
@@ -243,17 +244,16 @@ std::optional<std::size_t> SourceChecker::readList(std::vector<std::uint8_t>& so
       } catch (const Stop&) {
         std::size_t at = bodyStart;
         while (at + step_ <= source.size() && isWhiteSpace(source[at])) at += step_;
-        error(at,
-              "a second list of mission text keys: a source has one list, at its very start",
-              "list-second");
+        report(at, "a second list of mission text keys: a source has one list, at its very start",
+               "list-second");
       }
       return bodyStart;
     } catch (const Stop&) {
       const std::string said = console_.str();
       if (said.find("Couldn't find an end") != std::string::npos || starts.empty()) {
-        error(listStart,
-              "the list of mission text keys has no \"end\": the whole file is read as the list",
-              "list-end");
+        report(listStart,
+               "the list of mission text keys has no \"end\": the whole file is read as the list",
+               "list-end");
         return std::nullopt;
       }
       const std::size_t name = starts.back();
@@ -264,23 +264,25 @@ std::optional<std::size_t> SourceChecker::readList(std::vector<std::uint8_t>& so
              at += step_) {
           listed.push_back(static_cast<char>(source[at]));
         }
-        error(name, tavrix::format("mission %s is listed twice", shown(listed).c_str()),
-              "list-twice");
+        report(name, tavrix::format("mission %s is listed twice", shown(listed).c_str()),
+               "list-twice");
       } else if (said.find("Too many entries") != std::string::npos) {
         if (!full) {
-          error(name,
-                tavrix::format("more than %zu missions in the list of mission text keys",
-                               tavrix::kMissionSlots - 1),
-                "list-full");
+          report(name,
+                 tavrix::format("more than %zu missions in the list of mission text keys",
+                                tavrix::kMissionSlots - 1),
+                 "list-full");
         }
         full = true;
       } else {
-        error(name,
-              tavrix::format("a mission name in the list is longer than %zu characters",
-                             tavrix::kMissionNameMax),
-              "list-name-long");
+        report(name,
+               tavrix::format("a mission name in the list is longer than %zu characters",
+                              tavrix::kMissionNameMax),
+               "list-name-long");
       }
-      blankName(source, name);
+      if (blanked.empty()) blanked.assign(source.begin(), source.end());
+      blankName(blanked, name);
+      source = blanked;
     }
   }
 }
@@ -305,9 +307,12 @@ void SourceChecker::readBody(std::span<const std::uint8_t> body) {
     } catch (const Stop&) {
       checked_.bodyBytesKept = blocks_.bufferBytes();
       stopped = base_ + reader.place().character;
-      const std::optional<std::size_t> next =
-          reportBodyStop(reader.place(), BodyCharacters(body.subspan(start), checked_.wide).size());
+      const std::size_t restSize = BodyCharacters(body.subspan(start), checked_.wide).size();
+      if (reader.place().character < restSize) refuseEntry(reader.place());
+      const std::optional<std::size_t> next = reportBodyStop(reader.place(), restSize);
       if (!next) return;
+      // The next entry is read as if the broken one had ended here: outside any token.
+      tilde_ = tavrix::TildeState{};
       base_ = *next;
     }
   }
@@ -340,36 +345,34 @@ std::optional<std::size_t> SourceChecker::reportBodyStop(const tavrix::ReaderPla
   if (!number) {
     if (said.find("Unknown character") != std::string::npos && !atEnd) {
       const auto byte = static_cast<unsigned>((*body_)[at]);
-      error(byteAt(at),
-            tavrix::format("byte 0x%02X (%u) has no character in the %s: the font cannot show it",
-                           byte, byte,
-                           options_.russian ? "Cyrillic map (Windows-1251)"
-                                            : "Latin map (Windows-1252)"),
-            "unknown-character");
+      report(byteAt(at),
+             tavrix::format(
+                 "byte 0x%02X (%u) has no character in the %s: the font cannot show it", byte, byte,
+                 options_.russian ? "Cyrillic map (Windows-1251)" : "Latin map (Windows-1252)"),
+             "unknown-character");
       sweepUnknownCharacters(at + 1);
       return after;
     }
     std::string line = said.substr(0, said.find('\n'));
-    error(byteAt(at), "tavrix stops here: " + line, "stop");
+    report(byteAt(at), "tavrix stops here: " + line, "stop");
     return after;
   }
   const std::size_t keyStart = base_ + place.keyStart;
   switch (*number) {
     case 42:
-      error(byteAt(keyStart - 1), "the key opened here has no \"]\"", numberedCode(42));
+      report(byteAt(keyStart - 1), "the key opened here has no \"]\"", numberedCode(42));
       return std::nullopt;
     case 66:
-      error(byteAt(base_ + place.commentStart), "the comment opened here has no \"}\"",
-            numberedCode(66));
+      report(byteAt(base_ + place.commentStart), "the comment opened here has no \"}\"",
+             numberedCode(66));
       return std::nullopt;
     case 78: {
       const std::size_t from =
           checked_.entries.empty() ? at : characterOf(checked_.entries.back().textByte);
-      error(byteAt(unmatchedTilde(from, at)),
-            "\"~\" without its partner: the token opened here is not closed in its text",
-            numberedCode(78));
+      report(byteAt(unmatchedTilde(from, at)),
+             "\"~\" without its partner: the token opened here is not closed in its text",
+             numberedCode(78));
       if (atEnd) return std::nullopt;
-      tilde_ = tavrix::TildeState{};
       return at;  // the "[" begins the next key
     }
     case 61:
@@ -381,16 +384,16 @@ std::optional<std::size_t> SourceChecker::reportBodyStop(const tavrix::ReaderPla
       reportFilingStop(*number, at);
       return at;  // the "[" that completed the entry begins the next key
     case 64:
-      error(byteAt(at),
-            "\"[\" directly behind text: a text cannot hold \"[\", and a key must follow white "
-            "space",
-            numberedCode(64));
+      report(byteAt(at),
+             "\"[\" directly behind text: a text cannot hold \"[\", and a key must follow white "
+             "space",
+             numberedCode(64));
       return at;
     case 68:
-      error(byteAt(at), "\"}\" outside a comment", numberedCode(68));
+      report(byteAt(at), "\"}\" outside a comment", numberedCode(68));
       return after;
     case 69: {
-      error(byteAt(at), "\"{\" inside a comment: comments do not nest", numberedCode(69));
+      report(byteAt(at), "\"{\" inside a comment: comments do not nest", numberedCode(69));
       // Going on behind the comment's "}" keeps that "}" from showing as a problem of its own.
       for (std::size_t i = at + 1; i < body_->size(); ++i) {
         if ((*body_)[i] == u'}') return i + 1;
@@ -399,31 +402,31 @@ std::optional<std::size_t> SourceChecker::reportBodyStop(const tavrix::ReaderPla
     }
     case 79: {
       const char16_t c = (*body_)[at];
-      error(byteAt(at),
-            tavrix::format("key character %s: the keys of a UTF-16LE source are 8-bit characters",
-                           unicodeName(c).c_str()),
-            numberedCode(79));
+      report(byteAt(at),
+             tavrix::format("key character %s: the keys of a UTF-16LE source are 8-bit characters",
+                            unicodeName(c).c_str()),
+             numberedCode(79));
       return after;
     }
     case 90:
-      error(byteAt(at), "\"]\" inside a text", numberedCode(90));
+      report(byteAt(at), "\"]\" inside a text", numberedCode(90));
       return after;
     case 91:
-      error(byteAt(at), "white space inside a key", numberedCode(91));
+      report(byteAt(at), "white space inside a key", numberedCode(91));
       return after;
     default:
-      error(byteAt(at),
-            tavrix::format("tavrix stops here: %.*s", static_cast<int>(said.find('\n')),
-                           said.c_str()),
-            numberedCode(*number));
+      report(byteAt(at),
+             tavrix::format("tavrix stops here: %.*s", static_cast<int>(said.find('\n')),
+                            said.c_str()),
+             numberedCode(*number));
       return std::nullopt;
   }
 }
 
 void SourceChecker::reportFilingStop(int number, std::size_t at) {
   if (checked_.entries.empty()) {
-    error(byteAt(at), tavrix::format("tavrix stops here (error %d)", number),
-          numberedCode(number));
+    report(byteAt(at), tavrix::format("tavrix stops here (error %d)", number),
+           numberedCode(number));
     return;
   }
   CheckedEntry& entry = checked_.entries.back();
@@ -431,10 +434,10 @@ void SourceChecker::reportFilingStop(int number, std::size_t at) {
   const std::size_t missionByte = entry.keyByte + (entry.name.size() + 1) * step_;
   switch (number) {
     case 61:
-      error(entry.keyByte,
-            tavrix::format("key %s is longer than %zu characters", shown(entry.name).c_str(),
-                           tavrix::kKeyMax),
-            numberedCode(61));
+      report(entry.keyByte,
+             tavrix::format("key %s is longer than %zu characters", shown(entry.name).c_str(),
+                            tavrix::kKeyMax),
+             numberedCode(61));
       return;
     case 62:
     case 63: {
@@ -450,42 +453,41 @@ void SourceChecker::reportFilingStop(int number, std::size_t at) {
         const std::size_t capacity = block == "main"      ? tavrix::kMainKeys
                                      : block == "AllText" ? tavrix::kAllKeys
                                                           : tavrix::kMissionKeys;
-        error(entry.keyByte,
-              tavrix::format("too many keys in %s%s: at most %zu", mission ? "mission " : "",
-                             block == "AllText" ? "the source" : shown(block).c_str(), capacity),
-              numberedCode(62));
+        report(entry.keyByte,
+               tavrix::format("too many keys in %s%s: at most %zu", mission ? "mission " : "",
+                              block == "AllText" ? "the source" : shown(block).c_str(), capacity),
+               numberedCode(62));
       } else {
-        error(entry.keyByte,
-              tavrix::format("too much text in %s%s: at most %zu units", mission ? "mission " : "",
-                             shown(block).c_str(),
-                             mission ? tavrix::kMissionUnits : tavrix::kMainUnits),
-              numberedCode(63));
+        report(entry.keyByte,
+               tavrix::format("too much text in %s%s: at most %zu units", mission ? "mission " : "",
+                              shown(block).c_str(),
+                              mission ? tavrix::kMissionUnits : tavrix::kMainUnits),
+               numberedCode(63));
       }
       return;
     }
     case 71:
-      error(missionByte,
-            tavrix::format("mission name %s is longer than %zu characters",
-                           shown(entry.mission).c_str(), tavrix::kMissionNameMax),
-            numberedCode(71));
+      report(missionByte,
+             tavrix::format("mission name %s is longer than %zu characters",
+                            shown(entry.mission).c_str(), tavrix::kMissionNameMax),
+             numberedCode(71));
       return;
     case 72:
-      error(missionByte,
-            tavrix::format("mission %s is not in the list of mission text keys",
-                           shown(entry.mission).c_str()),
-            numberedCode(72));
+      report(missionByte,
+             tavrix::format("mission %s is not in the list of mission text keys",
+                            shown(entry.mission).c_str()),
+             numberedCode(72));
       return;
     default:
-      error(entry.textByte,
-            tavrix::format("text of %zu characters: a text must stay below %zu",
-                           entry.text.size(), tavrix::kLongestMax + 1),
-            numberedCode(88));
+      report(entry.textByte,
+             tavrix::format("text of %zu characters: a text must stay below %zu", entry.text.size(),
+                            tavrix::kLongestMax + 1),
+             numberedCode(88));
       return;
   }
 }
 
-void SourceChecker::entryRead(std::string_view key, std::u16string_view text,
-                              const tavrix::ReaderPlace& place, bool last) {
+CheckedEntry SourceChecker::entryOf(std::string_view key, const tavrix::ReaderPlace& place) const {
   CheckedEntry entry;
   entry.key = key;
   std::string_view name = key;
@@ -494,12 +496,41 @@ void SourceChecker::entryRead(std::string_view key, std::u16string_view text,
     name = name.substr(0, colon);
   }
   entry.name = name.substr(0, std::min(name.find('\0'), name.size()));
-  entry.text = text;
   entry.keyByte = byteOf(place.keyStart);
-  entry.textByte = text.empty() ? entry.keyByte : byteOf(place.textStart);
+  entry.textByte = place.textStart > place.keyStart ? byteOf(place.textStart) : entry.keyByte;
+  return entry;
+}
+
+void SourceChecker::entryRead(std::string_view key, std::u16string_view text,
+                              const tavrix::ReaderPlace& place, bool last) {
+  CheckedEntry entry = entryOf(key, place);
+  entry.text = text;
+  if (text.empty()) entry.textByte = entry.keyByte;
   entry.fate = last ? EntryFate::last : text.empty() ? EntryFate::empty : EntryFate::filed;
   checked_.entries.push_back(std::move(entry));
   if (checked_.wide) reportNewMissingCharacters(place);
+}
+
+void SourceChecker::refuseEntry(const tavrix::ReaderPlace& place) {
+  // Stopped before any key of this read, or inside a key: no entry to speak of.
+  if (place.keyStart == 0) return;
+  std::string key;
+  for (std::size_t i = place.keyStart;; ++i) {
+    if (i >= place.character) return;
+    const char16_t c = (*body_)[base_ + i];
+    if (c == u']') break;
+    if (isWhiteSpace(c) || c > 0xFF) return;
+    key.push_back(static_cast<char>(c));
+  }
+  // The entry that the "[" of the stop completed was told already; any other is added, so that
+  // the comparison neither misses its key nor compares its text.
+  if (!checked_.entries.empty() && checked_.entries.back().keyByte == byteOf(place.keyStart)) {
+    checked_.entries.back().fate = EntryFate::refused;
+    return;
+  }
+  CheckedEntry entry = entryOf(key, place);
+  entry.fate = EntryFate::refused;
+  checked_.entries.push_back(std::move(entry));
 }
 
 void SourceChecker::reportNewMissingCharacters(const tavrix::ReaderPlace& place) {
@@ -516,10 +547,10 @@ void SourceChecker::reportNewMissingCharacters(const tavrix::ReaderPlace& place)
         break;
       }
     }
-    warning(byteOf(at),
-            tavrix::format("character %s is not in the metrics file: the font shows a blank",
-                           unicodeName(c).c_str()),
-            "font");
+    report(byteOf(at),
+           tavrix::format("character %s is not in the metrics file: the font shows a blank",
+                          unicodeName(c).c_str()),
+           "font");
   }
 }
 
@@ -539,12 +570,11 @@ void SourceChecker::sweepUnknownCharacters(std::size_t from) {
       inComment = true;
     } else if (c >= 0x80 && c <= 0xFF && !inMap_[c - 0x80]) {
       const auto byte = static_cast<unsigned>(c);
-      error(byteAt(i),
-            tavrix::format("byte 0x%02X (%u) has no character in the %s: the font cannot show it",
-                           byte, byte,
-                           options_.russian ? "Cyrillic map (Windows-1251)"
-                                            : "Latin map (Windows-1252)"),
-            "unknown-character");
+      report(byteAt(i),
+             tavrix::format(
+                 "byte 0x%02X (%u) has no character in the %s: the font cannot show it", byte, byte,
+                 options_.russian ? "Cyrillic map (Windows-1251)" : "Latin map (Windows-1252)"),
+             "unknown-character");
     }
   }
 }
@@ -567,22 +597,22 @@ void SourceChecker::checkEntries() {
     const auto [named, newName] = firstOfName.try_emplace(upper, i);
     const int number = options_.hashKeys ? 89 : 65;
     if (!newName) {
-      error(entry.keyByte,
-            tavrix::format("key %s is used twice: first at %s", shown(entry.name).c_str(),
-                           placeOf(entries[named->second]).c_str()),
-            numberedCode(number));
+      report(entry.keyByte,
+             tavrix::format("key %s is used twice: first at %s", shown(entry.name).c_str(),
+                            placeOf(entries[named->second]).c_str()),
+             numberedCode(number));
       continue;
     }
     if (!options_.hashKeys) continue;
     const auto [hashed, newHash] = firstOfHash.try_emplace(tavrix::keyHash(entry.name), i);
     if (!newHash) {
       const CheckedEntry& first = entries[hashed->second];
-      error(entry.keyByte,
-            tavrix::format("keys %s and %s (at %s) have the same hash: change one character of "
-                           "one of them",
-                           shown(entry.name).c_str(), shown(first.name).c_str(),
-                           placeOf(first).c_str()),
-            numberedCode(89));
+      report(entry.keyByte,
+             tavrix::format("keys %s and %s (at %s) have the same hash: change one character of "
+                            "one of them",
+                            shown(entry.name).c_str(), shown(first.name).c_str(),
+                            placeOf(first).c_str()),
+             numberedCode(89));
     }
   }
 
@@ -591,27 +621,27 @@ void SourceChecker::checkEntries() {
     if (entry.fate != EntryFate::empty && entry.fate != EntryFate::last) continue;
     const auto kept = firstOfName.find(upperCased(entry.name));
     if (kept != firstOfName.end()) {
-      warning(entry.keyByte,
-              tavrix::format("key %s is used twice: this one is not compiled, the one at %s is",
-                             shown(entry.name).c_str(), placeOf(entries[kept->second]).c_str()),
-              "dropped-duplicate");
+      report(entry.keyByte,
+             tavrix::format("key %s is used twice: this one is not compiled, the one at %s is",
+                            shown(entry.name).c_str(), placeOf(entries[kept->second]).c_str()),
+             "dropped-duplicate");
     } else if (entry.fate == EntryFate::empty) {
-      warning(entry.keyByte,
-              tavrix::format("key %s has no text and is left out", shown(entry.name).c_str()),
-              "empty-text");
+      report(entry.keyByte,
+             tavrix::format("key %s has no text and is left out", shown(entry.name).c_str()),
+             "empty-text");
     } else if (!entry.text.empty()) {
-      warning(entry.keyByte,
-              tavrix::format("the text of the last key, %s, is never compiled: end the source "
-                             "with a closing key such as [END]",
-                             shown(entry.name).c_str()),
-              "last-entry");
+      report(entry.keyByte,
+             tavrix::format("the text of the last key, %s, is never compiled: end the source "
+                            "with a closing key such as [END]",
+                            shown(entry.name).c_str()),
+             "last-entry");
     }
     if (!entry.mission.empty() && !blocks_.missions().find(entry.mission)) {
-      warning(entry.keyByte + (entry.name.size() + 1) * step_,
-              tavrix::format("mission %s is not in the list of mission text keys (this key is "
-                             "not compiled, so tavrix says nothing)",
-                             shown(entry.mission).c_str()),
-              "unlisted-mission");
+      report(entry.keyByte + (entry.name.size() + 1) * step_,
+             tavrix::format("mission %s is not in the list of mission text keys (this key is "
+                            "not compiled, so tavrix says nothing)",
+                            shown(entry.mission).c_str()),
+             "unlisted-mission");
     }
   }
 
@@ -629,16 +659,16 @@ void SourceChecker::checkEntries() {
   }
   for (std::size_t i = 0; i < checked_.missions.size(); ++i) {
     if (keysOfMission[i] > 0) continue;
-    error(checked_.missions[i].byte,
-          tavrix::format("mission %s has no key: give it texts or remove it from the list",
-                         shown(checked_.missions[i].name).c_str()),
-          "mission-empty");
+    report(checked_.missions[i].byte,
+           tavrix::format("mission %s has no key: give it texts or remove it from the list",
+                          shown(checked_.missions[i].name).c_str()),
+           "mission-empty");
   }
   if (options_.wideOutput && !mainHasText) {
-    error(checked_.wide ? 2 : 0,
-          "with 2-byte units (-bytes 2) the main block needs a text, but every key here is in a "
-          "mission",
-          numberedCode(10));
+    report(checked_.wide ? 2 : 0,
+           "with 2-byte units (-bytes 2) the main block needs a text, but every key here is in a "
+           "mission",
+           numberedCode(10));
   }
 
   // 1-byte units keep only the low byte of a font code.
@@ -648,11 +678,12 @@ void SourceChecker::checkEntries() {
       const auto wide =
           std::find_if(entry.text.begin(), entry.text.end(), [](char16_t u) { return u > 0xFF; });
       if (wide == entry.text.end()) continue;
-      warning(entry.textByte,
-              tavrix::format("font code %u does not fit in 1-byte text units: compile with "
-                             "-bytes 2",
-                             static_cast<unsigned>(*wide)),
-              "units");
+      report(byteOfTextUnit(*checked_.places, entry.textByte,
+                            static_cast<std::size_t>(wide - entry.text.begin())),
+             tavrix::format("font code %u does not fit in 1-byte text units: compile with "
+                            "-bytes 2",
+                            static_cast<unsigned>(*wide)),
+             "units");
       break;
     }
   }
@@ -660,8 +691,7 @@ void SourceChecker::checkEntries() {
 
 }  // namespace
 
-Finding CheckedSource::findingAt(std::size_t byte, Severity severity, std::string message,
-                                 std::string code) const {
+Finding CheckedSource::findingAt(std::size_t byte, std::string message, std::string code) const {
   Finding finding;
   finding.file = path;
   if (places) {
@@ -669,7 +699,7 @@ Finding CheckedSource::findingAt(std::size_t byte, Severity severity, std::strin
     finding.line = place.line;
     finding.column = place.column;
   }
-  finding.severity = severity;
+  finding.severity = defaultSeverity(code);
   finding.message = std::move(message);
   finding.code = std::move(code);
   return finding;
@@ -684,14 +714,14 @@ CheckedSource checkSource(const std::string& path, const CheckOptions& options) 
   std::vector<std::uint8_t> source(text->begin(), text->end());
   text.reset();
   checked.wide = source.size() >= 2 && source[0] == 0xFF && source[1] == 0xFE;
-  checked.places.emplace(source, checked.wide);
-  if (source.empty()) {
-    checked.findings.push_back(checked.findingAt(0, Severity::error,
-                                                 "the file is empty", numberedCode(4)));
+  checked.places.emplace(std::move(source), checked.wide);
+  checked.codePage = options.russian ? CodePage::windows1251 : CodePage::windows1252;
+  if (checked.places->bytes().empty()) {
+    checked.findings.push_back(checked.findingAt(0, "the file is empty", numberedCode(4)));
     return checked;
   }
   SourceChecker checker(checked, options);
-  checker.check(std::move(source));
+  checker.check(checked.places->bytes());
   return checked;
 }
 
@@ -700,14 +730,11 @@ std::optional<Finding> checkMetrics(const std::string& path) {
   CheckedSource metrics;
   metrics.path = path;
   if (!text) {
-    return metrics.findingAt(0, Severity::error, "cannot open the metrics file",
-                             numberedCode(73));
+    return metrics.findingAt(0, "cannot open the metrics file", numberedCode(73));
   }
   const tavrix::MetricsFile parsed = tavrix::parseMetrics(*text);
   if (parsed.fault == tavrix::MetricsFault::none) return std::nullopt;
-  const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text->data()),
-                                            text->size());
-  metrics.places.emplace(bytes, false);
+  metrics.places.emplace(std::vector<std::uint8_t>(text->begin(), text->end()), false);
 
   // The word at fault, found again by reading the words as tavrix does.
   std::size_t position = 0;
@@ -742,32 +769,37 @@ std::optional<Finding> checkMetrics(const std::string& path) {
     }
     ++index;
   }
-  switch (parsed.fault) {
-    case tavrix::MetricsFault::noMagic:
-      return metrics.findingAt(faultAt, Severity::error,
-                               "a metrics file begins with the word METRICS1", numberedCode(74));
-    case tavrix::MetricsFault::notFive:
-      return metrics.findingAt(faultAt, Severity::error,
-                               "the third word of a metrics file is 5", numberedCode(75));
-    case tavrix::MetricsFault::notANumber:
-      return metrics.findingAt(
-          faultAt, Severity::error,
-          faultAt == text->size() ? "the metrics file ends inside a record of five numbers"
-                                  : "a record of the metrics file holds something else than a "
-                                    "number",
-          numberedCode(76));
-    case tavrix::MetricsFault::wordTooLong:
-      return metrics.findingAt(
-          faultAt, Severity::error,
-          tavrix::format("a word of the metrics file is longer than %zu characters",
-                         tavrix::kMetricsWordMax),
-          "metrics-word");
-    default:
-      return metrics.findingAt(
-          faultAt, Severity::error,
-          tavrix::format("the metrics file has more than %zu records", tavrix::kMetricsRecords),
-          "metrics-full");
-  }
+  // The file's places end here, so its one finding takes its line and caret along.
+  Finding fault = [&] {
+    switch (parsed.fault) {
+      case tavrix::MetricsFault::noMagic:
+        return metrics.findingAt(faultAt, "a metrics file begins with the word METRICS1",
+                                 numberedCode(74));
+      case tavrix::MetricsFault::notFive:
+        return metrics.findingAt(faultAt, "the third word of a metrics file is 5",
+                                 numberedCode(75));
+      case tavrix::MetricsFault::notANumber:
+        return metrics.findingAt(faultAt,
+                                 faultAt == text->size()
+                                     ? "the metrics file ends inside a record of five numbers"
+                                     : "a record of the metrics file holds something else than a "
+                                       "number",
+                                 numberedCode(76));
+      case tavrix::MetricsFault::wordTooLong:
+        return metrics.findingAt(
+            faultAt,
+            tavrix::format("a word of the metrics file is longer than %zu characters",
+                           tavrix::kMetricsWordMax),
+            "metrics-word");
+      default:
+        return metrics.findingAt(
+            faultAt,
+            tavrix::format("the metrics file has more than %zu records", tavrix::kMetricsRecords),
+            "metrics-full");
+    }
+  }();
+  fault.excerpt = excerptOf(*metrics.places, {fault.line, fault.column}, metrics.codePage);
+  return fault;
 }
 
 }  // namespace tavcheck

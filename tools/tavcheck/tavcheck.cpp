@@ -7,7 +7,9 @@
 
 #include "command_line.h"
 #include "comparison.h"
+#include "info_request.h"
 #include "json_output.h"
+#include "sarif_output.h"
 #include "source_check.h"
 
 namespace tavcheck {
@@ -38,17 +40,37 @@ class Run {
     summary_.unreadable.push_back(path);
     err_ << "tavcheck: cannot read " << path << "\n";
   }
-  void emit(std::vector<Finding> findings) {
-    std::size_t errors = 0;
-    std::size_t warnings = 0;
-    count(findings, errors, warnings);
-    summary_.errors += errors;
-    summary_.warnings += warnings;
+  // Gives the findings the severities the command line asks for, prints them in the text form
+  // and keeps them for the others; adds their errors and warnings to `errors` and `warnings`.
+  void emit(std::vector<Finding> findings, const CheckedSource* source, std::size_t& errors,
+            std::size_t& warnings) {
+    settings_.severities.apply(findings);
+    std::size_t newErrors = 0;
+    std::size_t newWarnings = 0;
+    count(findings, newErrors, newWarnings);
+    errors += newErrors;
+    warnings += newWarnings;
+    summary_.errors += newErrors;
+    summary_.warnings += newWarnings;
     for (Finding& finding : findings) {
-      if (!settings_.json) out_ << formatFinding(finding) << "\n";
+      if (text()) {
+        out_ << formatFinding(finding) << "\n";
+        if (settings_.carets) out_ << excerptFor(finding, source);
+      }
       summary_.findings.push_back(std::move(finding));
     }
   }
+  void emit(std::vector<Finding> findings, const CheckedSource* source) {
+    std::size_t errors = 0;
+    std::size_t warnings = 0;
+    emit(std::move(findings), source, errors, warnings);
+  }
+  // Worked out as the finding is printed, so that the lines of many findings are never held.
+  static std::string excerptFor(const Finding& finding, const CheckedSource* source) {
+    if (!finding.excerpt.empty() || source == nullptr || !source->places) return finding.excerpt;
+    return excerptOf(*source->places, {finding.line, finding.column}, source->codePage);
+  }
+  bool text() const { return settings_.format == OutputFormat::text; }
   void showProgress(std::size_t index, const std::string& path) {
     if (!progress_ || settings_.sources.size() < 2) return;
     err_ << "\r\033[K[" << index + 1 << "/" << settings_.sources.size() << "] " << path
@@ -72,7 +94,7 @@ int Run::run() {
       if (fault->code == numberedCode(73)) {
         unreadable(*options.metricsPath);
       } else {
-        emit({std::move(*fault)});
+        emit({std::move(*fault)}, nullptr);
       }
       options.metricsPath.reset();  // the sources are checked without the font
     }
@@ -101,7 +123,7 @@ int Run::run() {
           if (finding.severity == Severity::error) errors.push_back(std::move(finding));
         }
         sortByPlace(errors);
-        emit(std::move(errors));
+        emit(std::move(errors), &*reference);
       }
     }
   }
@@ -124,10 +146,9 @@ int Run::run() {
     summary.file = path;
     summary.wide = checked.wide;
     summary.statistics = statisticsOf(checked, reference && !isReference ? &*reference : nullptr);
-    count(checked.findings, summary.errors, summary.warnings);
     endProgress();
-    emit(std::move(checked.findings));
-    if (!settings_.json) out_ << formatStatistics(path, summary.statistics) << "\n";
+    emit(std::move(checked.findings), &checked, summary.errors, summary.warnings);
+    if (text()) out_ << formatStatistics(path, summary.statistics) << "\n";
     summary_.sources.push_back(std::move(summary));
   }
   endProgress();
@@ -137,7 +158,8 @@ int Run::run() {
   summary_.status = !summary_.unreadable.empty() ? kExitUsage
                     : findings                   ? kExitFindings
                                                  : kExitClean;
-  if (settings_.json) out_ << jsonDocument(summary_);
+  if (settings_.format == OutputFormat::json) out_ << jsonDocument(summary_);
+  if (settings_.format == OutputFormat::sarif) out_ << sarifDocument(summary_);
   out_.flush();
   return summary_.status;
 }
@@ -146,6 +168,17 @@ int Run::run() {
 
 int runTavcheck(std::span<const std::string> words, std::ostream& out, std::ostream& err,
                 bool progress) {
+  // Answered before any word is read as a source, an option or an option's value.
+  switch (tavrix::infoRequest(words)) {
+    case tavrix::InfoRequest::help:
+      out << usageText();
+      return kExitClean;
+    case tavrix::InfoRequest::version:
+      out << tavrix::versionLine("tavcheck");
+      return kExitClean;
+    case tavrix::InfoRequest::none:
+      break;
+  }
   const std::variant<Settings, UsageError> parsed = parseCommandLine(words);
   if (const UsageError* usage = std::get_if<UsageError>(&parsed)) {
     err << "tavcheck: " << usage->message << "\n" << usageLine();

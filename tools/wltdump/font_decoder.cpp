@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "code_pages.h"
 #include "metrics_file.h"
 #include "translation.h"
 #include "wlt_file.h"
@@ -12,17 +13,6 @@ namespace wltdump {
 namespace {
 
 constexpr char16_t kFirstGlyphCode = 32;
-
-// The character a byte of Windows code page 1252 stands for, as far as the Latin map uses it: every
-// byte the map lists lies from 0xA0 up, where the code page agrees with Latin-1.
-char32_t windows1252(std::uint8_t byte) { return byte; }
-
-// The character a byte of Windows code page 1251 stands for, as far as the Cyrillic map uses it.
-char32_t windows1251(std::uint8_t byte) {
-  if (byte == 0xA8) return 0x0401;  // Ё
-  if (byte == 0xB8) return 0x0451;  // ё
-  return byte >= 0xC0 ? 0x0410 + (byte - 0xC0) : byte;
-}
 
 // The reverse of one of the compiler's maps. Two bytes may share a code (the Latin 95 is both "°"
 // and "º"): the first in byte order wins.
@@ -61,14 +51,14 @@ std::string metricsFault(const tavrix::MetricsFile& file) {
 FontDecoder FontDecoder::latin() {
   FontDecoder decoder;
   decoder.asciiStandsForItself_ = true;
-  decoder.characters_ = reverseMap(tavrix::latinMap(), windows1252);
+  decoder.characters_ = reverseMap(tavrix::latinMap(), tavrix::windows1252);
   return decoder;
 }
 
 FontDecoder FontDecoder::cyrillic() {
   FontDecoder decoder;
   decoder.asciiStandsForItself_ = true;
-  decoder.characters_ = reverseMap(tavrix::cyrillicMap(), windows1251);
+  decoder.characters_ = reverseMap(tavrix::cyrillicMap(), tavrix::windows1251);
   return decoder;
 }
 

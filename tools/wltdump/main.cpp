@@ -12,6 +12,7 @@
 //               file it used: code 32 + p stands for the character of record p, so a character
 //               that was missing from the metrics (code 32) shows as record 0's character
 //   --strict    warnings count as errors
+//   --help      the options; --version the version (both decided before any other word is read)
 //
 // Output, one record a line:
 //   file: 1234 bytes, key width 4 (hashes), 8-bit units
@@ -45,6 +46,7 @@
 
 #include "file_bytes.h"
 #include "font_decoder.h"
+#include "info_request.h"
 #include "key_names.h"
 #include "wlt_file.h"
 #include "wlt_print.h"
@@ -54,10 +56,35 @@ namespace {
 constexpr int kExitBadFile = 1;
 constexpr int kExitUsage = 2;
 
+constexpr char kUsageLine[] =
+    "usage: wltdump [-s] [-b BLOCK] [-k KEYFILE] [-t latin|cyrillic | -j METRICS] [--strict] "
+    "FILE.wlt\n";
+
 int usage() {
-  std::cerr << "usage: wltdump [-s] [-b BLOCK] [-k KEYFILE] [-t latin|cyrillic | -j METRICS] "
-               "[--strict] FILE.wlt\n";
+  std::cerr << kUsageLine;
   return kExitUsage;
+}
+
+int help() {
+  std::cout
+      << kUsageLine
+      << "\n"
+         "Prints what a compiled string-table file holds: the header, the block table, and\n"
+         "every block's keys and texts, checking the layout on the way.\n"
+         "\n"
+         "  -s           the header, the block table and one line per block only\n"
+         "  -b BLOCK     only the block of this name (MAIN or a mission's name)\n"
+         "  -k KEYFILE   names the hashes from a list of keys, one a line (the .alp file)\n"
+         "  -t latin     shows the characters behind the font codes of an 8-bit compile\n"
+         "  -t cyrillic  the same for a compile with -r\n"
+         "  -j METRICS   the same for a 16-bit compile, from its metrics file\n"
+         "  --strict     warnings count as errors\n"
+         "  --help       this text\n"
+         "  --version    the version\n"
+         "\n"
+         "Exit status: 0 for a sound file (warnings go to standard error), 1 for a file that\n"
+         "can't be read or breaks its layout, 2 for a wrong command line.\n";
+  return 0;
 }
 
 // The file's bytes; none, after saying so, when it can't be read. `what` names it in the message.
@@ -70,6 +97,16 @@ std::optional<std::string> readInput(const std::string& path, const char* what) 
 }  // namespace
 
 int main(int argc, char** argv) {
+  const std::vector<std::string> words(argv + (argc > 0 ? 1 : 0), argv + argc);
+  switch (tavrix::infoRequest(words)) {
+    case tavrix::InfoRequest::help:
+      return help();
+    case tavrix::InfoRequest::version:
+      std::cout << tavrix::versionLine("wltdump");
+      return 0;
+    case tavrix::InfoRequest::none:
+      break;
+  }
   wltdump::PrintOptions options;
   std::optional<std::string> keyFile;
   std::optional<std::string> font;

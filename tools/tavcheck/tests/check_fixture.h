@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "codes.h"
 #include "finding.h"
 #include "source_check.h"
 
@@ -56,10 +57,14 @@ inline std::string summary(const Finding& finding) {
          std::string(severityName(finding.severity)) + " " + finding.code;
 }
 
+// Every code a check gives is one of the table's.
 inline std::vector<std::string> summaries(std::vector<Finding> findings) {
   sortByPlace(findings);
   std::vector<std::string> lines;
-  for (const Finding& finding : findings) lines.push_back(summary(finding));
+  for (const Finding& finding : findings) {
+    EXPECT_NE(findCode(finding.code), nullptr) << finding.code;
+    lines.push_back(summary(finding));
+  }
   return lines;
 }
 

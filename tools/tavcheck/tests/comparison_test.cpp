@@ -20,22 +20,50 @@ TEST(ComparisonTest, EveryKindOfMistakeIsFoundAtItsPlace) {
   ASSERT_TRUE(reference.findings.empty());
   CheckedSource translation = checkSource(kFixtures + "/translation.txt", {});
   compareWithReference(translation, reference, kDefaultMaxGrowth);
-  EXPECT_EQ(summaries(translation.findings), (Lines{
-                                                 "1:1 warning missions-differ",  // M2 is not here
-                                                 "3:1 warning missions-differ",  // M3 is not there
-                                                 "8:12 warning tokens",          // ~n~ lost
-                                                 "9:12 warning tokens",          // ~1~ became ~2~
-                                                 "11:2 warning mission-differs",
-                                                 "12:2 warning mission-differs",
-                                                 "13:2 warning missing-key",  // ONLY_EN, behind LONG
-                                                 "13:12 warning growth",
-                                                 "14:2 warning extra-key",
-                                                 "15:2 warning empty-text",
-                                                 "16:2 warning dropped-duplicate",
-                                                 "17:13 error e90",
-                                                 "18:2 warning last-entry",
-                                                 "18:7 warning unlisted-mission",
-                                             }));
+  EXPECT_EQ(summaries(translation.findings),
+            (Lines{
+                "1:1 warning missions-differ",  // M2 is not here
+                "3:1 warning missions-differ",  // M3 is not there
+                "8:12 error tokens",            // ~n~ lost
+                "9:20 error tokens",            // ~1~ became ~2~, shown at the ~2~
+                "11:2 warning mission-differs",
+                "12:2 warning mission-differs",
+                "13:2 note missing-key",  // ONLY_EN, behind LONG
+                "13:12 warning growth",
+                "14:2 warning extra-key",
+                "15:2 warning empty-text",
+                "16:2 warning dropped-duplicate",
+                "17:13 error e90",
+                "18:2 warning last-entry",
+                "18:7 warning unlisted-mission",
+            }));
+}
+
+// A broken entry gives its error alone: no missing key, no tokens of its own. A changed token is
+// shown at its "~", however the text is spread over the line.
+TEST(ComparisonTest, OneFindingPerFaultAndTokensShownWhereTheyStand) {
+  const Folder folder;
+  const std::string reference = folder.write(
+      "reference.txt",
+      "[A] a ~1~\n[B] b ~n~ c\n[C] c\n[D] d ~y~\n[E] Bye~n~friend\n[F] ~1~ of ~2~\n[END]");
+  const std::string translation =
+      folder.write("translation.txt",
+                   "[A] x ~1\n[B] y] ~n~ z\n[C] c ~1~\n[D] {note} d  e ~x~ f\n[E] Adios amigo\n"
+                   "[F] ~2~ de ~1~\n[END]");
+  CheckedSource checked = checkSource(translation, {});
+  compareWithReference(checked, checkSource(reference, {}), 10.0);
+  EXPECT_EQ(summaries(checked.findings), (Lines{
+                                             "1:7 error e78",      // A's token is never closed
+                                             "2:6 error e90",      // B's text is broken
+                                             "3:7 error tokens",   // ~1~ added
+                                             "4:17 error tokens",  // ~y~ became ~x~
+                                             "5:5 error tokens",   // ~n~ lost: the text
+                                         }));
+  ASSERT_EQ(checked.entries.size(), 7u);
+  EXPECT_EQ(checked.entries[0].fate, EntryFate::refused);
+  EXPECT_EQ(checked.entries[1].fate, EntryFate::refused);
+  EXPECT_EQ(checked.entries[1].name, "B");
+  EXPECT_EQ(checked.entries[2].fate, EntryFate::filed);
 }
 
 TEST(ComparisonTest, GrowthFollowsTheLimit) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -50,17 +51,36 @@ Result run(const std::string& folder, const std::vector<std::string>& words) {
   return result;
 }
 
+// The expected output shows each finding's line with a caret under its column; --no-caret
+// leaves those two lines out.
 TEST(ProgramTest, OneRunReportsEveryMistakeOfATranslationAtItsPlace) {
   const Result result = run(kFixtures, {"--reference", "reference.txt", "translation.txt"});
-  EXPECT_EQ(result.status, 1);  // one error among the warnings
-  EXPECT_EQ(result.out, readFile(kFixtures + "/translation.expected"));
+  EXPECT_EQ(result.status, 1);  // errors among the warnings
+  const std::string expected = readFile(kFixtures + "/translation.expected");
+  EXPECT_EQ(result.out, expected);
   EXPECT_EQ(result.err, "");
+
+  std::string withoutCarets;
+  std::size_t caretLines = 0;
+  std::istringstream lines(expected);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find(" | ") == std::string::npos) {
+      withoutCarets += line + "\n";
+    } else {
+      ++caretLines;
+    }
+  }
+  EXPECT_EQ(caretLines, 2 * 14u);  // two lines under each of the 14 findings
+  const Result plain =
+      run(kFixtures, {"--no-caret", "--reference", "reference.txt", "translation.txt"});
+  EXPECT_EQ(plain.out, withoutCarets);
 }
 
 TEST(ProgramTest, ACleanSourceGivesStatusZeroAndItsStatisticsLine) {
   const Result result = run(kFixtures, {"reference.txt"});
   EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(result.out, "reference.txt: 8 keys, 2 missions, 71 characters, longest text 16 (BYE)\n");
+  EXPECT_EQ(result.out,
+            "reference.txt: 8 keys, 2 missions, 71 characters, longest text 16 (BYE)\n");
   EXPECT_EQ(result.err, "");  // no progress line unless on a terminal
 }
 
@@ -85,6 +105,10 @@ TEST(ProgramTest, ExitStatusesTellCleanFindingsAndUsage) {
       {{"--reference", "missing.txt", "warned.txt"}, 2},
       {{"-j", "missing.txt", "warned.txt"}, 2},
       {{"--help"}, 0},
+      {{"-h"}, 0},
+      // Decided before any other word is read: never an unknown option's fault, never a source.
+      {{"--frobnicate", "--reference", "--help"}, 0},
+      {{"missing.txt", "--version"}, 0},
   };
   for (const Case& c : cases) {
     std::string shown;
@@ -95,6 +119,62 @@ TEST(ProgramTest, ExitStatusesTellCleanFindingsAndUsage) {
       EXPECT_NE(result.err.find("tavcheck: "), std::string::npos) << shown;
     }
   }
+}
+
+// A changed token fails the check, a key not translated yet does not, even with --werror; each
+// may be given another severity.
+TEST(ProgramTest, SeveritiesFollowTheCommandLine) {
+  const Folder folder;
+  folder.write("ref.txt", "[A] Score ~1~\n[B] Bye\n[Z]");
+  folder.write("tokens.txt", "[A] Puntos ~2~\n[B] Chau\n[Z]");
+  folder.write("untranslated.txt", "[A] Puntos ~1~\n[Z]");
+  struct Case {
+    std::vector<std::string> words;
+    int status;
+  };
+  const Case cases[] = {
+      {{"tokens.txt"}, 1},
+      {{"--warning=tokens", "tokens.txt"}, 0},
+      {{"--warning", "tokens", "--werror", "tokens.txt"}, 1},
+      {{"--ignore=tokens", "--werror", "tokens.txt"}, 0},
+      {{"--warning=tokens", "--error=tokens", "tokens.txt"}, 1},
+      {{"untranslated.txt"}, 0},
+      {{"--werror", "untranslated.txt"}, 0},
+      {{"--error=missing-key", "untranslated.txt"}, 1},
+      {{"--warning=missing-key", "--werror", "untranslated.txt"}, 1},
+      {{"--warning=missing-key", "untranslated.txt"}, 0},
+      {{"--warning=e90", "tokens.txt"}, 2},
+      {{"--ignore=tokenz", "tokens.txt"}, 2},
+      {{"--ignore", "tokens.txt"}, 2},  // the source taken as the code
+      {{"--werror=yes", "tokens.txt"}, 2},
+      {{"--format", "xml", "tokens.txt"}, 2},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> words = {"--reference", "ref.txt"};
+    words.insert(words.end(), c.words.begin(), c.words.end());
+    std::string shown;
+    for (const std::string& word : words) shown += word + " ";
+    const Result result = run(folder.path(""), words);
+    EXPECT_EQ(result.status, c.status) << shown << "\n" << result.out << result.err;
+  }
+  const Result lowered = run(folder.path(""), {"--reference", "ref.txt", "--warning=tokens",
+                                               "--ignore=missing-key", "tokens.txt"});
+  EXPECT_NE(lowered.out.find(": warning: \"~\" tokens differ"), std::string::npos) << lowered.out;
+  const Result untranslated = run(folder.path(""), {"--reference", "ref.txt", "untranslated.txt"});
+  EXPECT_NE(untranslated.out.find(": note: key B of the reference"), std::string::npos)
+      << untranslated.out;
+  const Result refused = run(folder.path(""), {"--warning=e90", "tokens.txt"});
+  EXPECT_EQ(refused.err.find("tavcheck: --warning=e90: e90 is where tavrix stops"), 0u)
+      << refused.err;
+}
+
+TEST(ProgramTest, HelpAndVersionGoToStandardOutput) {
+  const Result help = run(kFixtures, {"--help"});
+  EXPECT_TRUE(help.out.starts_with("usage: tavcheck ")) << help.out;
+  EXPECT_EQ(help.err, "");
+  const Result version = run(kFixtures, {"--version"});
+  EXPECT_EQ(version.out, "tavcheck 3.3.1\n");
+  EXPECT_EQ(version.status, 0);
 }
 
 TEST(ProgramTest, TheJsonDocumentReadsBackWithEveryFinding) {
@@ -118,9 +198,21 @@ TEST(ProgramTest, TheJsonDocumentReadsBackWithEveryFinding) {
   EXPECT_EQ(sources[0].find("translated")->asInteger(), 7);
   EXPECT_EQ(sources[0].find("referenceKeys")->asInteger(), 8);
   EXPECT_EQ(sources[0].find("longest")->find("key")->asString(), "LONG");
-  EXPECT_EQ(document.find("errors")->asInteger(), 1);
-  EXPECT_EQ(document.find("warnings")->asInteger(), 13);
+  EXPECT_EQ(document.find("errors")->asInteger(), 3);
+  EXPECT_EQ(document.find("warnings")->asInteger(), 10);
   EXPECT_EQ(document.find("status")->asInteger(), 1);
+}
+
+TEST(ProgramTest, TheSarifLogHoldsEveryFindingAndTheExitStatus) {
+  const Result result =
+      run(kFixtures, {"--format=sarif", "--reference", "reference.txt", "translation.txt"});
+  EXPECT_EQ(result.status, 1);
+  const preview::JsonValue log = preview::readJson(result.out);
+  const preview::JsonValue& first = log.find("runs")->asArray().at(0);
+  EXPECT_EQ(first.find("results")->asArray().size(), 14u);
+  const preview::JsonValue& invocation = first.find("invocations")->asArray().at(0);
+  EXPECT_TRUE(invocation.find("executionSuccessful")->asBool());
+  EXPECT_EQ(invocation.find("exitCode")->asInteger(), 1);
 }
 
 TEST(ProgramTest, JsonStringsStayValidForAnyBytes) {

@@ -67,16 +67,20 @@ TEST(SourceCheckTest, EveryStopOfTavrixIsAnErrorAtItsPlace) {
       {"key_twice_with_names", "[A] x\n[a] y\n[Z]", {"2:2 error e65"}, withNames()},
       {"text_too_long", "[A] " + std::string(2048, 'x') + "\n[Z]", {"1:5 error e88"}},
       {"text_of_2047", "[A] " + std::string(2047, 'x') + "\n[Z]", {}},
-      {"two_byte_units_without_main_text", "start M1 end\n[A:M1] x\n[Z]", {"1:1 error e10"},
+      {"two_byte_units_without_main_text",
+       "start M1 end\n[A:M1] x\n[Z]",
+       {"1:1 error e10"},
        withWideUnits()},
       {"empty_file", "", {"1:1 error e04"}},
       {"mission_without_keys", "start M1 M2 end\n[A:M1] x\n[Z]", {"1:10 error mission-empty"}},
       {"mission_listed_twice", "start M1 M1 end\n[A:M1] x\n[Z]", {"1:10 error list-twice"}},
-      {"mission_name_in_list_too_long", "start M1 LONGNAME end\n[A:M1] x\n[Z]",
+      {"mission_name_in_list_too_long",
+       "start M1 LONGNAME end\n[A:M1] x\n[Z]",
        {"1:10 error list-name-long"}},
       {"list_without_end", "start M1\n[A] x", {"1:1 error list-end"}},
       {"second_list", "start M1 end\nstart M2 end\n[A:M1] x\n[Z]", {"2:1 error list-second"}},
-      {"unknown_characters_of_one_text", "[A] caf\xE9\x80 \x81 {\x82}\n[B] \x83\n[Z]",
+      {"unknown_characters_of_one_text",
+       "[A] caf\xE9\x80 \x81 {\x82}\n[B] \x83\n[Z]",
        {"1:9 error unknown-character", "1:11 error unknown-character",
         "2:5 error unknown-character"}},
   });
@@ -94,20 +98,36 @@ TEST(SourceCheckTest, TheMapsAndTheFormAreTavrixs) {
       {"untranslated", "[A] \x80\n[Z]", {}, untranslated},
       {"netui_keys_are_not_translated", "[netuiA] \x80\n[Z]", {}},
       // Columns of a 16-bit source count units behind the byte-order mark.
-      {"wide_key_character", utf16(u"[K\u3042] x\n[Z]"),
-       {"1:1 note form", "1:3 error e79"}},
-      {"wide_unknown_mission", utf16(u"start M1 end\n[A:M2] x\n[B:M1] y\n[Z]"),
+      {"wide_key_character", utf16(u"[K\u3042] x\n[Z]"), {"1:1 note form", "1:3 error e79"}},
+      {"wide_unknown_mission",
+       utf16(u"start M1 end\n[A:M2] x\n[B:M1] y\n[Z]"),
        {"1:1 note form", "2:4 error e72"}},
-      {"full_width_brackets", utf16(u"\uFF3BA\uFF3D x\uFF3D\n[Z]"),
+      {"full_width_brackets",
+       utf16(u"\uFF3BA\uFF3D x\uFF3D\n[Z]"),
        {"1:1 note form", "1:6 error e90"}},
   });
 }
 
 TEST(SourceCheckTest, SeveralProblemsOfOneSourceAreAllReported) {
   expectCases({
-      {"several", "[A] x]\n[B C] y\n[D] caf\x80\n[E] ok\n[E] again\n[Z] { open",
+      {"several",
+       "[A] x]\n[B C] y\n[D] caf\x80\n[E] ok\n[E] again\n[Z] { open",
        {"1:6 error e90", "2:3 error e91", "3:8 error unknown-character", "5:2 error e89",
         "6:5 error e66"}},
+  });
+}
+
+// After an error the next entry is read as if the broken one had ended there, outside any token:
+// a token left open by a broken text is no error of the entries behind it.
+TEST(SourceCheckTest, AfterAnErrorTheNextEntryIsReadAfresh) {
+  expectCases({
+      {"bracket_behind_an_unmatched_tilde",
+       "[A] x ~n\n[B] ok] y\n[Z]",
+       {"1:7 error e78", "2:7 error e90"}},
+      {"token_open_at_a_bracket", "[A] ~n] x\n[B] y\n[Z]", {"1:7 error e90"}},
+      {"token_open_at_a_key_behind_text", "[A] x ~n[B] y\n[Z]", {"1:9 error e64"}},
+      {"token_open_at_a_nested_comment", "[A] ~n {a {b}\n[B] y\n[Z]", {"1:11 error e69"}},
+      {"token_open_at_a_brace", "[A] ~n } x\n[B] y\n[Z]", {"1:8 error e68"}},
   });
 }
 
@@ -115,8 +135,10 @@ TEST(SourceCheckTest, ChecksOfASourceStopAtTheErrorLimit) {
   CheckOptions options;
   options.maxErrors = 3;
   expectCases({
-      {"limit", "[A] x]\n[B] x]\n[C] x]\n[D] x]\n[Z]",
-       {"1:6 error e90", "2:6 error e90", "3:6 error e90", "3:6 note max-errors"}, options},
+      {"limit",
+       "[A] x]\n[B] x]\n[C] x]\n[D] x]\n[Z]",
+       {"1:6 error e90", "2:6 error e90", "3:6 error e90", "3:6 note max-errors"},
+       options},
   });
 }
 
@@ -150,7 +172,8 @@ TEST(SourceCheckTest, WhatCompilesButIsWrongIsAWarning) {
       {"empty_repeat", "[A] x\n[A]\n[Z]", {"2:2 warning dropped-duplicate"}},
       {"last_repeat", "[A] x\n[a] again", {"2:2 warning dropped-duplicate"}},
       {"unlisted_mission_of_the_last_key", "[A] x\n[Z:M9]", {"2:4 warning unlisted-mission"}},
-      {"unlisted_mission_of_an_empty_key", "[A] x\n[B:M9]\n[Z]",
+      {"unlisted_mission_of_an_empty_key",
+       "[A] x\n[B:M9]\n[Z]",
        {"2:2 warning empty-text", "2:4 warning unlisted-mission"}},
   });
 }
@@ -165,8 +188,7 @@ TEST(SourceCheckTest, CharactersTheMetricsLackAreNamedWhereFirstUsed) {
       folder.write("japanese.txt", utf16(u"[K] A\u3042\u3042 ~\u3044~ B\n[L] \u3042\n[Z]"));
   const CheckedSource checked = checkSource(path, options);
   // U+3042 once, at its first use; the token is not looked up; "B" is missing too.
-  EXPECT_EQ(summaries(checked.findings),
-            (Lines{"1:6 warning font", "1:13 warning font"}));
+  EXPECT_EQ(summaries(checked.findings), (Lines{"1:6 warning font", "1:13 warning font"}));
   EXPECT_NE(checked.findings[0].message.find("U+3042"), std::string::npos);
 
   options.metricsPath.reset();
@@ -182,8 +204,10 @@ TEST(SourceCheckTest, FontCodesAbove255WantTwoByteUnits) {
   CheckOptions options;
   options.metricsGiven = true;
   options.metricsPath = folder.write("metrics.txt", metrics);
-  const std::string path = folder.write("wide.txt", utf16(u"[A] \u4E00\n[B] \u4F00\n[Z]"));
-  EXPECT_EQ(summaries(checkSource(path, options).findings), (Lines{"2:5 warning units"}));
+  // Shown at the character, behind a comment and blanks that the text does not keep.
+  const std::string path =
+      folder.write("wide.txt", utf16(u"[A] \u4E00\n[B] \u4E00 {c}  \u4F00\n[Z]"));
+  EXPECT_EQ(summaries(checkSource(path, options).findings), (Lines{"2:12 warning units"}));
   options.wideOutput = true;
   EXPECT_EQ(summaries(checkSource(path, options).findings), Lines{});
 }

@@ -1,0 +1,134 @@
+#include "system_files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <memory>
+
+namespace tavrix {
+
+FileHandle& FileHandle::operator=(FileHandle&& other) noexcept {
+  if (this != &other) {
+    close();
+    descriptor_ = other.release();
+  }
+  return *this;
+}
+
+bool FileHandle::close() {
+  if (descriptor_ < 0) return true;
+  // A close that is interrupted has closed the file all the same, on this system.
+  return ::close(release()) == 0;
+}
+
+FileHandle openForAppending(const std::string& path) {
+  return FileHandle(::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666));
+}
+
+bool appendAll(const FileHandle& file, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(file.descriptor(), bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+FileHandle openForWriting(const std::string& path) {
+  return FileHandle(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666));
+}
+
+FileHandle createNew(const std::string& path, bool& nameTaken) {
+  FileHandle file(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+  nameTaken = !file.isOpen() && errno == EEXIST;
+  return file;
+}
+
+bool setMode(const FileHandle& file, unsigned mode) {
+  return ::fchmod(file.descriptor(), static_cast<mode_t>(mode)) == 0;
+}
+
+void reserveRoom(int descriptor, std::uint64_t bytes) {
+  // Without emulation: where the file system has no such call, the room comes as it is written.
+  if (bytes > 0) ::fallocate(descriptor, 0, 0, static_cast<off_t>(bytes));
+}
+
+std::FILE* streamOf(FileHandle file, const char* mode) {
+  std::FILE* stream = ::fdopen(file.descriptor(), mode);
+  if (stream != nullptr) file.release();  // the stream closes it now
+  return stream;
+}
+
+bool cutAtPosition(std::FILE* stream) {
+  if (std::fflush(stream) != 0) return false;
+  const int descriptor = ::fileno(stream);
+  struct stat status {};
+  if (::fstat(descriptor, &status) != 0) return false;
+  if (!S_ISREG(status.st_mode)) return true;  // a device or a pipe has no end to cut
+  const off_t end = ::ftello(stream);
+  return end >= 0 && ::ftruncate(descriptor, end) == 0;
+}
+
+bool readAt(int descriptor, std::uint8_t* to, std::size_t size, std::uint64_t offset) {
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t got =
+        ::pread(descriptor, to + done, size - done, static_cast<off_t>(offset + done));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return false;
+    done += static_cast<std::size_t>(got);
+  }
+  return true;
+}
+
+std::optional<std::string> readSmallFile(const std::string& path, std::size_t most) {
+  const FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!file.isOpen()) return std::nullopt;
+  std::string text;
+  char chunk[4096];
+  while (true) {
+    const ssize_t got = ::read(file.descriptor(), chunk, sizeof chunk);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return std::nullopt;
+    if (got == 0) return text;
+    text.append(chunk, static_cast<std::size_t>(got));
+    if (text.size() > most) return std::nullopt;
+  }
+}
+
+FileFacts factsOf(const std::string& path) {
+  FileFacts facts;
+  struct stat status {};
+  if (::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) facts.link = true;
+  if (::stat(path.c_str(), &status) != 0) return facts;
+  facts.exists = true;
+  facts.regular = S_ISREG(status.st_mode);
+  facts.writable = ::access(path.c_str(), W_OK) == 0;
+  facts.mode = static_cast<unsigned>(status.st_mode & 07777);
+  return facts;
+}
+
+std::optional<std::string> linkTarget(const std::string& path) {
+  const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr),
+                                                             &std::free);
+  if (!resolved) return std::nullopt;
+  return std::string(resolved.get());
+}
+
+std::string temporaryNameFor(const std::string& path, int attempt) {
+  std::string name = path + ".tmp" + std::to_string(::getpid());
+  if (attempt > 0) name += "-" + std::to_string(attempt);
+  return name;
+}
+
+bool replaceFile(const std::string& from, const std::string& to) {
+  return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+void removeFile(const std::string& path) { ::unlink(path.c_str()); }
+
+}  // namespace tavrix

@@ -1,0 +1,102 @@
+// The operating system's calls for files, each behind one small function, so that a port to
+// another system changes this file and system_files.cpp only.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tavrix {
+
+// An open file of the system that closes itself.
+class FileHandle {
+ public:
+  FileHandle() = default;
+  explicit FileHandle(int descriptor) : descriptor_(descriptor) {}
+  ~FileHandle() { close(); }
+  FileHandle(FileHandle&& other) noexcept : descriptor_(other.release()) {}
+  FileHandle& operator=(FileHandle&& other) noexcept;
+  FileHandle(const FileHandle&) = delete;
+  FileHandle& operator=(const FileHandle&) = delete;
+
+  bool isOpen() const { return descriptor_ >= 0; }
+  int descriptor() const { return descriptor_; }
+  int release() {
+    const int descriptor = descriptor_;
+    descriptor_ = -1;
+    return descriptor;
+  }
+  // Closes the file; false when closing failed (the file is closed all the same).
+  bool close();
+
+ private:
+  int descriptor_ = -1;
+};
+
+// Opens `path` for appending, creating it when missing: every write goes to the end of the file
+// as it is at that moment, also when other processes append to it.
+FileHandle openForAppending(const std::string& path);
+
+// Appends `bytes` in one write, so that the writes of other processes appending to the same file
+// fall before or behind them, never between; what a short write leaves (a full disk) follows in
+// further writes. False on a failure.
+bool appendAll(const FileHandle& file, std::string_view bytes);
+
+// Opens `path` for writing from its start without emptying it, creating it when missing.
+FileHandle openForWriting(const std::string& path);
+
+// Creates `path` for writing; fails when a file of that name exists, and says so in `nameTaken`.
+// The permission bits are those of any new file.
+FileHandle createNew(const std::string& path, bool& nameTaken);
+
+// Sets the permission bits of an open file.
+bool setMode(const FileHandle& file, unsigned mode);
+
+// Gives the file room for `bytes` in one step, where the file system can, instead of block by
+// block as it is written: a hint, whose failure changes nothing. The file's size grows to it.
+void reserveRoom(int descriptor, std::uint64_t bytes);
+
+// A stream for writing over an open file, which it takes over; "w" for text, "wb" for bytes.
+// None (the file closed) on a failure.
+std::FILE* streamOf(FileHandle file, const char* mode);
+
+// Cuts the stream's file behind the last byte written; true also for a file that has no end to
+// cut (a device, a pipe). False on a failure.
+bool cutAtPosition(std::FILE* stream);
+
+// Reads `size` bytes at `offset` of the file; false on a failure or a short read.
+bool readAt(int descriptor, std::uint8_t* to, std::size_t size, std::uint64_t offset);
+
+// The whole of a small file (one of the system's, as a rule, whose size is not known before it
+// is read); none when it can't be read or holds more than `most` bytes.
+std::optional<std::string> readSmallFile(const std::string& path, std::size_t most);
+
+// What a name stands for, following links.
+struct FileFacts {
+  bool exists = false;
+  bool regular = false;   // a regular file, not a folder or a device
+  bool writable = false;  // this process may open it for writing
+  unsigned mode = 0;      // its permission bits
+  bool link = false;      // the name itself is a symbolic link
+};
+FileFacts factsOf(const std::string& path);
+
+// The file a symbolic link leads to, with every link on the way followed; none when it leads
+// nowhere.
+std::optional<std::string> linkTarget(const std::string& path);
+
+// A name for a temporary file beside `path`, unique among the processes running: `attempt`
+// counts the names tried before that were taken.
+std::string temporaryNameFor(const std::string& path, int attempt);
+
+// Puts the file `from` in the place of `to` in one step: whoever opens `to` finds the old file or
+// the new one, whole. Both lie in one folder.
+bool replaceFile(const std::string& from, const std::string& to);
+
+// Removes the name; a failure is ignored.
+void removeFile(const std::string& path);
+
+}  // namespace tavrix
