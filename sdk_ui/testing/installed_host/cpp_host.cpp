@@ -1,9 +1,11 @@
 // A C++ host on the installed package: it shows the notice screen with a state map built from
-// values, answers the module's calls, and exits with 0 once the notice's heading is on screen and
-// the module took every key it was sent (1 if not, 2 if the module does not start).
+// values and then with the screen's typed builder, answers the module's calls, and exits with 0
+// once both headings were on screen and the module took every key it was sent (1 if not, 2 if
+// the module does not start).
 #include <cstdio>
 #include <sdkui/sdkui.hpp>
 #include <sdkui/sdkui_automation.hpp>
+#include <sdkui/sdkui_screens.hpp>
 #include <string>
 #include <string_view>
 
@@ -35,11 +37,20 @@ int main() try {
                [&](const sdkui::Envelope& reply) {
                  accepted = reply.kind == sdkui::Envelope::Kind::kSuccess;
                });
-  bool shown = false;
-  for (int i = 0; i < 100 && accepted && !shown; ++i) {
-    sdkui::host::waitFrame(ui, 100);
-    shown = sdkui::host::find(ui, "Update ready").has_value();
-  }
+  const auto shows = [&](const char* text) {
+    for (int i = 0; i < 100 && accepted; ++i) {
+      sdkui::host::waitFrame(ui, 100);
+      if (sdkui::host::find(ui, text).has_value()) return true;
+    }
+    return false;
+  };
+  bool shown = shows("Update ready");
+  accepted = false;
+  ui.sendState(sdkui::screens::NoticeScreen{.heading = "Restart to play", .dismissable = true},
+               [&](const sdkui::Envelope& reply) {
+                 accepted = reply.kind == sdkui::Envelope::Kind::kSuccess;
+               });
+  shown = shown && shows("Restart to play");
   if (!shown)
     std::fprintf(stderr, "the notice did not show (asked %d, accepted %d)\n", asked, accepted);
   if (!ignored.empty()) std::fprintf(stderr, "a key was not taken: %s\n", ignored.c_str());
