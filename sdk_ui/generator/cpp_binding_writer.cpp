@@ -162,7 +162,9 @@ void writeScreen(GeneratedText& out, const ScreenContract& screen) {
       .line();
   for (const StateKey& key : screen.keys) {
     out.wrappedLines("  // ", std::string(key.meaning) + ". Initially " + initialText(key) + ".");
-    out.line("  " + memberType(key) + " " + std::string(key.name) + ";");
+    // A member initialised in place keeps -Wmissing-field-initializers quiet for the members a
+    // host leaves out.
+    out.line("  " + memberType(key) + " " + std::string(key.name) + " = {};");
   }
   out.line();
   for (const Action& action : screen.actions) {

@@ -1,8 +1,8 @@
 # A host's struct of <sdkui/sdkui_screens.hpp> with a misspelled member does not compile, and the
-# compiler's message names it; the same struct spelled right compiles.
+# compiler's message names it; the same struct spelled right compiles, without a warning.
 # -D CXX, INCLUDES (a list) and WORK come from the test.
 file(MAKE_DIRECTORY ${WORK})
-set(flags -std=c++20 -fsyntax-only)
+set(flags -std=c++20 -fsyntax-only -Wall -Wextra -Werror)
 foreach(folder ${INCLUDES})
   list(APPEND flags -I${folder})
 endforeach()
