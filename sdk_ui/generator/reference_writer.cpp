@@ -1,6 +1,7 @@
 #include "generator/reference_writer.h"
 
 #include <cctype>
+#include <iterator>
 #include <string_view>
 
 #include "generator/generated_text.h"
@@ -55,8 +56,13 @@ std::string argumentText(const Action& action) {
     case ArgumentShape::kText:
       return one(action.arguments[0]);
     case ArgumentShape::kList: {
-      std::string text = "a list of " + std::to_string(action.arguments.size()) +
-                         (action.arguments.size() == 1 ? " value: " : " values, in this order: ");
+      static constexpr std::string_view kCounts[] = {"no", "one", "two", "three", "four",
+                                                     "five", "six", "seven", "eight", "nine"};
+      const size_t count = action.arguments.size();
+      std::string text = "a list of " +
+                         (count < std::size(kCounts) ? std::string(kCounts[count])
+                                                     : std::to_string(count)) +
+                         (count == 1 ? " value: " : " values, in this order: ");
       for (size_t i = 0; i < action.arguments.size(); ++i) {
         if (i > 0) text += "; ";
         text += one(action.arguments[i]);
