@@ -1,5 +1,6 @@
 // The shared look's fixed numbers and colours that the views bind to: what a press dims to, the
-// margin around the close cross, the tick box, the error red, the spinners of the screens.
+// margin around the close cross, the tick box, the error red, the spinners of the screens, the
+// logo drawn at a fixed width.
 #ifndef SDK_UI_WIDGETS_LOOK_H
 #define SDK_UI_WIDGETS_LOOK_H
 
@@ -10,6 +11,7 @@
 #include <QString>
 
 #include "widgets/button_colors.h"
+#include "widgets/logo_height.h"
 
 namespace sdkui {
 
@@ -58,6 +60,7 @@ class Look : public QObject {
   Q_PROPERTY(double focusRingWidth READ focusRingWidth CONSTANT FINAL)
   Q_PROPERTY(double focusRingGap READ focusRingGap CONSTANT FINAL)
   Q_PROPERTY(QColor focusRingColor READ focusRingColor CONSTANT FINAL)
+  Q_PROPERTY(double logoWidth READ logoWidth CONSTANT FINAL)
 
  public:
   using QObject::QObject;
@@ -73,11 +76,17 @@ class Look : public QObject {
   static double focusRingWidth() { return kFocusRingWidth; }
   static double focusRingGap() { return kFocusRingGap; }
   static QColor focusRingColor() { return QColor::fromRgba(kFocusRingColor); }
-  // The ring's corner radius around a control whose corners have `controlRadius`.
+  static double logoWidth() { return kLogoWidth; }
+  // Whether a text kept on one line wraps at `textScale`.
   Q_INVOKABLE static bool lineWraps(double textScale) { return fixedLineWraps(textScale); }
   Q_INVOKABLE static QString logoName(const QString& heading, bool standsAlone) {
     return logoAccessibleName(heading, standsAlone);
   }
+  // The height of the logo drawn logoWidth wide, from its picture's size (0 without one).
+  Q_INVOKABLE static double logoHeight(double pictureWidth, double pictureHeight) {
+    return sdkui::logoHeight(pictureWidth, pictureHeight);
+  }
+  // The ring's corner radius around a control whose corners have `controlRadius`.
   Q_INVOKABLE static double focusRingRadius(double controlRadius) {
     return controlRadius > 0 ? controlRadius + kFocusRingGap : 0;
   }

@@ -14,16 +14,8 @@ AlignedColumn {
 
     crossAlignment: AlignedColumn.CrossAlignment.Start
 
-    Item {
-        implicitWidth: IntroLook.logoWidth
-        implicitHeight: IntroLook.logoHeightFor(logo.implicitWidth, logo.implicitHeight)
-
-        AssetImage {
-            id: logo
-
-            anchors.fill: parent
-            path: column.slide.logo ?? ""
-        }
+    FixedWidthLogo {
+        path: column.slide.logo ?? ""
     }
 
     Item {
