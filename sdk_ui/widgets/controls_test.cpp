@@ -13,7 +13,7 @@
 #include <utility>
 
 #include "shell/automation.h"
-#include "shell/display_metrics.h"
+#include "widgets/display_metrics.h"
 #include "testing/qml_scene.h"
 #include "testing/test_host.h"
 

@@ -65,7 +65,7 @@ Display Runner::effectiveDisplay() const {
   if (options_.size) {
     // The size on the command line is the scenario's first display; a display step that turns
     // the device turns the size with it.
-    bool turned = display_.landscape() != scenario_.display.landscape();
+    bool turned = landscape(display_) != landscape(scenario_.display);
     display.width = turned ? options_.size->height : options_.size->width;
     display.height = turned ? options_.size->width : options_.size->height;
   }
@@ -364,7 +364,7 @@ void Runner::release(const Step& step) {
 void Runner::reveal(const Step& step, const std::string& name) {
   const Display display = effectiveDisplay();
   const double top = display.insetTop;
-  const double bottom = display.height - display.insetBottom - display.keyboard;
+  const double bottom = display.height - display.insetBottom - display.keyboardInset;
   const double middle = (top + bottom) / 2;
   const double most = std::max(1.0, (bottom - top) * kRevealDragPart);
   for (int drags = 0; drags <= kMaxRevealDrags; ++drags) {

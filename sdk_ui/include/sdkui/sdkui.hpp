@@ -71,6 +71,7 @@ struct Display {
         sizeof(sdkui_display), width,         height,   pixelRatio, insetLeft, insetTop, insetRight,
         insetBottom,           keyboardInset, textScale};
   }
+  friend bool operator==(const Display&, const Display&) = default;
 };
 
 enum class Pointer {

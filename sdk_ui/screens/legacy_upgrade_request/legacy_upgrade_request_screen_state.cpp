@@ -3,7 +3,7 @@
 #include <QQmlEngine>
 
 #include "screens/legacy_upgrade_request/legacy_upgrade_request_layout.h"
-#include "shell/display_metrics.h"
+#include "widgets/display_metrics.h"
 #include "widgets/runs_text_look.h"
 
 namespace sdkui {
