@@ -7,7 +7,6 @@
 
 #include "bridge/channel.h"
 #include "bridge/ignored_key.h"
-#include "bridge/variant_value.h"
 
 namespace sdkui {
 namespace {
@@ -194,17 +193,6 @@ void HostState::invoke(std::string_view method, const Value& argument,
     logLine(" error: ", describeFailure(reply));
     if (done) done(Value());
   });
-}
-
-void HostState::invoke(const QString& method, const QVariant& argument) {
-  auto value = valueFromVariant(argument);
-  if (!value) {
-    logLine(" error: ", "an argument of type " +
-                            std::string(argument.typeName() ? argument.typeName() : "unknown") +
-                            " cannot be sent");
-    return;
-  }
-  invoke(method.toStdString(), *value);
 }
 
 }  // namespace sdkui

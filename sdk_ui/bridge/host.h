@@ -10,7 +10,6 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QVariant>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -105,9 +104,6 @@ class HostState : public QObject {
   // `done` (if any) gets the reply's value, or null when the call failed.
   void invoke(std::string_view method, const Value& argument = {},
               std::function<void(const Value&)> done = {});
-  // For the views: the argument may be null, a truth value, a number (whole numbers travel as
-  // integers), a text, or a list or map of these; anything else is logged and nothing is sent.
-  Q_INVOKABLE void invoke(const QString& method, const QVariant& argument = {});
 
  signals:
   // The fields changed: one signal per successful state copy, which redraws the screen.

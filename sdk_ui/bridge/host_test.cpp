@@ -4,9 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QRectF>
 #include <QStringList>
-#include <QVariantList>
 #include <iterator>
 #include <memory>
 #include <stdexcept>
@@ -166,23 +164,6 @@ TEST_F(RegistryTest, FailedActionsLogOnceAndCompleteWithNull) {
   EXPECT_EQ(host.countLog("sdkui error: "), 2);
   EXPECT_EQ(host.moduleLogLines(), 2);
   EXPECT_EQ(host.calls().back().argument, Value("x"));
-}
-
-TEST_F(RegistryTest, ViewArgumentsTravelAsValuesAndOthersAreRefused) {
-  TwoKeyState state;
-  ASSERT_TRUE(host.waitForCall("requestinitialstate"));
-  host.takeCalls();
-  state.invoke(QStringLiteral("submit"),
-               QVariantList{QStringLiteral("a@b.c"), QString(), true, 2, QVariant()});
-  state.invoke(QStringLiteral("next"));
-  state.invoke(QStringLiteral("bad"), QVariant(QRectF(0, 0, 1, 1)));
-  ASSERT_TRUE(host.waitUntil([&] { return host.calls().size() == 2; }));
-  EXPECT_EQ(host.calls()[0].method, "submit");
-  EXPECT_EQ(host.calls()[0].argument,
-            Value(ValueList{Value("a@b.c"), Value(""), Value(true), Value(2), Value()}));
-  EXPECT_EQ(host.calls()[1].method, "next");
-  EXPECT_TRUE(host.calls()[1].argument.isNull());
-  EXPECT_EQ(host.countLog("sdkui error: "), 1);
 }
 
 TEST_F(RegistryTest, DismissSendsNullAndItsFailureIsOnlyReported) {
