@@ -39,9 +39,7 @@ Text {
         onSpanTapped: index => paragraph.spanTapped(index)
     }
 
-    TapHandler {
-        gesturePolicy: TapHandler.DragThreshold
-        longPressThreshold: 100000
+    TapDetector {
         onTapped: eventPoint => look.tapAt(eventPoint.position)
     }
 
@@ -61,13 +59,14 @@ Text {
             Accessible.name: modelData.name
             // qmllint disable unqualified
             // (Qt 6.4's qmllint does not see the document's ids from a delegate's attached
-            // handler; the lookup is sound.)
+            // handler, nor from an object inside the delegate; the lookups are sound.)
             Accessible.onPressAction: paragraph.spanTapped(modelData.span)
-            Keys.onSpacePressed: paragraph.spanTapped(modelData.span)
-            Keys.onReturnPressed: paragraph.spanTapped(modelData.span)
-            Keys.onEnterPressed: paragraph.spanTapped(modelData.span)
-            // qmllint enable unqualified
             activeFocusOnTab: true
+
+            ActivationKeys {
+                onActivated: paragraph.spanTapped(link.modelData.span)
+            }
+            // qmllint enable unqualified
 
             FocusRing {
                 visible: link.activeFocus

@@ -17,6 +17,9 @@ namespace sdkui {
 
 // The opacity of a Tappable's content while a finger is on it.
 inline constexpr double kPressedOpacity = 0.8;
+// How long, in seconds, a finger must stay down for a long press: longer than any hold, so a
+// control takes a long hold as a tap.
+inline constexpr double kLongPressThreshold = 100000;
 // The empty margin around the close cross's picture, on every side.
 inline constexpr double kCloseMargin = 10;
 // The tick box of the agreement lines: a square with a frame, a tick mark inside when ticked.
@@ -50,6 +53,7 @@ class Look : public QObject {
   QML_ELEMENT
   QML_SINGLETON
   Q_PROPERTY(double pressedOpacity READ pressedOpacity CONSTANT FINAL)
+  Q_PROPERTY(double longPressThreshold READ longPressThreshold CONSTANT FINAL)
   Q_PROPERTY(double closeMargin READ closeMargin CONSTANT FINAL)
   Q_PROPERTY(double tickBoxSide READ tickBoxSide CONSTANT FINAL)
   Q_PROPERTY(double tickBoxFrame READ tickBoxFrame CONSTANT FINAL)
@@ -66,6 +70,7 @@ class Look : public QObject {
   using QObject::QObject;
 
   static double pressedOpacity() { return kPressedOpacity; }
+  static double longPressThreshold() { return kLongPressThreshold; }
   static double closeMargin() { return kCloseMargin; }
   static double tickBoxSide() { return kTickBoxSide; }
   static double tickBoxFrame() { return kTickBoxFrame; }
