@@ -120,8 +120,10 @@ QStringList stateNames(const AccessibleNode& node) {
   return names;
 }
 
+QString quotedName(const QString& name) { return u'"' + escaped(name) + u'"'; }
+
 QString describe(const AccessibleNode& node) {
-  QString line = QStringLiteral("%1 \"%2\"").arg(roleName(node.role), escaped(node.name));
+  QString line = roleName(node.role) + u' ' + quotedName(node.name);
   const QStringList states = stateNames(node);
   if (!states.isEmpty()) line += QStringLiteral(" [%1]").arg(states.join(u' '));
   return line;

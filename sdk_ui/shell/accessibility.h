@@ -33,9 +33,12 @@ QString roleName(QAccessible::Role role);
 // "selected", "disabled", "focused", "busy".
 QStringList stateNames(const AccessibleNode& node);
 
-// One line: ROLE "NAME" [STATES], the brackets only when there are states. Quotes and
-// backslashes in the name are escaped, line breaks written as \n.
+// One line: ROLE "NAME" [STATES], the brackets only when there are states. The name is quoted as
+// quotedName quotes it.
 QString describe(const AccessibleNode& node);
+
+// "NAME" in double quotes, its quotes and backslashes escaped and its line breaks written as \n.
+QString quotedName(const QString& name);
 
 // Performs the action of the topmost visible node named `name`, as a reader's double tap does:
 // its press action, or its toggle action when it has no press action. False when there is no

@@ -18,7 +18,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "widgets/off_thread_picture.h"
 #include "widgets/spinner_ring.h"
+#include "widgets/tap_target.h"
 
 namespace sdkui {
 namespace {
@@ -48,22 +50,89 @@ void polishTree(QQuickItem& item) {
   for (QQuickItem* child : item.childItems()) polishTree(*child);
 }
 
-// Milliseconds for event timestamps, which tap handling reads to tell taps from long presses.
-ulong eventTime() {
-  static QElapsedTimer clock;
-  if (!clock.isValid()) clock.start();
-  return static_cast<ulong>(clock.elapsed());
+// The children of `item` from the topmost down: the reverse of the order they are drawn in,
+// which is by z, and among equal z the order of the children.
+QList<QQuickItem*> topmostFirst(const QQuickItem& item) {
+  QList<QQuickItem*> children = item.childItems();
+  std::stable_sort(children.begin(), children.end(),
+                   [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); });
+  std::reverse(children.begin(), children.end());
+  return children;
+}
+
+// Whether `item` takes a press itself: a mouse area, a text field, an item with a pointer handler
+// of its own. Scrolling views are passed over: they take a press only where no control does; so
+// are texts, which take one only on a link of their own.
+bool takesPress(const QQuickItem& item) {
+  if (item.inherits("QQuickFlickable")) return false;
+  if (!item.inherits("QQuickText") && (item.acceptedMouseButtons() & Qt::LeftButton)) return true;
+  const QObjectList& children = item.children();
+  return std::any_of(children.begin(), children.end(), [](const QObject* child) {
+    return child->inherits("QQuickPointerHandler") && child->property("enabled").toBool();
+  });
+}
+
+// The item a press at `position` (window coordinates) reaches first, as Qt Quick delivers it:
+// the topmost visible and enabled item there that takes presses, inside every item that clips.
+const QQuickItem* pressReceiver(const QQuickItem& item, QPointF position) {
+  if (!item.isVisible() || !item.isEnabled()) return nullptr;
+  const bool inside = item.contains(item.mapFromScene(position));
+  if (item.clip() && !inside) return nullptr;
+  for (const QQuickItem* child : topmostFirst(item)) {
+    if (const QQuickItem* found = pressReceiver(*child, position)) return found;
+  }
+  return inside && takesPress(item) ? &item : nullptr;
+}
+
+bool isWithin(const QQuickItem* item, const QQuickItem* outer) {
+  for (; item != nullptr; item = item->parentItem()) {
+    if (item == outer) return true;
+  }
+  return false;
+}
+
+// The control a receiver belongs to: the tappable control around it, else the receiver itself.
+const QQuickItem* controlOf(const QQuickItem* receiver) {
+  for (const QQuickItem* item = receiver; item != nullptr; item = item->parentItem()) {
+    if (qobject_cast<const TapTarget*>(item) != nullptr) return item;
+  }
+  return receiver;
+}
+
+// The accessible name of `item`, or of the nearest item around it that has one.
+QString nameAround(const QQuickItem* item) {
+  for (; item != nullptr; item = item->parentItem()) {
+    const QString name = accessibleName(*item);
+    if (!name.isEmpty()) return name;
+  }
+  return {};
 }
 
 void sendMouse(QQuickWindow& window, QEvent::Type type, QPointF position, Qt::MouseButton button,
-               Qt::MouseButtons buttons) {
+               Qt::MouseButtons buttons, ulong time) {
   const QPointF global = window.mapToGlobal(position);
   QMouseEvent event(type, position, position, global, button, buttons, Qt::NoModifier);
-  event.setTimestamp(eventTime());
+  event.setTimestamp(time);
   QCoreApplication::sendEvent(&window, &event);
 }
 
+void sendKeys(QObject& receiver, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text,
+              ulong time) {
+  QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+  QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+  press.setTimestamp(time);
+  release.setTimestamp(time);
+  QCoreApplication::sendEvent(&receiver, &press);
+  QCoreApplication::sendEvent(&receiver, &release);
+}
+
 }  // namespace
+
+ulong steadyEventTime() {
+  static QElapsedTimer clock;
+  if (!clock.isValid()) clock.start();
+  return static_cast<ulong>(clock.elapsed()) + 1;
+}
 
 QString accessibleName(const QQuickItem& item) {
   // Accessible.name lives on the item's attached object, which is a child of the item.
@@ -85,27 +154,44 @@ std::optional<QRectF> findByAccessibleName(QQuickWindow& window, const QString& 
   return found->mapRectToScene(QRectF(0, 0, found->width(), found->height()));
 }
 
-void deliverPointer(QQuickWindow& window, PointerPhase phase, QPointF position) {
+PressCheck checkPress(QQuickWindow& window, const QString& name, QPointF position) {
+  if (name.isEmpty()) return {PressCheck::Outcome::kNotFound, {}};
+  polishTree(*window.contentItem());
+  const QQuickItem* named = findTopmost(*window.contentItem(), name);
+  if (named == nullptr) return {PressCheck::Outcome::kNotFound, {}};
+  if (!QRectF(QPointF(0, 0), window.size()).contains(position)) {
+    return {PressCheck::Outcome::kOutside, {}};
+  }
+  const QQuickItem* receiver = pressReceiver(*window.contentItem(), position);
+  // A control takes the presses of what lies inside it (a button its title), and an item takes
+  // those of its own parts (a paragraph's link).
+  if (receiver == nullptr || isWithin(receiver, named) || isWithin(named, controlOf(receiver))) {
+    return {PressCheck::Outcome::kReaches, {}};
+  }
+  return {PressCheck::Outcome::kTakenBy, nameAround(controlOf(receiver))};
+}
+
+void deliverPointer(QQuickWindow& window, PointerPhase phase, QPointF position, ulong time) {
   switch (phase) {
     case PointerPhase::kDown:
-      sendMouse(window, QEvent::MouseButtonPress, position, Qt::LeftButton, Qt::LeftButton);
+      sendMouse(window, QEvent::MouseButtonPress, position, Qt::LeftButton, Qt::LeftButton, time);
       break;
     case PointerPhase::kMove:
-      sendMouse(window, QEvent::MouseMove, position, Qt::NoButton, Qt::LeftButton);
+      sendMouse(window, QEvent::MouseMove, position, Qt::NoButton, Qt::LeftButton, time);
       break;
     case PointerPhase::kUp:
-      sendMouse(window, QEvent::MouseButtonRelease, position, Qt::LeftButton, Qt::NoButton);
+      sendMouse(window, QEvent::MouseButtonRelease, position, Qt::LeftButton, Qt::NoButton, time);
       break;
     case PointerPhase::kCancel: {
       const QPointF away(-100000, -100000);
-      sendMouse(window, QEvent::MouseMove, away, Qt::NoButton, Qt::LeftButton);
-      sendMouse(window, QEvent::MouseButtonRelease, away, Qt::LeftButton, Qt::NoButton);
+      sendMouse(window, QEvent::MouseMove, away, Qt::NoButton, Qt::LeftButton, time);
+      sendMouse(window, QEvent::MouseButtonRelease, away, Qt::LeftButton, Qt::NoButton, time);
       break;
     }
   }
 }
 
-void deliverText(QQuickWindow& window, const QString& text) {
+void deliverText(QQuickWindow& window, const QString& text, ulong time) {
   auto commit = [&](const QString& chunk) {
     if (chunk.isEmpty()) return;
     if (QObject* focus = window.focusObject()) {
@@ -122,10 +208,7 @@ void deliverText(QQuickWindow& window, const QString& text) {
     }
     commit(chunk);
     chunk.clear();
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Backspace, Qt::NoModifier);
-    QCoreApplication::sendEvent(&window, &press);
-    QCoreApplication::sendEvent(&window, &release);
+    sendKeys(window, Qt::Key_Backspace, Qt::NoModifier, QString(), time);
   }
   commit(chunk);
 }
@@ -149,11 +232,8 @@ std::optional<KeyStroke> keyStroke(int key, uint32_t modifiers) {
   }
 }
 
-void deliverKey(QQuickWindow& window, const KeyStroke& stroke) {
-  QKeyEvent press(QEvent::KeyPress, stroke.key, stroke.modifiers, stroke.text);
-  QKeyEvent release(QEvent::KeyRelease, stroke.key, stroke.modifiers, stroke.text);
-  QCoreApplication::sendEvent(&window, &press);
-  QCoreApplication::sendEvent(&window, &release);
+void deliverKey(QQuickWindow& window, const KeyStroke& stroke, ulong time) {
+  sendKeys(window, stroke.key, stroke.modifiers, stroke.text, time);
 }
 
 bool waitForFrame(QQuickWindow& window, int maxMs) {
@@ -182,6 +262,9 @@ constexpr int kImageLoading = 2;
 bool loadingBelow(const QQuickItem& item) {
   if (item.inherits("QQuickImageBase") && item.property("status").toInt() == kImageLoading) {
     return true;
+  }
+  if (const auto* picture = dynamic_cast<const OffThreadPicture*>(&item)) {
+    if (picture->readingPicture()) return true;
   }
   const QList<QQuickItem*> children = item.childItems();
   return std::any_of(children.begin(), children.end(),
@@ -212,9 +295,11 @@ QImage grabFrame(QQuickWindow& window, double pixelRatio, int maxMs) {
   waitForPictures(window, maxMs);
   maxMs = static_cast<int>(std::max<qint64>(0, maxMs - clock.elapsed()));
   const SpinnersAtRest atRest(*window.contentItem());
-  if (!(pixelRatio > 0) || std::fabs(pixelRatio - window.devicePixelRatio()) < 1e-9) {
-    return window.grabWindow();
-  }
+  // Drawn afresh, never taken from the window: the window's software drawing repaints only the
+  // patches that changed since its last frame, so a frame taken from it depends on the frames
+  // before it (a picture scaled across the edge of a patch comes out a shade apart, and a link's
+  // underline is there or not).
+  if (!(pixelRatio > 0)) pixelRatio = window.devicePixelRatio();
   QQuickItem* content = window.contentItem();
   const QSize target(static_cast<int>(std::lround(content->width() * pixelRatio)),
                      static_cast<int>(std::lround(content->height() * pixelRatio)));
@@ -234,10 +319,15 @@ QImage grabFrame(QQuickWindow& window, double pixelRatio, int maxMs) {
   QImage frame(target, QImage::Format_ARGB32_Premultiplied);
   frame.fill(window.color());
   QPainter painter(&frame);
-  painter.drawImage(QPoint(0, 0), result->image());
+  // A grab without transparency may hold anything in its pixels' alpha; it is opaque.
+  const QImage grabbed = result->image();
+  painter.drawImage(QPoint(0, 0), grabbed.hasAlphaChannel()
+                                      ? grabbed
+                                      : grabbed.convertToFormat(QImage::Format_ARGB32));
   painter.end();
   frame.setDevicePixelRatio(pixelRatio);
-  return frame;
+  // Over an opaque window the frame is opaque, and is written without an alpha channel.
+  return window.color().alpha() == 255 ? frame.convertToFormat(QImage::Format_RGB32) : frame;
 }
 
 }  // namespace sdkui

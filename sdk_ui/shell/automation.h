@@ -21,13 +21,33 @@ QString accessibleName(const QQuickItem& item);
 // The bounds, in window coordinates, of the topmost visible item named `name`.
 std::optional<QRectF> findByAccessibleName(QQuickWindow& window, const QString& name);
 
+// Milliseconds of a steady clock of the process, from 1 on: the time input events carry unless the
+// host gives its own. Tap handling reads it to tell taps from long presses, and scrolling views to
+// tell a flick from a slow drag; Qt takes a time of 0 for none.
+ulong steadyEventTime();
+
+// Where a press at a point goes, for a host that is about to press the middle of a named item.
+struct PressCheck {
+  enum class Outcome {
+    kReaches,   // the item takes the press, or nothing there takes one (a greyed control)
+    kNotFound,  // no visible item has the name
+    kOutside,   // the point lies outside the window
+    kTakenBy,   // another control lies over the point and takes the press
+  };
+  Outcome outcome = Outcome::kReaches;
+  QString takenBy;  // with kTakenBy: that control's accessible name, empty when it has none
+};
+PressCheck checkPress(QQuickWindow& window, const QString& name, QPointF position);
+
 // Pointer input as mouse events, which Qt Quick's tap handling takes like a finger. A cancel moves
 // the pointer far away before it lets go, so that the gesture no longer counts as a tap.
 enum class PointerPhase { kDown, kMove, kUp, kCancel };
-void deliverPointer(QQuickWindow& window, PointerPhase phase, QPointF position);
+void deliverPointer(QQuickWindow& window, PointerPhase phase, QPointF position,
+                    ulong time = steadyEventTime());
 
-// Text committed into the focused field; each "\b" deletes the character before the cursor.
-void deliverText(QQuickWindow& window, const QString& text);
+// Text committed into the focused field; each "\b" deletes the character before the cursor, as a
+// key that carries `time`.
+void deliverText(QQuickWindow& window, const QString& text, ulong time = steadyEventTime());
 
 // A key of the C interface (SDKUI_KEY_*) with its modifiers, as Qt names them.
 struct KeyStroke {
@@ -40,7 +60,7 @@ std::optional<KeyStroke> keyStroke(int key, uint32_t modifiers);
 
 // Presses and releases the key in the window; the focused control gets it first, then the items
 // around it.
-void deliverKey(QQuickWindow& window, const KeyStroke& stroke);
+void deliverKey(QQuickWindow& window, const KeyStroke& stroke, ulong time = steadyEventTime());
 
 // Handles events until the window has drawn a new frame or `maxMs` has passed; false on timeout.
 bool waitForFrame(QQuickWindow& window, int maxMs);

@@ -71,6 +71,14 @@ void logStartFailure(const sdkui_host& host, const char* what) {
   }
 }
 
+// A text with its terminating zero into `buffer` when it holds them; `*length` gets its length.
+int writeText(const std::string& text, char* buffer, size_t size, size_t* length) {
+  if (length != nullptr) *length = text.size();
+  if (size <= text.size()) return SDKUI_E_ARGUMENT;
+  std::memcpy(buffer, text.c_str(), text.size() + 1);
+  return SDKUI_OK;
+}
+
 QString text(const char* utf8) { return utf8 != nullptr ? QString::fromUtf8(utf8) : QString(); }
 
 }  // namespace
@@ -181,6 +189,13 @@ SDKUI_API int sdkui_key(sdkui_module* module, int key, uint32_t modifiers) {
                    [&](Module& m) { return m.key(key, modifiers) ? SDKUI_OK : SDKUI_E_ARGUMENT; });
 }
 
+SDKUI_API int sdkui_set_input_time(sdkui_module* module, int64_t ms) {
+  return onRunning(module, [&](Module& m) {
+    m.setInputTime(ms < 0 ? std::nullopt : std::optional<uint64_t>(static_cast<uint64_t>(ms)));
+    return SDKUI_OK;
+  });
+}
+
 SDKUI_API int sdkui_process_events(sdkui_module* module, int max_ms) {
   return onRunning(module, [&](Module& m) {
     m.processEvents(max_ms);
@@ -233,15 +248,42 @@ SDKUI_API int sdkui_find(sdkui_module* module, const char* name, double* x, doub
   });
 }
 
+SDKUI_API int sdkui_press_reaches(sdkui_module* module, const char* name, double x, double y,
+                                  char* taken_by, size_t size) {
+  return onRunning(module, [&](Module& m) {
+    if (name == nullptr || (taken_by == nullptr && size != 0) || !std::isfinite(x) ||
+        !std::isfinite(y)) {
+      return SDKUI_E_ARGUMENT;
+    }
+    QString other;
+    const int status = m.pressReaches(text(name), x, y, other);
+    if (size > 0) {
+      // As much of the name as fits, cut at a character's start.
+      const QByteArray bytes = other.toUtf8();
+      size_t length = std::min(static_cast<size_t>(bytes.size()), size - 1);
+      while (length > 0 && length < static_cast<size_t>(bytes.size()) &&
+             (static_cast<unsigned char>(bytes[static_cast<qsizetype>(length)]) & 0xC0) == 0x80) {
+        --length;
+      }
+      std::memcpy(taken_by, bytes.constData(), length);
+      taken_by[length] = '\0';
+    }
+    return status;
+  });
+}
+
 SDKUI_API int sdkui_accessibility_tree(sdkui_module* module, char* buffer, size_t size,
                                        size_t* length) {
   return onRunning(module, [&](Module& m) {
     if (buffer == nullptr && size != 0) return SDKUI_E_ARGUMENT;
-    const std::string tree = m.accessibilityTree();
-    if (length != nullptr) *length = tree.size();
-    if (size <= tree.size()) return SDKUI_E_ARGUMENT;
-    std::memcpy(buffer, tree.c_str(), tree.size() + 1);
-    return SDKUI_OK;
+    return writeText(m.accessibilityTree(), buffer, size, length);
+  });
+}
+
+SDKUI_API int sdkui_cut_texts(sdkui_module* module, char* buffer, size_t size, size_t* length) {
+  return onRunning(module, [&](Module& m) {
+    if (buffer == nullptr && size != 0) return SDKUI_E_ARGUMENT;
+    return writeText(m.cutTexts(), buffer, size, length);
   });
 }
 

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QtGlobal>
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <set>
 #include <string>
@@ -174,6 +175,30 @@ TEST(ModuleTest, FindGivesLogicalBoundsOfTheTopmostVisibleControl) {
   host.push("/loading");
   EXPECT_TRUE(host.waitUntil([&] { return !host.sees("unknown route"); }));
   EXPECT_TRUE(host.sees("loading..."));
+}
+
+TEST(ModuleTest, APressCheckNamesWhatTakesThePressAndFitsTheNameInTheBuffer) {
+  TestHost host;
+  ASSERT_TRUE(host.waitUntil([&] { return host.sees("unknown route"); }));
+  const auto text = host.find("unknown route");
+  ASSERT_TRUE(text);
+  sdkui_module* module = host.module();
+  char name[8] = "xxxxxxx";
+  EXPECT_EQ(sdkui_press_reaches(module, "unknown route", text->centerX(), text->centerY(), name,
+                                sizeof name),
+            SDKUI_OK);
+  EXPECT_STREQ(name, "");
+  EXPECT_EQ(sdkui_press_reaches(module, "unknown route", -5, text->centerY(), nullptr, 0),
+            SDKUI_E_STATE);
+  EXPECT_EQ(sdkui_press_reaches(module, "nothing", 1, 1, nullptr, 0), SDKUI_E_NOT_FOUND);
+  EXPECT_EQ(sdkui_press_reaches(module, nullptr, 1, 1, nullptr, 0), SDKUI_E_ARGUMENT);
+  EXPECT_EQ(sdkui_press_reaches(module, "unknown route", NAN, 1, nullptr, 0), SDKUI_E_ARGUMENT);
+  EXPECT_EQ(sdkui_press_reaches(module, "unknown route", 1, 1, nullptr, 8), SDKUI_E_ARGUMENT);
+  // A time of the host's clock, and back to the module's own.
+  EXPECT_EQ(sdkui_set_input_time(module, 5000), SDKUI_OK);
+  EXPECT_EQ(host.tapAt(1, 1), SDKUI_OK);
+  EXPECT_EQ(sdkui_set_input_time(module, -1), SDKUI_OK);
+  EXPECT_EQ(sdkui_set_input_time(nullptr, 0), SDKUI_E_NOT_STARTED);
 }
 
 TEST(ModuleTest, PicturesAreTakenAtTheDisplaysPixelRatio) {

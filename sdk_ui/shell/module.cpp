@@ -16,6 +16,7 @@
 #include "assets/asset_lookup.h"
 #include "shell/accessibility.h"
 #include "shell/automation.h"
+#include "shell/text_fit.h"
 #include "widgets/display_metrics.h"
 #include "shell/platform_check.h"
 #include "shell/route_stack.h"
@@ -222,16 +223,21 @@ void Module::pointer(int phase, int id, double x, double y) {
     if (!pointerDown_) return;  // nothing is down to lift or cancel
     pointerDown_.reset();
   }
-  deliverPointer(*window_, static_cast<PointerPhase>(phase), {x, y});
+  deliverPointer(*window_, static_cast<PointerPhase>(phase), {x, y}, inputTime());
 }
 
-void Module::textInput(const QString& text) { deliverText(*window_, text); }
+void Module::textInput(const QString& text) { deliverText(*window_, text, inputTime()); }
 
 bool Module::key(int key, uint32_t modifiers) {
   const std::optional<KeyStroke> stroke = keyStroke(key, modifiers);
   if (!stroke) return false;
-  deliverKey(*window_, *stroke);
+  deliverKey(*window_, *stroke, inputTime());
   return true;
+}
+
+ulong Module::inputTime() const {
+  // Qt takes a time of 0 for none, so the host's clock is carried one millisecond on.
+  return inputTime_ ? static_cast<ulong>(*inputTime_ + 1) : steadyEventTime();
 }
 
 void Module::processEvents(int maxMs) {
@@ -271,11 +277,28 @@ std::optional<Module::Bounds> Module::find(const QString& name) {
   return Bounds{bounds->x(), bounds->y(), bounds->width(), bounds->height()};
 }
 
+int Module::pressReaches(const QString& name, double x, double y, QString& takenBy) {
+  const PressCheck check = checkPress(*window_, name, {x, y});
+  takenBy = check.takenBy;
+  switch (check.outcome) {
+    case PressCheck::Outcome::kReaches:
+      return SDKUI_OK;
+    case PressCheck::Outcome::kNotFound:
+      return SDKUI_E_NOT_FOUND;
+    case PressCheck::Outcome::kOutside:
+    case PressCheck::Outcome::kTakenBy:
+      break;
+  }
+  return SDKUI_E_STATE;
+}
+
 std::string Module::accessibilityTree() {
   QString tree;
   for (const AccessibleNode& node : readingOrder(*window_)) tree += describe(node) + u'\n';
   return tree.toStdString();
 }
+
+std::string Module::cutTexts() { return describeUnfitTexts(unfitTexts(*window_)).toStdString(); }
 
 bool Module::activate(const QString& name) { return activateByName(*window_, name); }
 

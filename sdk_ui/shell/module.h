@@ -72,6 +72,9 @@ class Module {
   void textInput(const QString& text);
   // A key of sdkui_key, pressed and released; false for an unknown key or modifier.
   bool key(int key, uint32_t modifiers);
+  // The time the input that follows carries, in milliseconds of the host's clock; none for the
+  // module's own.
+  void setInputTime(std::optional<uint64_t> ms) { inputTime_ = ms; }
 
   void processEvents(int maxMs);
   void run();
@@ -85,8 +88,13 @@ class Module {
     double x, y, width, height;
   };
   std::optional<Bounds> find(const QString& name);
+  // SDKUI_OK, SDKUI_E_NOT_FOUND or SDKUI_E_STATE as sdkui_press_reaches gives them, with the
+  // name of the control that takes the press instead.
+  int pressReaches(const QString& name, double x, double y, QString& takenBy);
   // The accessibility tree as sdkui_accessibility_tree writes it.
   std::string accessibilityTree();
+  // The texts that do not show whole, as sdkui_cut_texts writes them.
+  std::string cutTexts();
   bool activate(const QString& name);
 
  private:
@@ -94,6 +102,7 @@ class Module {
   // Undoes what build did, in the order the toolkit needs; safe on a module built halfway.
   void tearDown();
   void deliverToHost(Bytes call, Channel::ReplyBytes onReply);
+  ulong inputTime() const;
 
   sdkui_host host_{};
   std::thread::id uiThread_ = std::this_thread::get_id();
@@ -106,6 +115,7 @@ class Module {
   std::unordered_map<const sdkui_reply*, std::unique_ptr<sdkui_reply>> pendingReplies_;
   QPointer<QEventLoop> runLoop_;
   std::optional<int> pointerDown_;
+  std::optional<uint64_t> inputTime_;
   // The handler that was installed before the module's own, while the module's is installed.
   std::optional<QtMessageHandler> previousMessageHandler_;
 };

@@ -42,11 +42,12 @@ QImage readPicture(const fs::path& path, std::string& error) {
 }  // namespace
 
 FolderReport compareFolders(const fs::path& references, const fs::path& pictures,
-                            const fs::path& out, const Tolerance& tolerance) {
+                            const fs::path& out, const Tolerance& tolerance,
+                            const std::optional<std::set<std::string>>& only) {
   FolderReport report;
-  std::set<std::string> scenarios = entries(pictures, true);
+  std::set<std::string> scenarios = only ? *only : entries(pictures, true);
   for (const std::string& gone : entries(references, true)) {
-    if (!scenarios.contains(gone) && !entries(references / gone, false).empty()) {
+    if (!only && !scenarios.contains(gone) && !entries(references / gone, false).empty()) {
       report.failures.push_back(
           gone + ": reference pictures of a scenario that no longer exists; " + kRemake);
     }

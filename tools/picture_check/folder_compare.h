@@ -5,6 +5,8 @@
 #define PICTURE_CHECK_FOLDER_COMPARE_H
 
 #include <filesystem>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,10 +22,12 @@ struct FolderReport {
 };
 
 // `out` gets OUT/SCENARIO/SHOT.png (the new picture) and OUT/SCENARIO/SHOT.diff.png for each
-// picture that differs.
+// picture that differs. With `only`, just those scenarios are compared, each as a whole: its
+// references and its pictures, whether the pictures were made or not.
 FolderReport compareFolders(const std::filesystem::path& references,
                             const std::filesystem::path& pictures, const std::filesystem::path& out,
-                            const Tolerance& tolerance = {});
+                            const Tolerance& tolerance = {},
+                            const std::optional<std::set<std::string>>& only = std::nullopt);
 
 }  // namespace picture_check
 

@@ -1,10 +1,13 @@
 // picture_check: compares the pictures of a preview run with their references, and checks that
 // this machine draws text with the fonts the references were drawn with.
 //
-//   picture_check compare REFERENCES PICTURES OUT   every REFERENCES/SCENARIO/SHOT.png against
-//                                                   PICTURES/...; what differs goes to OUT
-//   picture_check fonts FILE                        this machine's fonts against FILE
-//   picture_check fonts --write FILE                writes this machine's fonts to FILE
+//   picture_check compare REFERENCES PICTURES OUT [SCENARIO...]
+//                                     every REFERENCES/SCENARIO/SHOT.png against PICTURES/...,
+//                                     or only those of the scenarios named; what differs goes
+//                                     to OUT
+//   picture_check fonts FILE          this machine's fonts against FILE
+//   picture_check fonts --write FILE  writes this machine's fonts to FILE
+//   picture_check --help | --version
 //
 // Exit status: 0 all the same, 1 something differs, 2 a wrong command line or an unreadable file.
 #include <QGuiApplication>
@@ -12,6 +15,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -25,16 +30,30 @@ namespace {
 enum ExitStatus { kExitSame = 0, kExitDiffers = 1, kExitUsage = 2 };
 
 constexpr char kUsage[] =
-    "usage: picture_check compare REFERENCES PICTURES OUT\n"
-    "       picture_check fonts [--write] FILE\n";
+    "usage: picture_check compare REFERENCES PICTURES OUT [SCENARIO...]\n"
+    "       picture_check fonts [--write] FILE\n"
+    "       picture_check --help | --version\n"
+    "Compares the preview's pictures with their references, and this machine's fonts with those\n"
+    "the references were drawn with.\n"
+    "  compare     every REFERENCES/SCENARIO/SHOT.png against PICTURES/SCENARIO/SHOT.png, or\n"
+    "              only those of the SCENARIOs named; a picture that differs goes to\n"
+    "              OUT/SCENARIO/ with a difference picture beside it\n"
+    "  fonts       this machine's fonts against the list in FILE\n"
+    "  --write     write this machine's fonts to FILE instead\n"
+    "  --help      print this and end\n"
+    "  --version   print the program's version and end\n"
+    "Exit status: 0 all the same, 1 something differs, 2 a wrong command line or an unreadable\n"
+    "file.\n";
 
 constexpr char kFontHelp[] =
     "install the fonts with scripts/install-deps, or, after a deliberate change of fonts, remake "
     "the references with scripts/update-pictures";
 
 int compare(const std::vector<std::string>& arguments) {
+  std::optional<std::set<std::string>> only;
+  if (arguments.size() > 3) only.emplace(arguments.begin() + 3, arguments.end());
   const picture_check::FolderReport report =
-      picture_check::compareFolders(arguments[0], arguments[1], arguments[2]);
+      picture_check::compareFolders(arguments[0], arguments[1], arguments[2], {}, only);
   for (const std::string& failure : report.failures) std::printf("picture: %s\n", failure.c_str());
   std::printf("picture_check: %d pictures compared, %zu problems\n", report.compared,
               report.failures.size());
@@ -79,7 +98,20 @@ int fonts(const std::vector<std::string>& arguments) {
 
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
-  const bool comparing = arguments.size() == 4 && arguments[0] == "compare";
+  // Asked for before any word is taken as a file's name.
+  for (const std::string& argument : arguments) {
+    if (argument == "--help" || argument == "-h") {
+      std::fputs(kUsage, stdout);
+      return kExitSame;
+    }
+  }
+  for (const std::string& argument : arguments) {
+    if (argument == "--version") {
+      std::printf("picture_check %s\n", TALVEK_VERSION);
+      return kExitSame;
+    }
+  }
+  const bool comparing = arguments.size() >= 4 && arguments[0] == "compare";
   const bool checkingFonts =
       (arguments.size() == 2 && arguments[0] == "fonts") ||
       (arguments.size() == 3 && arguments[0] == "fonts" && arguments[1] == "--write");

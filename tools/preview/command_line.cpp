@@ -8,12 +8,17 @@ namespace preview {
 
 const char kUsage[] =
     "usage: preview SCENARIO.json [--shots DIR] [--size WxH] [--ratio R] [--watch [--playings N]]\n"
+    "       preview --help | --version\n"
+    "Plays a scenario on the UI module, in a window or headless, and prints its transcript.\n"
     "  --shots DIR   run headless and write each shot to DIR/NAME-WxH.png\n"
     "  --size WxH    show the module on a display of this logical size\n"
     "  --ratio R     use this pixel ratio instead of the scenario's\n"
     "  --watch       play again whenever the scenario or a picture of its asset folder changes;\n"
     "                an invalid scenario prints its error and the screen stays as it was\n"
-    "  --playings N  with --watch: end after the N-th playing (an invalid scenario counts)\n";
+    "  --playings N  with --watch: end after the N-th playing (an invalid scenario counts)\n"
+    "  --help        print this and end\n"
+    "  --version     print the program's version and end\n"
+    "Exit status: 0 all went well, 1 an expectation failed, 2 a bad scenario or command line.\n";
 
 namespace {
 
@@ -38,15 +43,21 @@ std::optional<Size> parseSize(const std::string& text) {
 
 CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
   CommandLine line;
+  for (const std::string& argument : arguments) {
+    if (argument == "--help" || argument == "-h") {
+      line.help = true;
+      return line;
+    }
+    if (argument == "--version") line.version = true;
+  }
+  if (line.version) return line;
   for (size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
     auto value = [&]() -> const std::string& {
       if (i + 1 >= arguments.size()) throw UsageError(argument + " needs a value");
       return arguments[++i];
     };
-    if (argument == "--help" || argument == "-h") {
-      line.help = true;
-    } else if (argument == "--shots") {
+    if (argument == "--shots") {
       line.shots = value();
       if (line.shots->empty()) throw UsageError("--shots needs a folder");
     } else if (argument == "--size") {
@@ -85,7 +96,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
       throw UsageError("more than one scenario: " + line.scenario + " and " + argument);
     }
   }
-  if (line.scenario.empty() && !line.help) throw UsageError("no scenario file given");
+  if (line.scenario.empty()) throw UsageError("no scenario file given");
   if (line.playings && !line.watch) throw UsageError("--playings goes with --watch");
   return line;
 }

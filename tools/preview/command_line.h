@@ -1,5 +1,6 @@
 // The preview's command line:
 //   preview SCENARIO.json [--shots DIR] [--size WxH] [--ratio R] [--watch [--playings N]]
+//   preview --help | --version
 #ifndef PREVIEW_COMMAND_LINE_H
 #define PREVIEW_COMMAND_LINE_H
 
@@ -24,7 +25,9 @@ struct CommandLine {
   bool watch = false;
   // With watch: end after this many playings, a scenario that could not be played counted.
   std::optional<int> playings;
+  // Print the usage, or the program's name and version, and do nothing else.
   bool help = false;
+  bool version = false;
 };
 
 class UsageError : public std::runtime_error {
@@ -34,7 +37,9 @@ class UsageError : public std::runtime_error {
 
 extern const char kUsage[];
 
-// Reads the arguments after the program name. Throws UsageError.
+// Reads the arguments after the program name. --help and --version are looked for first, so that
+// they win wherever they stand, over any other word and before a word is taken as a file's name.
+// Throws UsageError.
 CommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
 inline constexpr int kMaxPlayings = 1000000;

@@ -1,5 +1,6 @@
 #include "json_reader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <string_view>
@@ -11,12 +12,6 @@ namespace preview {
 
 namespace {
 
-std::string locate(int line, int column, const std::string& what) {
-  char prefix[64];
-  std::snprintf(prefix, sizeof prefix, "line %d, column %d: ", line, column);
-  return prefix + what;
-}
-
 class Reader {
  public:
   explicit Reader(std::string_view text) : text_(text) {}
@@ -25,7 +20,7 @@ class Reader {
     skipSpace();
     JsonValue value = readValue(0);
     skipSpace();
-    if (pos_ < text_.size()) fail("unexpected text after the end of the document");
+    if (pos_ < text_.size()) fail("more text after the end of the document's value");
     return value;
   }
 
@@ -33,15 +28,7 @@ class Reader {
   [[noreturn]] void fail(const std::string& what) const { failAt(pos_, what); }
 
   [[noreturn]] void failAt(size_t at, const std::string& what) const {
-    int line = 1;
-    size_t lineStart = 0;
-    for (size_t i = 0; i < at && i < text_.size(); ++i) {
-      if (text_[i] == '\n') {
-        ++line;
-        lineStart = i + 1;
-      }
-    }
-    throw JsonSyntaxError(line, static_cast<int>(at - lineStart) + 1, what);
+    throw JsonSyntaxError(at, what);
   }
 
   bool atEnd() const { return pos_ >= text_.size(); }
@@ -56,12 +43,20 @@ class Reader {
   }
 
   void expect(char c, const char* what) {
+    if (atEnd()) fail("the document ends before its value does (is a ']' or '}' missing?)");
     if (peek() != c) fail(std::string("expected ") + what);
     ++pos_;
   }
 
   JsonValue readValue(int depth) {
-    if (atEnd()) fail("unexpected end of the document");
+    const size_t start = pos_;
+    JsonValue value = readBareValue(depth);
+    value.place = {start, start};
+    return value;
+  }
+
+  JsonValue readBareValue(int depth) {
+    if (atEnd()) fail("the document ends before its value does (is a ']' or '}' missing?)");
     switch (peek()) {
       case '{':
         return readObject(depth + 1);
@@ -78,10 +73,27 @@ class Reader {
       case 'n':
         readWord("null");
         return nullptr;
+      case ']':
+      case '}':
+        fail(afterComma() ? "a comma with no value after it (remove the last comma)"
+                          : "expected a value");
+      case '\'':
+        fail("a text in single quotes: JSON writes texts in double quotes");
+      case '/':
+        fail("a comment: JSON has none");
       default:
         if (peek() == '-' || (peek() >= '0' && peek() <= '9')) return readNumber();
-        fail("expected a value");
+        fail("expected a value: a text in double quotes, a number, true, false, null, [ or {");
     }
+  }
+
+  // Whether the last character before this one, white space aside, is a comma.
+  bool afterComma() const {
+    for (size_t i = pos_; i > 0; --i) {
+      const char c = text_[i - 1];
+      if (c != ' ' && c != '\t' && c != '\n' && c != '\r') return c == ',';
+    }
+    return false;
   }
 
   void checkDepth(int depth) const {
@@ -101,6 +113,7 @@ class Reader {
     for (;;) {
       skipSpace();
       size_t keyAt = pos_;
+      if (peek() == '}') fail("a comma with no member after it (remove the last comma)");
       if (peek() != '"') fail("expected a key in double quotes");
       std::string key = readString().asString();
       if (!seen.insert(key).second) failAt(keyAt, "the key \"" + key + "\" appears twice");
@@ -108,13 +121,14 @@ class Reader {
       expect(':', "':' after the key");
       skipSpace();
       JsonValue value = readValue(depth);
+      value.place.key = keyAt;
       members.emplace_back(std::move(key), std::move(value));
       skipSpace();
       if (peek() == ',') {
         ++pos_;
         continue;
       }
-      expect('}', "',' or '}'");
+      expect('}', "',' or '}' after a member (is a comma missing?)");
       return members;
     }
   }
@@ -136,7 +150,7 @@ class Reader {
         ++pos_;
         continue;
       }
-      expect(']', "',' or ']'");
+      expect(']', "',' or ']' after a value (is a comma missing?)");
       return items;
     }
   }
@@ -192,16 +206,27 @@ class Reader {
   }
 
   JsonValue readString() {
+    const size_t start = pos_;
     ++pos_;
     std::string out;
     for (;;) {
-      if (atEnd()) fail("the text has no closing '\"'");
+      // A text ends on its own line; one that runs on was not closed where it began.
+      if (atEnd() || text_[pos_] == '\n' || text_[pos_] == '\r') {
+        failAt(start,
+               "unterminated string: the text that begins here has no closing '\"' on "
+               "its line (write a line break inside a text as \\n)");
+      }
       unsigned char c = static_cast<unsigned char>(text_[pos_]);
       if (c == '"') {
         ++pos_;
         return out;
       }
-      if (c < 0x20) fail("a control character inside a text (write it as an escape)");
+      if (c == '\t') fail("a tab inside a text (write it as \\t)");
+      if (c < 0x20) {
+        char escape[8];
+        std::snprintf(escape, sizeof escape, "\\u%04x", c);
+        fail(std::string("a control character inside a text (write it as ") + escape + ")");
+      }
       if (c == '\\') {
         readEscape(out);
       } else if (c < 0x80) {
@@ -241,8 +266,10 @@ class Reader {
       case 'u':
         break;
       default:
-        --pos_;
-        fail("unknown escape in a text");
+        pos_ -= 2;
+        if (static_cast<unsigned char>(c) <= ' ' || static_cast<unsigned char>(c) >= 0x7f)
+          fail("a backslash that escapes nothing (write a backslash as \\\\)");
+        fail(std::string("an unknown escape \\") + c + " in a text (write a backslash as \\\\)");
     }
     size_t escapeAt = pos_ - 2;
     uint32_t code = readHex4();
@@ -311,8 +338,21 @@ class Reader {
 
 }  // namespace
 
-JsonSyntaxError::JsonSyntaxError(int line, int column, const std::string& what)
-    : std::runtime_error(locate(line, column, what)), line_(line), column_(column) {}
+TextPosition positionIn(std::string_view text, size_t offset) {
+  TextPosition position;
+  const size_t end = std::min(offset, text.size());
+  for (size_t i = 0; i < end; ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c == '\n') {
+      ++position.line;
+      position.column = 1;
+    } else if ((c & 0xC0) != 0x80) {
+      // Every byte but a continuation byte of UTF-8 starts a character.
+      ++position.column;
+    }
+  }
+  return position;
+}
 
 JsonValue readJson(std::string_view text) { return Reader(text).readDocument(); }
 

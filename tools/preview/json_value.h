@@ -4,6 +4,7 @@
 #ifndef PREVIEW_JSON_VALUE_H
 #define PREVIEW_JSON_VALUE_H
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -14,6 +15,14 @@ namespace preview {
 
 struct JsonValue;
 
+// Where a value stands in the text it was read from, in bytes from the start: the value itself
+// and, for a member of an object, the key that names it. A place is no part of the value: two
+// values are equal wherever they stand.
+struct JsonPlace {
+  size_t value = 0;
+  size_t key = 0;
+};
+
 using JsonArray = std::vector<JsonValue>;
 using JsonMember = std::pair<std::string, JsonValue>;
 using JsonObject = std::vector<JsonMember>;
@@ -22,6 +31,7 @@ struct JsonValue {
   using Data =
       std::variant<std::nullptr_t, bool, int64_t, double, std::string, JsonArray, JsonObject>;
   Data data;
+  JsonPlace place;
 
   JsonValue() : data(nullptr) {}
   JsonValue(std::nullptr_t) : data(nullptr) {}
@@ -56,7 +66,7 @@ struct JsonValue {
   // The member `key` of an object, or null when there is none (or this is no object).
   const JsonValue* find(const std::string& key) const;
 
-  friend bool operator==(const JsonValue&, const JsonValue&) = default;
+  friend bool operator==(const JsonValue& a, const JsonValue& b) { return a.data == b.data; }
 };
 
 // The JSON type of a value in words, for messages: "a text", "an integer", "an object".

@@ -2,14 +2,12 @@
 // prints the transcript of the run.
 #include <QGuiApplication>
 #include <QStyleHints>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "animation_clock.h"
@@ -41,7 +39,8 @@ int play(const preview::CommandLine& line) {
     try {
       scenario = preview::loadScenario(line.scenario);
     } catch (const preview::ScenarioError& error) {
-      std::fprintf(stderr, "preview: %s\n", error.what());
+      // FILE:LINE:COLUMN: WHAT, as compilers write it, for editors to jump to.
+      std::fprintf(stderr, "%s\n", error.what());
       return kExitBadScenario;
     }
   }
@@ -61,26 +60,28 @@ int play(const preview::CommandLine& line) {
   options.windowed = !line.shots && hasDisplay();
   // The toolkit reads the platform when the module creates its application object, so this
   // must come first; a platform the user chose stays.
-  if (!options.windowed) setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  if (!options.windowed) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // A frame asked for is drawn at once rather than after the platform's few milliseconds of
+    // idle time, so that a headless run waits for nothing but its work.
+    setenv("QT_QPA_UPDATE_IDLE_TIME", "0", 0);
+  }
 
   preview::RuntimeFolder runtimeFolder;
   // The module makes the toolkit's application object as it starts, once it has made sure that
   // the platform can be opened; until then nothing here needs one.
 
   // A headless run follows the scenario's time instead of the wall clock: a wait moves the
-  // animations on by exactly its milliseconds, so every run draws the same pictures.
+  // animations on by exactly its milliseconds, without sleeping, and the input events carry the
+  // same time, so a drag keeps its speed and every run draws the same pictures.
   std::optional<preview::AnimationClock> clock;
   if (!options.windowed) {
     clock.emplace();
     // A text field's cursor blinks by the wall clock; a steady one draws the same in every run.
     QGuiApplication::styleHints()->setCursorFlashTime(0);
+    options.scenarioTime = true;
     options.nowMs = [&clock] { return clock->nowMs(); };
-    // The host still sleeps as long, so that the pointer's own timestamps, which tell a flick
-    // from a slow drag, keep the speed the scenario gives.
-    options.sleepMs = [&clock](int64_t ms) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-      clock->advanceBy(ms);
-    };
+    options.sleepMs = [&clock](int64_t ms) { clock->advanceBy(ms); };
   }
 
   preview::Transcript transcript(std::cout);
@@ -110,6 +111,10 @@ int main(int argc, char** argv) {
   }
   if (line.help) {
     std::fputs(preview::kUsage, stdout);
+    return kExitOk;
+  }
+  if (line.version) {
+    std::printf("preview %s\n", TALVEK_VERSION);
     return kExitOk;
   }
   return play(line);

@@ -39,14 +39,24 @@ class Module {
   virtual int pushRoute(const std::string& name) = 0;
   virtual int popRoute() = 0;
   virtual int send(std::span<const uint8_t> call, ReplyHandler onReply) = 0;
+  // The time in milliseconds that the input which follows carries.
+  virtual int setInputTime(int64_t ms) = 0;
   virtual int pointer(PointerPhase phase, double x, double y) = 0;
   virtual int textInput(const std::string& text) = 0;
   virtual void processEvents(int maxMs) = 0;
   virtual int waitFrame(int maxMs) = 0;
   virtual int grabPng(const std::string& path) = 0;
   virtual std::optional<Bounds> find(const std::string& name) = 0;
+  // Whether a press at `at` reaches the control or text named `name`: SDKUI_OK, SDKUI_E_NOT_FOUND,
+  // or SDKUI_E_STATE with `takenBy` naming the control over it (empty when it has no name).
+  virtual int pressReaches(const std::string& name, double x, double y, std::string& takenBy) = 0;
+  // Handles events until no picture is being read; SDKUI_E_STATE when some still are after `maxMs`.
+  virtual int waitPictures(int maxMs) = 0;
   // The accessibility tree, one `ROLE "NAME" [STATES]` per node; nullopt when it cannot be read.
   virtual std::optional<std::vector<std::string>> accessibilityTree() = 0;
+  // The texts that do not show whole, one `elided "WORDS"` or `cut "WORDS"` each; nullopt when
+  // they cannot be read.
+  virtual std::optional<std::vector<std::string>> cutTexts() = 0;
   // The named control's accessibility action; SDKUI_E_NOT_FOUND when there is none.
   virtual int activate(const std::string& name) = 0;
   virtual int key(sdkui::host::Key key, bool shift) = 0;

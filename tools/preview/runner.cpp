@@ -16,14 +16,20 @@ namespace {
 constexpr int kDragStepMs = 16;
 // The longest sleep between two looks at the module's events while the host waits.
 constexpr int64_t kIdleMs = 4;
+// On the scenario's time, the clock moves on by one frame of a 60 Hz display at a time, and the
+// module draws that frame.
+constexpr int64_t kFrameMs = 16;
 // How long the host handles events between two looks for what it waits for.
 constexpr int kLookMs = 20;
-// A reveal drags at most this part of the display's free height at a time, at about one logical
-// pixel per millisecond; it holds the finger still before it lifts it, so that the content does not
-// fly on, and lets an overscroll settle after.
+// A reveal drags at most this part of the display's free height (or width, along a row that
+// scrolls sideways) at a time, at about one logical pixel per millisecond; it holds the finger
+// still before it lifts it, so that the content does not fly on, and lets an overscroll settle
+// after.
 constexpr double kRevealDragPart = 0.4;
 constexpr int kRevealHoldMs = 200;
 constexpr int kRevealSettleMs = 600;
+// How long the scenario's clock waits at most for the pictures being read.
+constexpr int kPictureWaitMs = 5000;
 // How many unmatched calls a failed expectation lists.
 constexpr size_t kCallsListed = 8;
 
@@ -46,9 +52,9 @@ std::string describeCode(int code) {
 
 std::string inQuotes(const std::string& text) { return writeJson(JsonValue(text)); }
 
-std::string formatSide(double side) {
+std::string formatNumber(double number) {
   char text[32];
-  std::snprintf(text, sizeof text, "%g", side);
+  std::snprintf(text, sizeof text, "%g", number);
   return text;
 }
 
@@ -120,74 +126,78 @@ void Runner::failOnError(const Step& step, int code, const std::string& doing) {
 }
 
 void Runner::runStep(const Step& step) {
-  std::visit(
-      [&](const auto& action) {
-        using A = std::decay_t<decltype(action)>;
-        if constexpr (std::is_same_v<A, step::Push>) {
-          failOnError(step, module_->pushRoute(action.route), "push " + inQuotes(action.route));
-        } else if constexpr (std::is_same_v<A, step::Pop>) {
-          failOnError(step, module_->popRoute(), "pop the top route");
-        } else if constexpr (std::is_same_v<A, step::Send>) {
-          send(step, action);
-        } else if constexpr (std::is_same_v<A, step::Frame>) {
-          int code = module_->waitFrame(options_.frameTimeoutMs);
-          // A screen that does not change may draw no new frame; that is no fault.
-          if (code != SDKUI_E_STATE) failOnError(step, code, "wait for a frame");
-          runReactions();
-        } else if constexpr (std::is_same_v<A, step::Wait>) {
-          pumpFor(action.ms);
-        } else if constexpr (std::is_same_v<A, step::Shot>) {
-          shot(step, action.name);
-        } else if constexpr (std::is_same_v<A, step::Tap>) {
-          std::optional<Bounds> bounds;
-          if (!waitUntil([&] { return (bounds = module_->find(action.name)).has_value(); })) {
-            if (!stopped()) {
-              fail(step, "there is no control named " + inQuotes(action.name) + " to tap");
-            }
-          } else {
-            tapAt(step, {bounds->x + bounds->width / 2, bounds->y + bounds->height / 2});
-          }
-        } else if constexpr (std::is_same_v<A, step::TapAt>) {
-          tapAt(step, action.at.on(effectiveDisplay()));
-        } else if constexpr (std::is_same_v<A, step::Drag>) {
-          drag(step, action);
-        } else if constexpr (std::is_same_v<A, step::Release>) {
-          release(step);
-        } else if constexpr (std::is_same_v<A, step::Type>) {
-          failOnError(step, module_->textInput(action.text), "take the typed text");
-        } else if constexpr (std::is_same_v<A, step::Reveal>) {
-          reveal(step, action.name);
-        } else if constexpr (std::is_same_v<A, step::SetDisplay>) {
-          display_ = action.change.appliedTo(display_);
-          module_->setDisplay(effectiveDisplay());
-        } else if constexpr (std::is_same_v<A, step::Expect>) {
-          expect(step, action);
-        } else if constexpr (std::is_same_v<A, step::ExpectNone>) {
-          expectNone(step);
-        } else if constexpr (std::is_same_v<A, step::See>) {
-          if (!waitUntil([&] { return module_->find(action.name).has_value(); }) && !stopped()) {
-            fail(step, inQuotes(action.name) + " is not on the screen");
-          }
-        } else if constexpr (std::is_same_v<A, step::NotSee>) {
-          if (!waitUntil([&] { return !module_->find(action.name); }) && !stopped()) {
-            fail(step, inQuotes(action.name) + " is on the screen");
-          }
-        } else if constexpr (std::is_same_v<A, step::ReadTree>) {
-          readTree(step);
-        } else if constexpr (std::is_same_v<A, step::Activate>) {
-          activate(step, action.name);
-        } else if constexpr (std::is_same_v<A, step::Key>) {
-          failOnError(step, module_->key(action.key, action.shift), "take the key");
-          runReactions();
-        } else if constexpr (std::is_same_v<A, step::Quit>) {
-          quit_ = true;
-          if (inLoop_) module_->quit();
-        }
-      },
-      step.action);
+  std::visit([&](const auto& action) { perform(step, action); }, step.action);
 }
 
-void Runner::readTree(const Step& step) {
+void Runner::perform(const Step& step, const step::Push& push) {
+  failOnError(step, module_->pushRoute(push.route), "push " + inQuotes(push.route));
+}
+
+void Runner::perform(const Step& step, const step::Pop&) {
+  failOnError(step, module_->popRoute(), "pop the top route");
+}
+
+void Runner::perform(const Step& step, const step::Frame&) {
+  int code = module_->waitFrame(options_.frameTimeoutMs);
+  // A screen that does not change may draw no new frame; that is no fault.
+  if (code != SDKUI_E_STATE) failOnError(step, code, "wait for a frame");
+  runReactions();
+}
+
+void Runner::perform(const Step&, const step::Wait& wait) { pumpFor(wait.ms); }
+
+void Runner::perform(const Step& step, const step::Tap& tap) {
+  std::optional<Bounds> bounds;
+  if (!waitUntil([&] { return (bounds = module_->find(tap.name)).has_value(); })) {
+    if (!stopped()) fail(step, "there is no control named " + inQuotes(tap.name) + " to tap");
+    return;
+  }
+  if (const std::string why = whyNotReached(tap.name, *bounds); !why.empty()) {
+    fail(step, why + "; bring it into view first with { \"reveal\": " + inQuotes(tap.name) +
+                   " } or a \"drag\"");
+    return;
+  }
+  tapAt(step, {bounds->centerX(), bounds->centerY()});
+}
+
+void Runner::perform(const Step& step, const step::TapAt& tap) {
+  tapAt(step, tap.at.on(effectiveDisplay()));
+}
+
+void Runner::perform(const Step& step, const step::Type& type) {
+  stampInput();
+  failOnError(step, module_->textInput(type.text), "take the typed text");
+}
+
+void Runner::perform(const Step&, const step::SetDisplay& display) {
+  display_ = display.change.appliedTo(display_);
+  module_->setDisplay(effectiveDisplay());
+}
+
+void Runner::perform(const Step& step, const step::See& see) {
+  if (!waitUntil([&] { return module_->find(see.name).has_value(); }) && !stopped()) {
+    fail(step, inQuotes(see.name) + " is not on the screen");
+  }
+}
+
+void Runner::perform(const Step& step, const step::NotSee& notSee) {
+  if (!waitUntil([&] { return !module_->find(notSee.name); }) && !stopped()) {
+    fail(step, inQuotes(notSee.name) + " is on the screen");
+  }
+}
+
+void Runner::perform(const Step& step, const step::Key& key) {
+  stampInput();
+  failOnError(step, module_->key(key.key, key.shift), "take the key");
+  runReactions();
+}
+
+void Runner::perform(const Step&, const step::Quit&) {
+  quit_ = true;
+  if (inLoop_) module_->quit();
+}
+
+void Runner::perform(const Step& step, const step::ReadTree&) {
   const std::optional<std::vector<std::string>> tree = module_->accessibilityTree();
   if (!tree) {
     fail(step, "the module gave no accessibility tree");
@@ -196,7 +206,8 @@ void Runner::readTree(const Step& step) {
   for (const std::string& node : *tree) transcript_.accessible(node);
 }
 
-void Runner::activate(const Step& step, const std::string& name) {
+void Runner::perform(const Step& step, const step::Activate& activate) {
+  const std::string& name = activate.name;
   int code = SDKUI_E_NOT_FOUND;
   if (!waitUntil([&] { return (code = module_->activate(name)) != SDKUI_E_NOT_FOUND; })) {
     if (!stopped()) fail(step, "there is no control named " + inQuotes(name) + " to activate");
@@ -220,8 +231,19 @@ void Runner::pumpFor(int ms) {
 }
 
 void Runner::idle(int64_t left) {
-  // The module returns as soon as nothing is pending; a short sleep keeps the wait from spinning.
-  if (left > 0) options_.sleepMs(std::min<int64_t>(left, kIdleMs));
+  if (left <= 0) return;
+  if (!options_.scenarioTime) {
+    // The module returns as soon as nothing is pending; a short sleep keeps the wait from
+    // spinning.
+    options_.sleepMs(std::min<int64_t>(left, kIdleMs));
+    return;
+  }
+  // A picture being read takes no time: the clock waits for it, as it would on a machine fast
+  // enough to read it at once. Then the display's next frame comes, as on a device, where the
+  // views lay themselves out and draw once a frame.
+  module_->waitPictures(kPictureWaitMs);
+  options_.sleepMs(std::min<int64_t>(left, kFrameMs));
+  module_->waitFrame(options_.frameTimeoutMs);
 }
 
 void Runner::runReactions() {
@@ -248,7 +270,7 @@ void Runner::runReactions() {
   if (stopped() && inLoop_) module_->quit();
 }
 
-void Runner::send(const Step& step, const step::Send& action) {
+void Runner::perform(const Step& step, const step::Send& action) {
   sdkui::Bytes call = sdkui::encodeMethodCall(action.method, toValue(action.args));
   int code = module_->send(call, [this, method = action.method](std::span<const uint8_t> envelope) {
     transcript_.reply(method, envelope);
@@ -293,7 +315,7 @@ bool Runner::waitUntil(const std::function<bool()>& condition) {
   }
 }
 
-void Runner::expect(const Step& step, const step::Expect& expected) {
+void Runner::perform(const Step& step, const step::Expect& expected) {
   // The module sends its calls without waiting, so they may still be on their way.
   if (waitUntil([&] { return takeExpected(expected); }) || stopped()) return;
   std::string what = "expected " + expected.method;
@@ -301,7 +323,7 @@ void Runner::expect(const Step& step, const step::Expect& expected) {
   fail(step, what + "; " + sentSincePreviousExpect());
 }
 
-void Runner::expectNone(const Step& step) {
+void Runner::perform(const Step& step, const step::ExpectNone&) {
   pumpFor(options_.settleMs);
   if (stopped()) return;
   if (expectCursor_ < calls_.size()) fail(step, "expected no call; " + sentSincePreviousExpect());
@@ -313,105 +335,167 @@ bool Runner::pointerFree(const Step& step) {
   return false;
 }
 
+void Runner::stampInput() { module_->setInputTime(options_.nowMs()); }
+
+int Runner::pointer(PointerPhase phase, Point at) {
+  stampInput();
+  return module_->pointer(phase, at.x, at.y);
+}
+
+std::string Runner::whyNotReached(const std::string& name, const Bounds& bounds) {
+  const Display display = effectiveDisplay();
+  const double x = bounds.centerX();
+  const double y = bounds.centerY();
+  const std::string middle = "its middle (" + formatNumber(x) + ", " + formatNumber(y) + ")";
+  std::string where;
+  if (x < 0) {
+    where = "left of the display";
+  } else if (x > display.width) {
+    where = "right of the display, which is " + formatNumber(display.width) + " wide";
+  } else if (y < 0) {
+    where = "above the display";
+  } else if (y > display.height) {
+    where = "below the display, which is " + formatNumber(display.height) + " high";
+  } else if (y > display.height - display.keyboardInset) {
+    where = "under the keyboard, which covers the display from " +
+            formatNumber(display.height - display.keyboardInset) + " down";
+  }
+  if (!where.empty()) return inQuotes(name) + " is out of view: " + middle + " lies " + where;
+  std::string takenBy;
+  if (module_->pressReaches(name, x, y, takenBy) != SDKUI_E_STATE) return "";
+  return inQuotes(name) + " is covered: at " + middle + " " +
+         (takenBy.empty() ? "another control" : inQuotes(takenBy)) + " takes the tap";
+}
+
 void Runner::tapAt(const Step& step, Point at) {
   if (!pointerFree(step)) return;
-  int code = module_->pointer(PointerPhase::kDown, at.x, at.y);
+  int code = pointer(PointerPhase::kDown, at);
   if (code == SDKUI_OK) {
     pumpFor(options_.tapHoldMs);
-    code = module_->pointer(PointerPhase::kUp, at.x, at.y);
+    code = pointer(PointerPhase::kUp, at);
   }
   failOnError(step, code, "take the tap");
   if (!stopped()) pump(0);
 }
 
-void Runner::drag(const Step& step, const step::Drag& action) {
+void Runner::perform(const Step& step, const step::Drag& action) {
   if (!pointerFree(step)) return;
   const Display display = effectiveDisplay();
   const Point from = action.from.on(display);
   const Point to = action.to.on(display);
   int moves = std::max(1, action.ms / kDragStepMs);
-  int code = module_->pointer(PointerPhase::kDown, from.x, from.y);
+  int code = pointer(PointerPhase::kDown, from);
   int64_t start = options_.nowMs();
   for (int i = 1; i <= moves && code == SDKUI_OK && !stopped(); ++i) {
     // Each move goes out when its time has come, so the module sees the drag's real speed.
     pumpFor(
         static_cast<int>(start + static_cast<int64_t>(action.ms) * i / moves - options_.nowMs()));
     double t = static_cast<double>(i) / moves;
-    code = module_->pointer(PointerPhase::kMove, from.x + (to.x - from.x) * t,
-                            from.y + (to.y - from.y) * t);
+    code =
+        pointer(PointerPhase::kMove, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
   }
   if (code == SDKUI_OK && !stopped()) {
     if (action.hold) {
       held_ = to;
     } else {
-      code = module_->pointer(PointerPhase::kUp, to.x, to.y);
+      code = pointer(PointerPhase::kUp, to);
     }
   }
   failOnError(step, code, "take the drag");
   if (!stopped()) pump(0);
 }
 
-void Runner::release(const Step& step) {
+void Runner::perform(const Step& step, const step::Release&) {
   if (!held_) {
     fail(step, "there is no held drag to release");
     return;
   }
   const Point at = *std::exchange(held_, std::nullopt);
-  failOnError(step, module_->pointer(PointerPhase::kUp, at.x, at.y), "take the release");
+  failOnError(step, pointer(PointerPhase::kUp, at), "take the release");
   if (!stopped()) pump(0);
 }
 
-void Runner::reveal(const Step& step, const std::string& name) {
+void Runner::revealDrag(const Step& step, Point from, Point to) {
+  const double length = std::max(std::abs(to.x - from.x), std::abs(to.y - from.y));
+  const int moves = std::max(1, static_cast<int>(length) / kDragStepMs);
+  int code = pointer(PointerPhase::kDown, from);
+  for (int i = 1; i <= moves && code == SDKUI_OK && !stopped(); ++i) {
+    pumpFor(kDragStepMs);
+    const double t = static_cast<double>(i) / moves;
+    code =
+        pointer(PointerPhase::kMove, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+  }
+  if (code == SDKUI_OK && !stopped()) {
+    pumpFor(kRevealHoldMs);
+    code = pointer(PointerPhase::kUp, to);
+  }
+  failOnError(step, code, "take the drag");
+  if (!stopped()) pumpFor(kRevealSettleMs);
+}
+
+void Runner::perform(const Step& step, const step::Reveal& reveal) {
+  const std::string& name = reveal.name;
   const Display display = effectiveDisplay();
   const double top = display.insetTop;
   const double bottom = display.height - display.insetBottom - display.keyboardInset;
-  const double middle = (top + bottom) / 2;
-  const double most = std::max(1.0, (bottom - top) * kRevealDragPart);
+  const double left = display.insetLeft;
+  const double right = display.width - display.insetRight;
+  const Point middle{(left + right) / 2, (top + bottom) / 2};
+  const double mostDown = std::max(1.0, (bottom - top) * kRevealDragPart);
+  const double mostAcross = std::max(1.0, (right - left) * kRevealDragPart);
+  std::string why;
   for (int drags = 0; drags <= kMaxRevealDrags; ++drags) {
     std::optional<Bounds> bounds;
     if (!waitUntil([&] { return (bounds = module_->find(name)).has_value(); })) {
       if (!stopped()) fail(step, "there is no control named " + inQuotes(name) + " to reveal");
       return;
     }
-    // A tap goes to the middle of the control: that is what must be in view.
-    const double centre = bounds->y + bounds->height / 2;
-    if (centre >= top && centre <= bottom) return;
+    // A tap goes to the middle of the control: that is what must be in view, and not under
+    // another control.
+    const Point centre{bounds->centerX(), bounds->centerY()};
+    const bool across = centre.x >= left && centre.x <= right;
+    const bool down = centre.y >= top && centre.y <= bottom;
+    why = across && down ? whyNotReached(name, *bounds) : "";
+    if (across && down && why.empty()) return;
     if (drags == kMaxRevealDrags) break;
-    const double shift = std::clamp(middle - centre, -most, most);
-    // At the left edge, beside the content, so that no control takes the drag.
-    const step::Drag along{
-        {1, middle - shift / 2}, {1, middle + shift / 2}, static_cast<int>(std::abs(shift))};
-    int code = module_->pointer(PointerPhase::kDown, along.from.x, along.from.y);
-    int moves = std::max(1, along.ms / kDragStepMs);
-    for (int i = 1; i <= moves && code == SDKUI_OK && !stopped(); ++i) {
-      pumpFor(kDragStepMs);
-      double t = static_cast<double>(i) / moves;
-      code = module_->pointer(PointerPhase::kMove, along.from.x,
-                              along.from.y + (along.to.y - along.from.y) * t);
+    if (!down || across) {
+      // Up or down, at the left edge beside the content, so that no control takes the drag.
+      const double shift = std::clamp(middle.y - centre.y, -mostDown, mostDown);
+      revealDrag(step, {1, middle.y - shift / 2}, {1, middle.y + shift / 2});
+    } else {
+      // Sideways along the row that holds the control, which scrolls on its own.
+      const double shift = std::clamp(middle.x - centre.x, -mostAcross, mostAcross);
+      revealDrag(step, {middle.x - shift / 2, centre.y}, {middle.x + shift / 2, centre.y});
     }
-    if (code == SDKUI_OK && !stopped()) {
-      pumpFor(kRevealHoldMs);
-      code = module_->pointer(PointerPhase::kUp, along.to.x, along.to.y);
-    }
-    failOnError(step, code, "take the drag");
     if (stopped()) return;
-    pumpFor(kRevealSettleMs);
   }
   fail(step, inQuotes(name) + " is still out of view after " + std::to_string(kMaxRevealDrags) +
-                 " drags");
+                 " drags" + (why.empty() ? "" : ": " + why));
 }
 
-void Runner::shot(const Step& step, const std::string& name) {
-  if (!options_.shots) return;
+void Runner::perform(const Step& step, const step::Shot& shot) {
+  const std::string& name = shot.name;
+  if (!options_.shots) {
+    transcript_.skip(step.where,
+                     "shot " + inQuotes(name) + ": pictures are written only with --shots DIR");
+    return;
+  }
   Display display = effectiveDisplay();
-  std::filesystem::path file = *options_.shots / (name + "-" + formatSide(display.width) + "x" +
-                                                  formatSide(display.height) + ".png");
+  std::filesystem::path file = *options_.shots / (name + "-" + formatNumber(display.width) + "x" +
+                                                  formatNumber(display.height) + ".png");
   int code = module_->grabPng(file.string());
   if (code != SDKUI_OK) {
     fail(step, "the picture " + file.string() + " could not be written: " + describeCode(code));
     return;
   }
   transcript_.shot(file.string());
+  // What the picture shows, for the pages that list the pictures, and what of it is cut.
+  if (const auto tree = module_->accessibilityTree()) {
+    for (const std::string& node : *tree) transcript_.shows(node);
+  }
+  if (const auto texts = module_->cutTexts()) {
+    for (const std::string& text : *texts) transcript_.unfit(text);
+  }
 }
 
 sdkui::Envelope Runner::onCall(const sdkui::host::Call& received) {

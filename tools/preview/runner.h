@@ -38,7 +38,12 @@ struct RunOptions {
   int settleMs = 50;
   // How long a tap holds the pointer down.
   int tapHoldMs = 50;
-  // Milliseconds of a steady clock, and a sleep on it; tests give a clock of their own.
+  // The scenario's own time: a headless run moves its clock on by the steps' times instead of
+  // sleeping (nowMs and sleepMs), and holds it still while the module reads a picture, so that
+  // every run shows the same frame at the same moment however fast the machine draws.
+  bool scenarioTime = false;
+  // Milliseconds of a steady clock, and a sleep on it; tests give a clock of their own. Input
+  // events carry this clock's time.
   std::function<int64_t()> nowMs = [] {
     return std::chrono::duration_cast<std::chrono::milliseconds>(
                std::chrono::steady_clock::now().time_since_epoch())
@@ -80,6 +85,28 @@ class Runner : public HostSide {
   bool stopped() const { return failed_ || quit_ || interrupted_; }
   void runSteps(const std::vector<Step>& steps);
   void runStep(const Step& step);
+  // One overload per kind of step: a kind without one does not compile.
+  void perform(const Step& step, const step::Push& push);
+  void perform(const Step& step, const step::Pop& pop);
+  void perform(const Step& step, const step::Send& send);
+  void perform(const Step& step, const step::Frame& frame);
+  void perform(const Step& step, const step::Wait& wait);
+  void perform(const Step& step, const step::Shot& shot);
+  void perform(const Step& step, const step::Tap& tap);
+  void perform(const Step& step, const step::TapAt& tap);
+  void perform(const Step& step, const step::Drag& drag);
+  void perform(const Step& step, const step::Release& release);
+  void perform(const Step& step, const step::Type& type);
+  void perform(const Step& step, const step::Reveal& reveal);
+  void perform(const Step& step, const step::SetDisplay& display);
+  void perform(const Step& step, const step::Expect& expect);
+  void perform(const Step& step, const step::ExpectNone& expectNone);
+  void perform(const Step& step, const step::See& see);
+  void perform(const Step& step, const step::NotSee& notSee);
+  void perform(const Step& step, const step::Quit& quit);
+  void perform(const Step& step, const step::ReadTree& readTree);
+  void perform(const Step& step, const step::Activate& activate);
+  void perform(const Step& step, const step::Key& key);
   void fail(const Step& step, const std::string& what);
   void failOnError(const Step& step, int code, const std::string& doing);
 
@@ -92,18 +119,18 @@ class Runner : public HostSide {
   // Handles events until `condition` holds (true) or the expect timeout has passed (false).
   bool waitUntil(const std::function<bool()>& condition);
 
-  void expect(const Step& step, const step::Expect& expected);
-  void expectNone(const Step& step);
+  // The input that follows carries the clock's time.
+  void stampInput();
+  int pointer(PointerPhase phase, Point at);
   void tapAt(const Step& step, Point at);
-  void drag(const Step& step, const step::Drag& drag);
-  void release(const Step& step);
   // False (and the step failed) while a held drag keeps the pointer down.
   bool pointerFree(const Step& step);
-  void reveal(const Step& step, const std::string& name);
-  void shot(const Step& step, const std::string& name);
-  void send(const Step& step, const step::Send& send);
-  void readTree(const Step& step);
-  void activate(const Step& step, const std::string& name);
+  // Why a tap at the middle of `bounds` would not reach the control named `name`; empty when it
+  // would.
+  std::string whyNotReached(const std::string& name, const Bounds& bounds);
+  // A finger's drag from `from` to `to` at about a logical pixel per millisecond, held still
+  // before it lifts and then left to settle, as a reveal moves the content.
+  void revealDrag(const Step& step, Point from, Point to);
   bool takeExpected(const step::Expect& expected);
   std::string sentSincePreviousExpect() const;
 

@@ -19,31 +19,50 @@ constexpr std::uintmax_t kMaxScenarioBytes = 16 * 1024 * 1024;
 
 std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
-[[noreturn]] void fail(const std::string& where, const std::string& what) {
-  throw ScenarioError(where.empty() ? what : where + ": " + what);
+// What is wrong and the byte of the text where it lies; parseScenario turns it into a
+// ScenarioError with the line and column.
+struct Refusal {
+  size_t at;
+  std::string what;
+};
+
+[[noreturn]] void failAt(size_t at, const std::string& where, const std::string& what) {
+  throw Refusal{at, where.empty() ? what : where + ": " + what};
+}
+
+// A problem with a value, found where it begins.
+[[noreturn]] void fail(const JsonValue& value, const std::string& where, const std::string& what) {
+  failAt(value.place.value, where, what);
+}
+
+// A problem with a member of an object, found at its key.
+[[noreturn]] void failAtKey(const JsonValue& member, const std::string& where,
+                            const std::string& what) {
+  failAt(member.place.key, where, what);
 }
 
 double readNumber(const JsonValue& value, const std::string& where, const std::string& key,
                   double min, double max) {
   if (!value.isNumber())
-    fail(where, inQuotes(key) + " must be a number, not " + describeJsonType(value));
+    fail(value, where, inQuotes(key) + " must be a number, not " + describeJsonType(value));
   double number = value.asNumber();
   if (!(number >= min && number <= max)) {
     char range[96];
     std::snprintf(range, sizeof range, " must be from %g to %g", min, max);
-    fail(where, inQuotes(key) + range);
+    fail(value, where, inQuotes(key) + range);
   }
   return number;
 }
 
 int readMilliseconds(const JsonValue& value, const std::string& where, const std::string& key) {
   if (!value.isInteger()) {
-    fail(where, inQuotes(key) + " must be an integer number of milliseconds, not " +
-                    describeJsonType(value));
+    fail(value, where,
+         inQuotes(key) + " must be an integer number of milliseconds, not " +
+             describeJsonType(value));
   }
   int64_t ms = value.asInteger();
   if (ms < 0 || ms > kMaxWaitMs) {
-    fail(where, inQuotes(key) + " must be from 0 to " + std::to_string(kMaxWaitMs) + " ms");
+    fail(value, where, inQuotes(key) + " must be from 0 to " + std::to_string(kMaxWaitMs) + " ms");
   }
   return static_cast<int>(ms);
 }
@@ -51,13 +70,14 @@ int readMilliseconds(const JsonValue& value, const std::string& where, const std
 const std::string& readText(const JsonValue& value, const std::string& where,
                             const std::string& key, bool allowEmpty) {
   if (!value.isString())
-    fail(where, inQuotes(key) + " must be a text, not " + describeJsonType(value));
-  if (!allowEmpty && value.asString().empty()) fail(where, inQuotes(key) + " must not be empty");
+    fail(value, where, inQuotes(key) + " must be a text, not " + describeJsonType(value));
+  if (!allowEmpty && value.asString().empty())
+    fail(value, where, inQuotes(key) + " must not be empty");
   return value.asString();
 }
 
 void readTrue(const JsonValue& value, const std::string& where, const std::string& key) {
-  if (!value.isBool() || !value.asBool()) fail(where, inQuotes(key) + " must be true");
+  if (!value.isBool() || !value.asBool()) fail(value, where, inQuotes(key) + " must be true");
 }
 
 // A coordinate: a number of logical pixels, or a text "N%" with N from 0 to 100. Returns the
@@ -72,8 +92,9 @@ std::pair<double, bool> readCoordinate(const JsonValue& value, const std::string
   bool read = text.size() >= 2 && text.back() == '%' &&
               std::from_chars(text.data(), end - 1, percent).ptr == end - 1;
   if (!read || !(percent >= 0 && percent <= 100)) {
-    fail(where, inQuotes(key) + ": " + inQuotes(text) +
-                    " is no percentage of the display (from \"0%\" to \"100%\")");
+    fail(value, where,
+         inQuotes(key) + ": " + inQuotes(text) +
+             " is no percentage of the display (from \"0%\" to \"100%\")");
   }
   return {percent / 100, true};
 }
@@ -82,7 +103,7 @@ Point readPoint(const JsonValue& value, const std::string& where, const std::str
   auto coordinate = [](const JsonValue& v) { return v.isNumber() || v.isString(); };
   if (!value.isArray() || value.asArray().size() != 2 || !coordinate(value.asArray()[0]) ||
       !coordinate(value.asArray()[1])) {
-    fail(where, inQuotes(key) + " must be a point [x, y] of two numbers or percentages");
+    fail(value, where, inQuotes(key) + " must be a point [x, y] of two numbers or percentages");
   }
   const JsonArray& xy = value.asArray();
   auto [x, xOfWidth] = readCoordinate(xy[0], where, key);
@@ -97,7 +118,8 @@ const std::string& readShotName(const JsonValue& value, const std::string& where
   for (char c : name) {
     if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20) plain = false;
   }
-  if (!plain) fail(where, "\"shot\" must be a plain file name (no folders, at most 200 bytes)");
+  if (!plain)
+    fail(value, where, "\"shot\" must be a plain file name (no folders, at most 200 bytes)");
   return name;
 }
 
@@ -106,13 +128,15 @@ void checkKeys(const JsonObject& object, const std::string& where,
   for (const auto& [key, value] : object) {
     bool known = false;
     for (std::string_view name : allowed) known = known || key == name;
-    if (!known) fail(where, "unknown key " + inQuotes(key) + " (expected " + expected + ")");
+    if (!known)
+      failAtKey(value, where, "unknown key " + inQuotes(key) + " (expected " + expected + ")");
   }
 }
 
 DisplayChange readDisplay(const JsonValue& value, const std::string& where) {
   if (!value.isObject())
-    fail(where, std::string("\"display\" must be an object, not ") + describeJsonType(value));
+    fail(value, where,
+         std::string("\"display\" must be an object, not ") + describeJsonType(value));
   const JsonObject& object = value.asObject();
   checkKeys(object, where, {"width", "height", "pixelRatio", "insets", "keyboard", "textScale"},
             "width, height, pixelRatio, insets, keyboard or textScale");
@@ -130,7 +154,7 @@ DisplayChange readDisplay(const JsonValue& value, const std::string& where) {
     change.textScale = readNumber(*v, in, "textScale", 0.25, 8);
   if (const JsonValue* v = value.find("insets")) {
     if (!v->isArray() || v->asArray().size() != 4) {
-      fail(in, "\"insets\" must be an array of four numbers: left, top, right, bottom");
+      fail(*v, in, "\"insets\" must be an array of four numbers: left, top, right, bottom");
     }
     const JsonArray& insets = v->asArray();
     change.insetLeft = readNumber(insets[0], in, "insets", 0, kMaxDisplaySide);
@@ -143,17 +167,19 @@ DisplayChange readDisplay(const JsonValue& value, const std::string& where) {
 
 step::Drag readDrag(const JsonValue& value, const std::string& where) {
   if (!value.isObject()) {
-    fail(where, "\"drag\" must be an object { \"from\": [x, y], \"to\": [x, y], \"ms\": 300 }");
+    fail(value, where,
+         "\"drag\" must be an object { \"from\": [x, y], \"to\": [x, y], \"ms\": 300 }");
   }
   checkKeys(value.asObject(), where, {"from", "to", "ms", "hold"}, "from, to, ms or hold");
   const JsonValue* from = value.find("from");
   const JsonValue* to = value.find("to");
-  if (!from || !to) fail(where, "\"drag\" needs \"from\" and \"to\"");
+  if (!from || !to) fail(value, where, "\"drag\" needs \"from\" and \"to\"");
   step::Drag drag{readPoint(*from, where, "from"), readPoint(*to, where, "to")};
   if (const JsonValue* ms = value.find("ms")) drag.ms = readMilliseconds(*ms, where, "ms");
   if (const JsonValue* hold = value.find("hold")) {
     if (!hold->isBool())
-      fail(where, std::string("\"hold\" must be true or false, not ") + describeJsonType(*hold));
+      fail(*hold, where,
+           std::string("\"hold\" must be true or false, not ") + describeJsonType(*hold));
     drag.hold = hold->asBool();
   }
   return drag;
@@ -162,11 +188,12 @@ step::Drag readDrag(const JsonValue& value, const std::string& where) {
 step::Expect readExpect(const JsonValue& value, const std::string& where) {
   if (value.isString()) return {readText(value, where, "expect", false), std::nullopt};
   if (!value.isObject()) {
-    fail(where, "\"expect\" must be a method name or an object { \"method\": M, \"args\": A }");
+    fail(value, where,
+         "\"expect\" must be a method name or an object { \"method\": M, \"args\": A }");
   }
   checkKeys(value.asObject(), where, {"method", "args"}, "method or args");
   const JsonValue* method = value.find("method");
-  if (!method) fail(where, "\"expect\" needs a \"method\"");
+  if (!method) fail(value, where, "\"expect\" needs a \"method\"");
   step::Expect expect{readText(*method, where, "method", false), std::nullopt};
   if (const JsonValue* args = value.find("args")) expect.args = *args;
   return expect;
@@ -184,8 +211,9 @@ step::Key readKey(const JsonValue& value, const std::string& where) {
   for (const auto& [text, key] : kKeys) {
     if (name == text) return key;
   }
-  fail(where, "\"key\" must be \"Tab\", \"Shift+Tab\", \"Enter\", \"Space\" or \"Escape\", not \"" +
-                  name + "\"");
+  fail(value, where,
+       "\"key\" must be \"Tab\", \"Shift+Tab\", \"Enter\", \"Space\" or \"Escape\", not \"" + name +
+           "\"");
 }
 
 using ActionReader = std::function<Action(const JsonValue& value, const std::string& where)>;
@@ -299,7 +327,7 @@ const std::string& actionList() {
 
 Step readStep(const JsonValue& value, std::string where) {
   if (!value.isObject())
-    fail(where, std::string("a step must be an object, not ") + describeJsonType(value));
+    fail(value, where, std::string("a step must be an object, not ") + describeJsonType(value));
   const ActionKind* found = nullptr;
   const JsonValue* argument = nullptr;
   const JsonValue* args = nullptr;
@@ -312,18 +340,21 @@ Step readStep(const JsonValue& value, std::string where) {
     for (const ActionKind& candidate : actionKinds()) {
       if (candidate.key == key) kind = &candidate;
     }
-    if (!kind) fail(where, "unknown key " + inQuotes(key) + " (expected " + actionList() + ")");
+    if (!kind) {
+      failAtKey(member, where, "unknown key " + inQuotes(key) + " (expected " + actionList() + ")");
+    }
     if (found) {
-      fail(where, "one step holds two actions, " + inQuotes(found->key) + " and " + inQuotes(key));
+      failAtKey(member, where,
+                "one step holds two actions, " + inQuotes(found->key) + " and " + inQuotes(key));
     }
     found = kind;
     argument = &member;
   }
-  if (!found) fail(where, "the step has no action (expected " + actionList() + ")");
+  if (!found) fail(value, where, "the step has no action (expected " + actionList() + ")");
   Action action = found->read(*argument, where);
   if (args) {
     auto* send = std::get_if<step::Send>(&action);
-    if (!send) fail(where, "\"args\" belongs only to a \"send\" step");
+    if (!send) failAtKey(*args, where, "\"args\" belongs only to a \"send\" step");
     send->args = *args;
   }
   return {std::move(action), std::move(where)};
@@ -332,7 +363,7 @@ Step readStep(const JsonValue& value, std::string where) {
 std::vector<Step> readSteps(const JsonValue& value, const std::string& prefix) {
   std::string in = prefix.empty() ? "\"steps\"" : prefix;
   if (!value.isArray())
-    fail(in, "must be an array of steps, not " + std::string(describeJsonType(value)));
+    fail(value, in, "must be an array of steps, not " + std::string(describeJsonType(value)));
   std::vector<Step> steps;
   steps.reserve(value.asArray().size());
   int number = 0;
@@ -353,7 +384,8 @@ void expandAssetPaths(JsonValue& value, const std::filesystem::path& assets,
                       const std::string& where) {
   if (auto* text = std::get_if<std::string>(&value.data)) {
     if (!text->starts_with(kAssetsMarker)) return;
-    if (assets.empty()) fail(where, "\"{assets}\" names the asset folder, but there is none");
+    if (assets.empty())
+      fail(value, where, "\"{assets}\" names the asset folder, but there is none");
     *text = assets.string() + text->substr(kAssetsMarker.size());
   } else if (auto* array = std::get_if<JsonArray>(&value.data)) {
     for (JsonValue& item : *array) expandAssetPaths(item, assets, where);
@@ -391,14 +423,12 @@ Point Point::on(const Display& display) const {
   return {xOfWidth ? x * display.width : x, yOfHeight ? y * display.height : y};
 }
 
-Scenario parseScenario(std::string_view text, const std::filesystem::path& folder) {
-  JsonValue document;
-  try {
-    document = readJson(text);
-  } catch (const JsonSyntaxError& error) {
-    throw ScenarioError(error.what());
-  }
-  if (!document.isObject()) fail("", "the scenario must be a JSON object");
+namespace {
+
+Scenario readScenario(std::string_view text, const std::filesystem::path& folder,
+                      bool assetsMustExist) {
+  const JsonValue document = readJson(text);
+  if (!document.isObject()) fail(document, "", "the scenario must be a JSON object");
   checkKeys(document.asObject(), "", {"display", "assets", "steps", "on", "unhandled"},
             "display, assets, steps, on or unhandled");
 
@@ -409,19 +439,26 @@ Scenario parseScenario(std::string_view text, const std::filesystem::path& folde
   if (const JsonValue* assets = document.find("assets")) {
     const std::string& path = readText(*assets, "", "assets", false);
     scenario.assets = (folder / std::filesystem::path(path)).lexically_normal();
+    std::error_code error;
+    if (assetsMustExist && !std::filesystem::is_directory(scenario.assets, error)) {
+      fail(*assets, "", "\"assets\": no such folder " + scenario.assets.string());
+    }
   }
   const JsonValue* steps = document.find("steps");
-  if (!steps) fail("", "the scenario has no \"steps\"");
+  if (!steps) fail(document, "", "the scenario has no \"steps\"");
   scenario.steps = readSteps(*steps, "");
   if (const JsonValue* on = document.find("on")) {
-    if (!on->isObject()) fail("\"on\"", "must be an object of action names and their steps");
+    if (!on->isObject()) {
+      fail(*on, "\"on\"", "must be an object of action names and their steps");
+    }
     for (const auto& [name, list] : on->asObject()) {
-      if (name.empty()) fail("\"on\"", "an action name must not be empty");
+      if (name.empty()) failAtKey(list, "\"on\"", "an action name must not be empty");
       scenario.on.emplace(name, readSteps(list, "on " + inQuotes(name)));
     }
   }
   if (const JsonValue* unhandled = document.find("unhandled")) {
-    if (!unhandled->isArray()) fail("\"unhandled\"", "must be an array of method names");
+    if (!unhandled->isArray())
+      fail(*unhandled, "\"unhandled\"", "must be an array of method names");
     for (const JsonValue& name : unhandled->asArray()) {
       scenario.unhandled.insert(readText(name, "\"unhandled\"", "unhandled", false));
     }
@@ -429,6 +466,23 @@ Scenario parseScenario(std::string_view text, const std::filesystem::path& folde
   expandAssetPaths(scenario.steps, scenario.assets);
   for (auto& [name, steps] : scenario.on) expandAssetPaths(steps, scenario.assets);
   return scenario;
+}
+
+}  // namespace
+
+ScenarioError::ScenarioError(TextPosition at, const std::string& what)
+    : std::runtime_error(std::to_string(at.line) + ":" + std::to_string(at.column) + ": " + what),
+      at_(at) {}
+
+Scenario parseScenario(std::string_view text, const std::filesystem::path& folder,
+                       bool assetsMustExist) {
+  try {
+    return readScenario(text, folder, assetsMustExist);
+  } catch (const JsonSyntaxError& error) {
+    throw ScenarioError(positionIn(text, error.offset()), error.what());
+  } catch (const Refusal& refusal) {
+    throw ScenarioError(positionIn(text, refusal.at), refusal.what);
+  }
 }
 
 Scenario loadScenario(const std::filesystem::path& path) {
@@ -444,16 +498,13 @@ Scenario loadScenario(const std::filesystem::path& path) {
   std::ostringstream bytes;
   bytes << in.rdbuf();
   if (!in) throw ScenarioError(path.string() + ": the file cannot be read");
-  Scenario scenario;
   try {
-    scenario = parseScenario(bytes.str(), std::filesystem::absolute(path, error).parent_path());
+    return parseScenario(bytes.str(), std::filesystem::absolute(path, error).parent_path(),
+                         /*assetsMustExist=*/true);
   } catch (const ScenarioError& problem) {
-    throw ScenarioError(path.string() + ": " + problem.what());
+    // As compilers name a place: FILE:LINE:COLUMN: what is wrong.
+    throw ScenarioError(path.string() + ":" + problem.what());
   }
-  if (!scenario.assets.empty() && !std::filesystem::is_directory(scenario.assets, error)) {
-    throw ScenarioError(path.string() + ": \"assets\": no such folder " + scenario.assets.string());
-  }
-  return scenario;
 }
 
 }  // namespace preview

@@ -15,6 +15,7 @@
 #include <variant>
 #include <vector>
 
+#include "json_reader.h"
 #include "json_value.h"
 
 namespace preview {
@@ -136,10 +137,16 @@ struct Scenario {
   std::set<std::string, std::less<>> unhandled;
 };
 
-// A scenario that cannot be played; the message names the step or the key that is wrong.
+// A scenario that cannot be played. The message names the step or the key that is wrong, after
+// the line and column where it lies ("3:14: step 2: ...") when it lies in the text.
 class ScenarioError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit ScenarioError(const std::string& what) : std::runtime_error(what) {}
+  ScenarioError(TextPosition at, const std::string& what);
+  const std::optional<TextPosition>& at() const { return at_; }
+
+ private:
+  std::optional<TextPosition> at_;
 };
 
 inline constexpr int kMaxWaitMs = 10 * 60 * 1000;
@@ -147,10 +154,13 @@ inline constexpr double kMaxDisplaySide = 16384;
 
 // Reads a scenario from its JSON text. `folder` is the scenario file's folder, against which the
 // asset folder is resolved. Throws ScenarioError.
-Scenario parseScenario(std::string_view text, const std::filesystem::path& folder);
+// With `assetsMustExist`, an asset folder that does not exist is refused too.
+Scenario parseScenario(std::string_view text, const std::filesystem::path& folder,
+                       bool assetsMustExist = false);
 
 // Reads the scenario file at `path`. Throws ScenarioError, also when the file cannot be read or
-// the asset folder it names does not exist.
+// the asset folder it names does not exist; its message begins with the file's path, and the line
+// and column of the problem as compilers give them ("scenarios/legal.json:3:14: ...").
 Scenario loadScenario(const std::filesystem::path& path);
 
 }  // namespace preview

@@ -103,6 +103,8 @@ int SdkuiModule::send(std::span<const uint8_t> call, ReplyHandler onReply) {
   return module_->sendBytes(call, std::move(onReply));
 }
 
+int SdkuiModule::setInputTime(int64_t ms) { return sdkui::host::setInputTime(*module_, ms); }
+
 int SdkuiModule::pointer(PointerPhase phase, double x, double y) {
   return module_->pointer(phase, x, y);
 }
@@ -119,16 +121,37 @@ std::optional<Bounds> SdkuiModule::find(const std::string& name) {
   return sdkui::host::find(*module_, name);
 }
 
-std::optional<std::vector<std::string>> SdkuiModule::accessibilityTree() {
-  const std::optional<std::string> tree = sdkui::host::accessibilityTree(*module_);
-  if (!tree) return std::nullopt;
+int SdkuiModule::pressReaches(const std::string& name, double x, double y, std::string& takenBy) {
+  return sdkui::host::pressReaches(*module_, name, x, y, takenBy);
+}
+
+int SdkuiModule::waitPictures(int maxMs) { return sdkui::host::waitPictures(*module_, maxMs); }
+
+namespace {
+
+// The lines of a text that ends each of them in "\n".
+std::vector<std::string> linesOf(const std::string& text) {
   std::vector<std::string> lines;
   size_t start = 0;
-  for (size_t end = tree->find('\n'); end != std::string::npos; end = tree->find('\n', start)) {
-    lines.push_back(tree->substr(start, end - start));
+  for (size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', start)) {
+    lines.push_back(text.substr(start, end - start));
     start = end + 1;
   }
   return lines;
+}
+
+}  // namespace
+
+std::optional<std::vector<std::string>> SdkuiModule::accessibilityTree() {
+  const std::optional<std::string> tree = sdkui::host::accessibilityTree(*module_);
+  if (!tree) return std::nullopt;
+  return linesOf(*tree);
+}
+
+std::optional<std::vector<std::string>> SdkuiModule::cutTexts() {
+  const std::optional<std::string> texts = sdkui::host::cutTexts(*module_);
+  if (!texts) return std::nullopt;
+  return linesOf(*texts);
 }
 
 int SdkuiModule::activate(const std::string& name) { return sdkui::host::activate(*module_, name); }

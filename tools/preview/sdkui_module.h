@@ -36,13 +36,17 @@ class SdkuiModule : public Module {
   int pushRoute(const std::string& name) override;
   int popRoute() override;
   int send(std::span<const uint8_t> call, ReplyHandler onReply) override;
+  int setInputTime(int64_t ms) override;
   int pointer(PointerPhase phase, double x, double y) override;
   int textInput(const std::string& text) override;
   void processEvents(int maxMs) override;
   int waitFrame(int maxMs) override;
   int grabPng(const std::string& path) override;
   std::optional<Bounds> find(const std::string& name) override;
+  int pressReaches(const std::string& name, double x, double y, std::string& takenBy) override;
+  int waitPictures(int maxMs) override;
   std::optional<std::vector<std::string>> accessibilityTree() override;
+  std::optional<std::vector<std::string>> cutTexts() override;
   int activate(const std::string& name) override;
   int key(sdkui::host::Key key, bool shift) override;
   void run() override;

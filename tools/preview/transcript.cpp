@@ -30,6 +30,15 @@ std::string replyLine(std::string_view method, std::span<const uint8_t> envelope
   return line + "none";
 }
 
+void Transcript::unfit(const std::string& text) {
+  const size_t space = text.find(' ');
+  if (space == std::string::npos) {
+    line("unfit: " + text);
+  } else {
+    line(text.substr(0, space) + ": " + text.substr(space + 1));
+  }
+}
+
 std::string oneLine(std::string_view text) {
   std::string out;
   out.reserve(text.size());

@@ -3,8 +3,12 @@
 //   <- METHOD REPLY     the module's reply to a call the host sent: ok VALUE, error CODE MESSAGE,
 //                       or none (no handler)
 //   log: LINE           a log line of the module
-//   shot: FILE          a picture written
+//   shot: FILE          a picture written, followed by what it shows:
+//   shows: ROLE "NAME" [STATES]  a node of its accessibility tree, in reading order
+//   cut: "WORDS"        a text of it that reaches beyond its box or the display
+//   elided: "WORDS"     a text of it that ends in an ellipsis or lost lines
 //   a11y: ROLE "NAME" [STATES]  a node of the accessibility tree, in reading order
+//   skip: WHERE: WHAT   a step that does nothing in this run (a shot without a shots folder)
 //   fail: WHERE: WHAT   an expectation that did not hold, or a step the module refused
 //   watch: WHAT         what a watching preview does: a playing starts, a file changed, the
 //                       scenario cannot be played
@@ -39,6 +43,12 @@ class Transcript {
   void log(std::string_view text) { line("log: " + std::string(text)); }
   void shot(const std::string& file) { line("shot: " + file); }
   void accessible(const std::string& node) { line("a11y: " + node); }
+  void shows(const std::string& node) { line("shows: " + node); }
+  // `text` as the module gives it: `cut "WORDS"` or `elided "WORDS"`.
+  void unfit(const std::string& text);
+  void skip(const std::string& where, const std::string& what) {
+    line("skip: " + where + ": " + what);
+  }
   void fail(const std::string& where, const std::string& what) {
     line("fail: " + where + ": " + what);
   }

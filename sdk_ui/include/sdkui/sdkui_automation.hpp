@@ -45,17 +45,30 @@ inline std::optional<Bounds> find(const Module& module, const std::string& name)
   return b;
 }
 
-// The accessibility tree of the frame, one line per node in reading order (see
-// sdkui_accessibility_tree); nullopt when it cannot be read.
-inline std::optional<std::string> accessibilityTree(const Module& module) {
+// Whether a press at (x, y) reaches the control or text named `name` (see sdkui_press_reaches):
+// SDKUI_OK, SDKUI_E_NOT_FOUND, or SDKUI_E_STATE with `takenBy` naming the control that takes it
+// (empty when the point lies outside the window or that control has no name).
+inline int pressReaches(const Module& module, const std::string& name, double x, double y,
+                        std::string& takenBy) {
+  char buffer[256] = {};
+  const int status =
+      sdkui_press_reaches(module.handle(), name.c_str(), x, y, buffer, sizeof buffer);
+  takenBy = buffer;
+  return status;
+}
+
+namespace detail {
+
+// A text that sdkui_accessibility_tree or sdkui_cut_texts writes: its length first, then the
+// text; nullopt when it cannot be read.
+template <typename Read>
+std::optional<std::string> readText(const Module& module, Read read) {
   size_t length = 0;
-  if (sdkui_accessibility_tree(module.handle(), nullptr, 0, &length) != SDKUI_E_ARGUMENT) {
-    return std::nullopt;
-  }
-  // The tree may grow between the two calls when the frame changes; ask again until it fits.
+  if (read(module.handle(), nullptr, 0, &length) != SDKUI_E_ARGUMENT) return std::nullopt;
+  // The text may grow between the two calls when the frame changes; ask again until it fits.
   for (int attempt = 0; attempt < 4; ++attempt) {
     std::string text(length + 1, '\0');
-    const int status = sdkui_accessibility_tree(module.handle(), text.data(), text.size(), &length);
+    const int status = read(module.handle(), text.data(), text.size(), &length);
     if (status == SDKUI_OK) {
       text.resize(length);
       return text;
@@ -65,9 +78,29 @@ inline std::optional<std::string> accessibilityTree(const Module& module) {
   return std::nullopt;
 }
 
+}  // namespace detail
+
+// The accessibility tree of the frame, one line per node in reading order (see
+// sdkui_accessibility_tree); nullopt when it cannot be read.
+inline std::optional<std::string> accessibilityTree(const Module& module) {
+  return detail::readText(module, sdkui_accessibility_tree);
+}
+
+// The texts of the frame that do not show whole, one line each (see sdkui_cut_texts); nullopt
+// when they cannot be read.
+inline std::optional<std::string> cutTexts(const Module& module) {
+  return detail::readText(module, sdkui_cut_texts);
+}
+
 // Activates the topmost visible node with this accessible name as a screen reader would.
 inline int activate(const Module& module, const std::string& name) {
   return sdkui_activate(module.handle(), name.c_str());
+}
+
+// The time, in milliseconds of the host's clock, that the input which follows carries; a
+// negative one returns to the module's own clock (see sdkui_set_input_time).
+inline int setInputTime(const Module& module, int64_t ms) {
+  return sdkui_set_input_time(module.handle(), ms);
 }
 
 }  // namespace sdkui::host

@@ -9,10 +9,11 @@
 #include <QQuickPaintedItem>
 
 #include "screens/legacy_upgrade_request/receipt_picture_reader.h"
+#include "widgets/off_thread_picture.h"
 
 namespace sdkui {
 
-class ReceiptPictureItem : public QQuickPaintedItem {
+class ReceiptPictureItem : public QQuickPaintedItem, public OffThreadPicture {
   Q_OBJECT
   QML_NAMED_ELEMENT(ReceiptPicture)
   Q_PROPERTY(
@@ -28,6 +29,7 @@ class ReceiptPictureItem : public QQuickPaintedItem {
   QSizeF drawnSize() const;
 
   void paint(QPainter* painter) override;
+  bool readingPicture() const override { return source_ != nullptr && source_->reading(); }
 
  signals:
   void sourceChanged();

@@ -32,6 +32,7 @@ QImage readReceiptPicture(const QString& path, double pixelRatio) {
 ReceiptPictureReader::ReceiptPictureReader(QObject* parent) : QObject(parent) {
   pool_.setMaxThreadCount(1);
   connect(&watcher_, &QFutureWatcher<QImage>::finished, this, [this] {
+    reading_ = false;
     const QFuture<QImage> done = watcher_.future();
     if (done.isCanceled() || done.resultCount() == 0) return;
     picture_ = done.result();
@@ -48,6 +49,7 @@ void ReceiptPictureReader::read(const QString& path, double pixelRatio) {
   clear();
   auto promise = std::make_shared<QPromise<QImage>>();
   watcher_.setFuture(promise->future());
+  reading_ = true;
   promise->start();
   pool_.start([promise, path, pixelRatio] {
     promise->addResult(readReceiptPicture(path, pixelRatio));
@@ -67,6 +69,7 @@ void ReceiptPictureReader::cancel() {
   // lets go of the one under way.
   pool_.clear();
   watcher_.setFuture(QFuture<QImage>());
+  reading_ = false;
 }
 
 }  // namespace sdkui

@@ -36,6 +36,8 @@ class ReceiptPictureReader : public QObject {
 
   // The picture of the latest read that has finished; null before, and when the file held none.
   QImage picture() const { return picture_; }
+  // A read has started and its picture is not taken yet.
+  bool reading() const { return reading_; }
 
   // Drops the picture and starts reading `path`; the picture of an earlier read still under way
   // is never taken.
@@ -50,6 +52,7 @@ class ReceiptPictureReader : public QObject {
   void cancel();
 
   QImage picture_;
+  bool reading_ = false;
   QThreadPool pool_;
   QFutureWatcher<QImage> watcher_;
 };

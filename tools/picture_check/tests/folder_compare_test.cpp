@@ -86,5 +86,25 @@ TEST_F(CompareFolders, PicturesAndReferencesMustPair) {
                     "scripts/update-pictures")));
 }
 
+TEST_F(CompareFolders, NamedScenariosAreComparedWholeAndAloneWhateverElseLiesThere) {
+  const QImage image = Scene{}.draw();
+  save("ref", "notice", "notice-320x568.png", image);
+  save("new", "notice", "notice-320x568.png", Scene{.buttonDx = 4}.draw());
+  save("ref", "legal", "legal-320x568.png", image);
+  save("new", "legal", "legal-320x568.png", image);
+  // A scenario whose pictures were not made at all still misses them.
+  save("ref", "options", "options-320x568.png", image);
+  const FolderReport legal = compareFolders(root_ / "ref", root_ / "new", root_ / "out", {},
+                                            std::set<std::string>{"legal"});
+  EXPECT_EQ(legal.compared, 1);
+  EXPECT_THAT(legal.failures, IsEmpty());
+  const FolderReport both = compareFolders(root_ / "ref", root_ / "new", root_ / "out", {},
+                                           std::set<std::string>{"notice", "options"});
+  EXPECT_THAT(both.failures,
+              ElementsAre(HasSubstr("notice/notice-320x568.png differs from its reference"),
+                          HasSubstr("options/options-320x568.png: the scenario no longer takes "
+                                    "this shot")));
+}
+
 }  // namespace
 }  // namespace picture_check

@@ -21,7 +21,26 @@ TEST(CommandLineTest, ReadsTheScenarioAndItsOptions) {
   CommandLine watched = parseCommandLine({"--playings", "3", "a.json", "--watch"});
   EXPECT_TRUE(watched.watch);
   EXPECT_EQ(watched.playings, 3);
-  EXPECT_TRUE(parseCommandLine({"--help"}).help);
+}
+
+TEST(CommandLineTest, HelpAndVersionWinWhereverTheyStand) {
+  const std::vector<std::string> helps[] = {{"--help"},
+                                            {"-h"},
+                                            {"a.json", "--help"},
+                                            {"--size", "bad", "--help"},
+                                            {"--shots", "--help"},
+                                            {"--version", "--help"}};
+  for (const auto& arguments : helps) {
+    const CommandLine line = parseCommandLine(arguments);
+    EXPECT_TRUE(line.help) << ::testing::PrintToString(arguments);
+    EXPECT_TRUE(line.scenario.empty()) << ::testing::PrintToString(arguments);
+  }
+  const std::vector<std::string> versions[] = {
+      {"--version"}, {"a.json", "b.json", "--version"}, {"--fast", "--version"}};
+  for (const auto& arguments : versions) {
+    const CommandLine line = parseCommandLine(arguments);
+    EXPECT_TRUE(line.version && !line.help) << ::testing::PrintToString(arguments);
+  }
 }
 
 TEST(CommandLineTest, RefusesWhatItCannotUse) {

@@ -61,6 +61,7 @@ int FakeModule::send(std::span<const uint8_t> bytes, ReplyHandler onReply) {
 int FakeModule::pointer(PointerPhase phase, double x, double y) {
   static const char* const kNames[] = {"down", "move", "up", "cancel"};
   actions.push_back(point(kNames[static_cast<int>(phase)], x, y));
+  pointerTimes.push_back(inputTime_);
   if (phase == PointerPhase::kUp) {
     for (const auto& [name, b] : controls) {
       if (x >= b.x && x < b.x + b.width && y >= b.y && y < b.y + b.height) {
@@ -86,7 +87,7 @@ void FakeModule::deliver() {
 
 void FakeModule::processEvents(int maxMs) {
   deliver();
-  nowMs += maxMs > 0 ? maxMs : 1;
+  if (eventsTakeTime) nowMs += maxMs > 0 ? maxMs : 1;
 }
 
 int FakeModule::waitFrame(int) {
@@ -108,6 +109,20 @@ std::optional<Bounds> FakeModule::find(const std::string& name) {
   if (shown != shownFromMs.end() && nowMs < shown->second) return std::nullopt;
   if (gone != goneFromMs.end() && nowMs >= gone->second) return std::nullopt;
   return it->second;
+}
+
+int FakeModule::pressReaches(const std::string& name, double x, double y, std::string& takenBy) {
+  if (!find(name)) return SDKUI_E_NOT_FOUND;
+  for (const std::string& top : onTop) {
+    const auto it = controls.find(top);
+    if (top == name || it == controls.end()) continue;
+    const Bounds& b = it->second;
+    if (x >= b.x && x < b.x + b.width && y >= b.y && y < b.y + b.height) {
+      takenBy = top;
+      return SDKUI_E_STATE;
+    }
+  }
+  return SDKUI_OK;
 }
 
 int FakeModule::activate(const std::string& name) {

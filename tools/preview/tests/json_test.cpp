@@ -40,36 +40,51 @@ TEST(JsonTest, DecodesEscapesAndSurrogatePairs) {
             "\xC3\xA9\xF0\x9F\x99\x82/\b\f\r");
 }
 
-TEST(JsonTest, RefusesMalformedTextWithItsPlace) {
+TEST(JsonTest, RefusesMalformedTextInPlainWordsWithItsPlace) {
   struct Case {
     std::string text;
+    TextPosition at;
     std::string message;
   };
   const Case cases[] = {
-      {"", "line 1, column 1: unexpected end of the document"},
-      {"{\"a\": 1,\n  }", "line 2, column 3: expected a key in double quotes"},
-      {"[1 2]", "line 1, column 4: expected ',' or ']'"},
-      {"{\"a\" 1}", "line 1, column 6: expected ':' after the key"},
-      {"{\"a\": 1, \"a\": 2}", "line 1, column 10: the key \"a\" appears twice"},
-      {"[01]", "line 1, column 3: expected ',' or ']'"},
-      {"[1.]", "expected a digit after '.'"},
-      {"[-]", "expected a digit"},
-      {"[1e]", "expected a digit in the exponent"},
-      {"9223372036854775808", "line 1, column 1: the integer does not fit in 64 bits"},
-      {"1e999", "the number is out of range"},
-      {"[tru]", "line 1, column 2: expected a value"},
-      {"\"open", "the text has no closing"},
-      {"\"tab\there\"", "a control character inside a text"},
-      {R"("\x")", "unknown escape in a text"},
-      {R"("\u12")", "expected four hexadecimal digits"},
-      {R"("\ud83d")", "a high surrogate escape without its pair"},
-      {R"("\ude42")", "a lone low surrogate escape"},
-      {"\"\xC3\"", "not valid UTF-8"},
-      {"\"\xC0\xAF\"", "not valid UTF-8"},
-      {"\"\xED\xA0\x80\"", "not valid UTF-8"},
-      {"\"\xF4\x90\x80\x80\"", "not valid UTF-8"},
-      {"{} {}", "line 1, column 4: unexpected text after the end of the document"},
+      {"", {1, 1}, "the document ends before its value does (is a ']' or '}' missing?)"},
+      {"[1,\n [2", {2, 4}, "the document ends before its value does"},
+      {"{\"a\": 1,\n  }", {2, 3}, "a comma with no member after it (remove the last comma)"},
+      {"[1, 2, ]", {1, 8}, "a comma with no value after it (remove the last comma)"},
+      {"{\"a\": }", {1, 7}, "expected a value"},
+      {"[1 2]", {1, 4}, "expected ',' or ']' after a value (is a comma missing?)"},
+      {"{\"a\": 1 \"b\": 2}", {1, 9}, "expected ',' or '}' after a member (is a comma missing?)"},
+      {"{\"a\" 1}", {1, 6}, "expected ':' after the key"},
+      {"{a: 1}", {1, 2}, "expected a key in double quotes"},
+      {"{\"a\": 1, \"a\": 2}", {1, 10}, "the key \"a\" appears twice"},
+      {"['a']", {1, 2}, "a text in single quotes: JSON writes texts in double quotes"},
+      {"[1, // one\n 2]", {1, 5}, "a comment: JSON has none"},
+      {"[01]", {1, 3}, "expected ',' or ']'"},
+      {"[1.]", {1, 4}, "expected a digit after '.'"},
+      {"[-]", {1, 3}, "expected a digit"},
+      {"[1e]", {1, 4}, "expected a digit in the exponent"},
+      {"9223372036854775808", {1, 1}, "the integer does not fit in 64 bits"},
+      {"1e999", {1, 1}, "the number is out of range"},
+      {"[tru]", {1, 2}, "expected a value"},
+      // A text left open ends its line: the place is where it began, not the end of the file.
+      {"[\"open,\n \"next\"]", {1, 2}, "unterminated string"},
+      {"  \"open", {1, 3}, "unterminated string"},
+      {"\"tab\there\"", {1, 5}, "a tab inside a text (write it as \\t)"},
+      {"\"bell\x07\"", {1, 6}, "a control character inside a text (write it as \\u0007)"},
+      {R"("\x")", {1, 2}, "an unknown escape \\x in a text (write a backslash as \\\\)"},
+      {"\"\\", {1, 2}, "a backslash that escapes nothing"},
+      {R"("\u12")", {1, 6}, "expected four hexadecimal digits"},
+      {R"("\ud83d")", {1, 2}, "a high surrogate escape without its pair"},
+      {R"("\ude42")", {1, 2}, "a lone low surrogate escape"},
+      // Columns count characters, not bytes.
+      {"[\"\xC3\xA9\xF0\x9F\x99\x82\", x]", {1, 8}, "expected a value"},
+      {"\"\xC3\"", {1, 2}, "not valid UTF-8"},
+      {"\"\xC0\xAF\"", {1, 2}, "not valid UTF-8"},
+      {"\"\xED\xA0\x80\"", {1, 2}, "not valid UTF-8"},
+      {"\"\xF4\x90\x80\x80\"", {1, 2}, "not valid UTF-8"},
+      {"{} {}", {1, 4}, "more text after the end of the document's value"},
       {std::string(kMaxJsonDepth + 1, '[') + std::string(kMaxJsonDepth + 1, ']'),
+       {1, kMaxJsonDepth + 1},
        "arrays and objects nest too deep"},
   };
   for (const Case& c : cases) {
@@ -78,10 +93,25 @@ TEST(JsonTest, RefusesMalformedTextWithItsPlace) {
       ADD_FAILURE() << "read without complaint: " << c.text;
     } catch (const JsonSyntaxError& error) {
       EXPECT_THAT(error.what(), ::testing::HasSubstr(c.message)) << c.text;
+      const TextPosition at = positionIn(c.text, error.offset());
+      EXPECT_EQ(at.line, c.at.line) << c.text;
+      EXPECT_EQ(at.column, c.at.column) << c.text;
     }
   }
   std::string deepest = std::string(kMaxJsonDepth, '[') + std::string(kMaxJsonDepth, ']');
   EXPECT_NO_THROW(readJson(deepest));
+}
+
+TEST(JsonTest, EveryValueKeepsItsPlaceAndItsKeys) {
+  const JsonValue document = readJson("{\n  \"steps\": [ 1,\n    \"two\" ] }");
+  const JsonValue* steps = document.find("steps");
+  ASSERT_NE(steps, nullptr);
+  EXPECT_EQ(positionIn("{\n  \"steps\": [ 1,\n    \"two\" ] }", steps->place.key),
+            (TextPosition{2, 3}));
+  EXPECT_EQ(steps->place.value, 13u);
+  EXPECT_EQ(steps->asArray()[1].place.value, 22u);
+  // A place is no part of the value.
+  EXPECT_EQ(readJson(" [1]"), readJson("[1]"));
 }
 
 TEST(JsonTest, WritesWhatJsonHasNoWordsForReadably) {

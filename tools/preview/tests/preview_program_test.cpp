@@ -109,14 +109,20 @@ TEST_F(PreviewProgramTest, ABadScenarioExitsWithTwoAndNamesTheStep) {
       {R"({ "steps": [ { "push": "/a" } ], "on": { "next": [ { "tapAt": [1] } ] } })",
        R"(on "next", step 1: "tapAt" must be a point [x, y] of two numbers)"},
       {"{ \"steps\": [\n  { \"push\": \"/a\" }\n  { \"pop\": true } ] }",
-       "line 3, column 3: expected ',' or ']'"},
-      {R"({ "steps": [], "assets": "no/such/folder" })", R"("assets": no such folder)"},
+       ":3:3: expected ',' or ']' after a value (is a comma missing?)"},
+      {"{ \"steps\": [\n  { \"push\": \"/a },\n  { \"pop\": true } ] }",
+       ":2:13: unterminated string"},
+      {R"({ "steps": [], "assets": "no/such/folder" })", R"(:1:26: "assets": no such folder)"},
   };
   for (const Case& c : cases) {
     fs::path scenario = write("bad.json", c.scenario);
     ProgramRun result = run("'" + scenario.string() + "' --shots '" + shots() + "'");
     EXPECT_EQ(result.status, 2) << c.scenario;
     EXPECT_THAT(result.err, HasSubstr(c.message)) << c.scenario;
+    // FILE:LINE:COLUMN: WHAT, on one line, as an editor takes it.
+    EXPECT_THAT(result.err, ::testing::StartsWith(scenario.string() + ":")) << c.scenario;
+    EXPECT_THAT(result.err, ::testing::MatchesRegex("[^\n]*:[0-9]+:[0-9]+: [^\n]*\n"))
+        << c.scenario;
     EXPECT_EQ(result.out, "") << c.scenario;
   }
 }
@@ -167,6 +173,22 @@ TEST_F(PreviewProgramTest, WithoutADisplayPlatformItSaysSoInOneLineAndExitsWithT
   }
 }
 
+TEST_F(PreviewProgramTest, HelpAndVersionComeBeforeAnyFileAndEndWell) {
+  for (const char* arguments : {"--help", "-h", "no/such.json --help", "--size nonsense --help"}) {
+    ProgramRun help = run(arguments);
+    EXPECT_EQ(help.status, 0) << arguments;
+    EXPECT_THAT(help.out, ::testing::StartsWith("usage: preview SCENARIO.json")) << arguments;
+    for (const char* option :
+         {"--shots", "--size", "--ratio", "--watch", "--playings", "--version"}) {
+      EXPECT_THAT(help.out, HasSubstr(option)) << arguments;
+    }
+    EXPECT_EQ(help.err, "") << arguments;
+  }
+  ProgramRun version = run("no/such.json --version");
+  EXPECT_EQ(version.status, 0);
+  EXPECT_THAT(version.out, ::testing::MatchesRegex("preview [0-9]+\\.[0-9]+\\.[0-9]+\n"));
+}
+
 TEST_F(PreviewProgramTest, AFailingExpectationExitsWithOneAndSaysWhich) {
   fs::path scenario = write("expect.json", R"({ "steps": [
       { "push": "/loading" },
@@ -184,10 +206,14 @@ TEST_F(PreviewProgramTest, AFailingExpectationExitsWithOneAndSaysWhich) {
 TEST_F(PreviewProgramTest, TwoHeadlessRunsDrawTheSamePixels) {
   // A shot in the middle of the slides' movement, and the turning spinner: both stand where the
   // scenario's time says, however long the machine takes to draw.
+  // The upgrade form's receipt is read on a thread of its own, and a link's underline came and
+  // went with the frames drawn before the picture.
   const std::pair<std::string, std::string> cases[] = {
       {"intro-dot-tap", "intro-dot-tap-moving-390x844.png"},
       {"loading", "loading-390x844.png"},
       {"options", "options-loading-390x844.png"},
+      {"legal", "legal-wide-ticked-844x390.png"},
+      {"legacy-upgrade-request", "legacy-upgrade-request-filled-390x844.png"},
   };
   for (const auto& [scenario, picture] : cases) {
     std::string pictures[2];
@@ -328,7 +354,7 @@ TEST_F(PreviewProgramTest, AWatchedScenarioThatBecomesInvalidSaysWhyAndWaitsForA
     EXPECT_EQ(status, playings == 2 ? 2 : 0) << transcript;
     EXPECT_EQ(readFile(folder_ / "stderr.txt"), "") << transcript;
     EXPECT_THAT(transcript, HasSubstr("watch: not played, the screen stays: " + scenario.string() +
-                                      ": step 2: unknown key \"pussh\""));
+                                      ":1:40: step 2: unknown key \"pussh\""));
     // The broken scenario pushes nothing: no step of it runs.
     EXPECT_THAT(between(transcript, "watch: playing 1", "watch: playing 3"),
                 ::testing::Not(HasSubstr("watch: playing 2")));

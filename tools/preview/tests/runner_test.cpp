@@ -257,6 +257,81 @@ TEST_F(RunnerTest, APointerHeldOrNotHeldRefusesWhatCannotFollow) {
   EXPECT_TRUE(actionsFrom("up", 1).empty());
 }
 
+TEST_F(RunnerTest, ATapOnAControlOutOfViewOrCoveredFailsAndSaysWhatBringsItIntoView) {
+  struct Case {
+    Bounds bounds;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{440, 400, 100, 40},
+       R"(fail: step 1: "Go" is out of view: its middle (490, 420) lies right of the display, )"
+       R"(which is 390 wide; bring it into view first with { "reveal": "Go" } or a "drag")"},
+      {{-200, 400, 100, 40},
+       R"("Go" is out of view: its middle (-150, 420) lies left of the display)"},
+      {{10, 900, 100, 40},
+       R"("Go" is out of view: its middle (60, 920) lies below the display, which is 844 high)"},
+      {{10, -100, 100, 40}, R"("Go" is out of view: its middle (60, -80) lies above the display)"},
+      {{10, 600, 100, 40},
+       R"("Go" is out of view: its middle (60, 620) lies under the keyboard, which covers the )"
+       R"(display from 544 down)"},
+      {{300, 20, 100, 40},
+       R"("Go" is covered: at its middle (350, 40) "Close" takes the tap; bring it into view )"
+       R"(first with { "reveal": "Go" })"},
+  };
+  module.controls["Close"] = {330, 20, 40, 40};
+  module.onTop = {"Close"};
+  for (const Case& c : cases) {
+    module.controls["Go"] = c.bounds;
+    module.actions.clear();
+    EXPECT_EQ(play(R"({ "display": { "keyboard": 300 }, "steps": [ { "tap": "Go" } ] })"), 1);
+    EXPECT_THAT(transcript(), HasSubstr(c.message));
+    EXPECT_TRUE(actionsFrom("down", 1).empty()) << c.message;
+  }
+  // In view and uncovered, at the display's very edge.
+  module.controls["Go"] = {340, 400, 100, 40};
+  EXPECT_EQ(play(R"({ "steps": [ { "tap": "Go" } ] })"), 0) << transcript();
+}
+
+TEST_F(RunnerTest, InputCarriesTheClocksTime) {
+  ASSERT_EQ(play(R"({ "steps": [ { "drag": { "from": [0, 0], "to": [0, 64], "ms": 64 } },
+                                 { "tapAt": [5, 5] } ] })"),
+            0);
+  // The moves at their times; the tap after the fake's look at the events, which takes 1 ms, and
+  // held for 50.
+  EXPECT_EQ(module.pointerTimes, (std::vector<int64_t>{0, 16, 32, 48, 64, 64, 65, 115}));
+}
+
+TEST_F(RunnerTest, OnTheScenariosTimeEachFrameWaitsForThePicturesAndIsDrawn) {
+  module.eventsTakeTime = false;
+  RunOptions options;
+  options.scenarioTime = true;
+  ASSERT_EQ(play(R"({ "steps": [ { "wait": 40 } ] })", options), 0);
+  EXPECT_EQ(module.nowMs, 40);
+  EXPECT_EQ(actionsFrom("pictures", 9), (std::vector<std::string>{"pictures", "frame", "pictures",
+                                                                  "frame", "pictures", "frame"}));
+}
+
+TEST_F(RunnerTest, RevealTakesAControlUnderAnotherForOneOutOfView) {
+  module.controls["Send"] = {10, 400, 100, 40};
+  module.controls["Close"] = {0, 390, 200, 60};
+  module.onTop = {"Close"};
+  EXPECT_EQ(play(R"({ "steps": [ { "reveal": "Send" } ] })"), 1);
+  EXPECT_THAT(transcript(), HasSubstr("\"Send\" is still out of view after 20 drags: \"Send\" is "
+                                      "covered: at its middle (60, 420) \"Close\" takes the tap"));
+  EXPECT_FALSE(actionsFrom("down", 1).empty());
+}
+
+TEST_F(RunnerTest, RevealDragsAlongTheRowOfAControlBesideTheDisplay) {
+  module.controls["Tile"] = {500, 400, 200, 300};
+  EXPECT_EQ(play(R"({ "display": { "width": 390, "height": 844 },
+                     "steps": [ { "reveal": "Tile" } ] })"),
+            1);
+  EXPECT_THAT(transcript(), HasSubstr("\"Tile\" is still out of view after 20 drags"));
+  // A drag of 40% of the width from right of the middle to left of it, at the tile's middle.
+  EXPECT_THAT(actionsFrom("down", 1), testing::ElementsAre("down 273 550"));
+  EXPECT_THAT(actionsFrom("up", 1), testing::ElementsAre("up 117 550"));
+}
+
 TEST_F(RunnerTest, RevealDragsAtTheLeftEdgeOnlyWhileTheControlIsOutOfView) {
   module.controls["Near"] = {10, 400, 100, 40};
   module.controls["Far"] = {10, 2000, 100, 40};
@@ -303,9 +378,24 @@ TEST_F(RunnerTest, ShotsAreNamedAfterTheDisplayTheCommandLineGives) {
   EXPECT_EQ(module.display.insetLeft, 47);
 }
 
-TEST_F(RunnerTest, ShotsAreSkippedWithoutAFolder) {
+TEST_F(RunnerTest, AShotSaysWhatItShowsAndWhichOfItsTextsDoNotShowWhole) {
+  module.tree = std::vector<std::string>{R"(heading "Ready")", R"(button "Restart the game now")"};
+  module.cut = {R"(elided "Restart the game now")", R"(cut "A long heading")"};
+  RunOptions options;
+  options.shots = "/shots";
+  ASSERT_EQ(play(R"({ "steps": [ { "shot": "a" } ] })", options), 0);
+  EXPECT_EQ(transcript(),
+            "shot: /shots/a-390x844.png\n"
+            "shows: heading \"Ready\"\n"
+            "shows: button \"Restart the game now\"\n"
+            "elided: \"Restart the game now\"\n"
+            "cut: \"A long heading\"\n");
+}
+
+TEST_F(RunnerTest, ShotsAreSkippedWithoutAFolderAndSaySo) {
   ASSERT_EQ(play(R"({ "steps": [ { "shot": "a" } ] })"), 0);
   EXPECT_TRUE(actionsFrom("grab", 1).empty());
+  EXPECT_EQ(transcript(), "skip: step 1: shot \"a\": pictures are written only with --shots DIR\n");
 }
 
 TEST_F(RunnerTest, AnswersThatStartOneAnotherStopTheRun) {

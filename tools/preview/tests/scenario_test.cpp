@@ -195,7 +195,7 @@ TEST(ScenarioTest, NamesTheStepAndWhatIsWrong) {
       {R"({ "steps": [], "unhandled": [ "a", 1 ] })",
        R"("unhandled": "unhandled" must be a text, not an integer)"},
       {R"({ "steps": [], "assets": 1 })", R"("assets" must be a text)"},
-      {R"({ "steps": [ { "push": "/a" }, ] })", "line 1, column 32: expected a value"},
+      {R"({ "steps": [ { "push": "/a" }, ] })", "1:32: a comma with no value after it"},
   };
   for (const Case& c : cases) {
     try {
@@ -203,6 +203,39 @@ TEST(ScenarioTest, NamesTheStepAndWhatIsWrong) {
       ADD_FAILURE() << "read without complaint: " << c.text;
     } catch (const ScenarioError& error) {
       EXPECT_THAT(error.what(), HasSubstr(c.message)) << c.text;
+    }
+  }
+}
+
+TEST(ScenarioTest, PointsAtTheLineAndColumnOfWhatIsWrong) {
+  const std::pair<const char*, const char*> cases[] = {
+      // The key that is wrong, not its value.
+      {"{ \"steps\": [\n  { \"push\": \"/a\" },\n  { \"tapp\": \"OK\" } ] }",
+       "3:5: step 2: unknown key \"tapp\""},
+      {"{ \"steps\": [\n  { \"push\": \"/a\", \"tap\": \"OK\" } ] }",
+       "2:19: step 1: one step holds two actions"},
+      {"{ \"steps\": [ { \"push\": \"/a\", \"args\": 1 } ] }",
+       "1:30: step 1: \"args\" belongs only to a \"send\" step"},
+      // The value that is wrong, deep inside the step.
+      {"{ \"steps\": [\n  { \"display\": { \"insets\": [0, 47, -1, 0] } } ] }",
+       "2:36: step 1: display: \"insets\" must be from 0 to 16384"},
+      {"{ \"steps\": [ { \"send\": \"M\", \"args\": [\"{assets}/a.png\"] } ] }",
+       "1:38: step 1: \"{assets}\" names the asset folder, but there is none"},
+      {"{\n  \"display\": { \"width\": \"wide\" },\n  \"steps\": [] }",
+       "2:25: display: \"width\" must be a number, not a text"},
+      {"{ \"on\": { \"next\": 3 }, \"steps\": [] }", "1:19: on \"next\": must be an array"},
+      {"\n\n  [1]", "3:3: the scenario must be a JSON object"},
+      // Syntax: a text left open on its line.
+      {"{ \"steps\": [\n  { \"push\": \"/a },\n  { \"pop\": true } ] }",
+       "2:13: unterminated string"},
+  };
+  for (const auto& [text, message] : cases) {
+    try {
+      parseScenario(text, "/x");
+      ADD_FAILURE() << "read without complaint: " << text;
+    } catch (const ScenarioError& error) {
+      EXPECT_THAT(error.what(), ::testing::StartsWith(message)) << text;
+      ASSERT_TRUE(error.at().has_value()) << text;
     }
   }
 }
@@ -220,8 +253,8 @@ TEST(ScenarioTest, LoadingAFileChecksTheFileAndItsAssetFolder) {
 
   EXPECT_EQ(loadScenario(folder / "scenarios" / "good.json").assets, folder / "assets");
   const std::pair<const char*, const char*> failures[] = {
-      {"lost.json", "\"assets\": no such folder"},
-      {"broken.json", "broken.json: step 1: \"pop\" must be true"},
+      {"lost.json", "lost.json:1:13: \"assets\": no such folder"},
+      {"broken.json", "broken.json:1:23: step 1: \"pop\" must be true"},
       {"missing.json", "missing.json: no such scenario file"},
       {"", "no such scenario file"},
   };
