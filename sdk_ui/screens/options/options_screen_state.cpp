@@ -1,6 +1,5 @@
 #include "screens/options/options_screen_state.h"
 
-#include <QVariantMap>
 #include <string>
 
 namespace sdkui {
@@ -25,28 +24,20 @@ OptionsSlot OptionsScreenState::Slots::operator[](size_t slot) const {
           .visible = *state_.flagField(slotKey(slot, "visible"))};
 }
 
-QVariantList OptionsScreenState::buttons() const {
-  QVariantList list;
-  for (size_t slot = 0; slot < kSlotCount; ++slot) {
-    const OptionsSlot fields = buttonSlots()[slot];
-    const SlotLook look = slotLook(fields.style);
-    list.append(QVariantMap{
-        {QStringLiteral("slot"), static_cast<int>(slot)},
-        {QStringLiteral("shown"), slotShown(fields)},
-        {QStringLiteral("title"), fields.label},
-        {QStringLiteral("subtitle"), look.showsSubtitle ? fields.subtitle : QString()},
-        {QStringLiteral("restoreLink"), look.kind == SlotKind::kRestoreLink},
-        {QStringLiteral("primary"), look.flags.primary},
-        {QStringLiteral("error"), look.flags.error},
-        {QStringLiteral("issue"), look.flags.issue},
-        {QStringLiteral("gapAbove"), look.gapAbove},
-    });
-  }
-  return list;
+OptionsScreenState::OptionsScreenState(QObject* parent) : OptionsScreenFields(parent) {
+  const auto drawSlots = [this] {
+    std::array<OptionsSlotDraw, kOptionsSlotCount> drawn;
+    for (size_t slot = 0; slot < kOptionsSlotCount; ++slot)
+      drawn[slot] = slotDraw(buttonSlots()[slot]);
+    buttons_.update(drawn);
+  };
+  drawSlots();
+  // Before the views' bindings, which connect later: they see the rows of the new state.
+  connect(this, &HostState::stateChanged, this, drawSlots);
 }
 
 void OptionsScreenState::tapButton(int slot) {
-  if (slot < 0 || static_cast<size_t>(slot) >= kSlotCount) return;
+  if (slot < 0 || static_cast<size_t>(slot) >= kOptionsSlotCount) return;
   invoke(buttonSlots()[static_cast<size_t>(slot)].action.toStdString());
 }
 

@@ -4,44 +4,39 @@
 #ifndef SDK_UI_SCREENS_OPTIONS_OPTIONS_SCREEN_STATE_H
 #define SDK_UI_SCREENS_OPTIONS_OPTIONS_SCREEN_STATE_H
 
-#include <QVariantList>
 #include <cstddef>
 
 #include "options_screen_fields.h"
 #include "screens/options/options_slot.h"
+#include "screens/options/options_slot_model.h"
 
 namespace sdkui {
 
 class OptionsScreenState : public sdkui::OptionsScreenFields {
   Q_OBJECT
   QML_ELEMENT
-  // One {slot, shown, title, subtitle, restoreLink, primary, error, issue, gapAbove} per slot, in
-  // slot order: what each slot draws. The subtitle is empty where the style leaves it out.
-  Q_PROPERTY(QVariantList buttons READ buttons NOTIFY stateChanged FINAL)
-  Q_PROPERTY(int slotCount READ slotCount CONSTANT FINAL)
+  // What each slot draws, one row per slot in slot order; it follows every state map.
+  Q_PROPERTY(sdkui::OptionsSlotModel* buttons READ buttons CONSTANT FINAL)
   // A non-empty "loading" replaces the whole menu, close cross included, by a spinner and its text.
   Q_PROPERTY(bool menuShown READ menuShown NOTIFY stateChanged FINAL)
   Q_PROPERTY(bool closeShown READ closeShown NOTIFY stateChanged FINAL)
 
  public:
-  static constexpr size_t kSlotCount = 4;
-
   // The slots' fields, read by slot index: `buttonSlots()[slot]` is slot `slot`'s (0 to 3).
   class Slots {
    public:
     explicit Slots(const OptionsScreenState& state) : state_(state) {}
     OptionsSlot operator[](size_t slot) const;
-    static constexpr size_t size() { return kSlotCount; }
+    static constexpr size_t size() { return kOptionsSlotCount; }
 
    private:
     const OptionsScreenState& state_;
   };
 
-  explicit OptionsScreenState(QObject* parent = nullptr) : OptionsScreenFields(parent) {}
+  explicit OptionsScreenState(QObject* parent = nullptr);
 
   Slots buttonSlots() const { return Slots(*this); }
-  QVariantList buttons() const;
-  static int slotCount() { return static_cast<int>(kSlotCount); }
+  OptionsSlotModel* buttons() { return &buttons_; }
   bool menuShown() const { return loading_.isEmpty(); }
   bool closeShown() const { return dismissable_ && menuShown(); }
 
@@ -49,6 +44,9 @@ class OptionsScreenState : public sdkui::OptionsScreenFields {
   Q_INVOKABLE void tapButton(int slot);
   // A tap on a web address of the footer: "footerurl" with the address as shown.
   Q_INVOKABLE void footerUrl(const QString& address);
+
+ private:
+  OptionsSlotModel buttons_;
 };
 
 }  // namespace sdkui
