@@ -7,7 +7,7 @@ AlignedColumn {
     id: column
 
     // A shown slide of the state: its logo, heading, subheading and background.
-    property var slide: ({})
+    property slideTexts slide
     // Whether screen readers read its texts: only the current slide's are, while the others
     // fade in and out with a swipe.
     property bool read: true
@@ -15,7 +15,7 @@ AlignedColumn {
     crossAlignment: AlignedColumn.CrossAlignment.Start
 
     FixedWidthLogo {
-        path: column.slide.logo ?? ""
+        path: column.slide.logo
     }
 
     Item {
@@ -25,7 +25,7 @@ AlignedColumn {
 
     StyledText {
         textStyle: T.heading
-        text: column.slide.heading ?? ""
+        text: column.slide.heading
         Accessible.ignored: !column.read || text === ""
     }
 
@@ -36,7 +36,7 @@ AlignedColumn {
 
     StyledText {
         textStyle: T.body
-        text: column.slide.subheading ?? ""
+        text: column.slide.subheading
         Accessible.ignored: !column.read || text === ""
     }
 }

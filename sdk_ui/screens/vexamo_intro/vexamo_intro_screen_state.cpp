@@ -1,9 +1,14 @@
 #include "screens/vexamo_intro/vexamo_intro_screen_state.h"
 
-#include <QVariantMap>
 #include <string>
 
 namespace sdkui {
+
+VexamoIntroScreenState::VexamoIntroScreenState(QObject* parent) : VexamoIntroScreenFields(parent) {
+  // Before the views' bindings, which connect later: they see the rows of the new state.
+  connect(this, &HostState::stateChanged, this,
+          [this] { slides_.update(shownSlides(allSlides())); });
+}
 
 std::array<SlideTexts, kSlideCount> VexamoIntroScreenState::allSlides() const {
   std::array<SlideTexts, kSlideCount> slides;
@@ -20,15 +25,9 @@ std::array<SlideTexts, kSlideCount> VexamoIntroScreenState::allSlides() const {
   return slides;
 }
 
-QVariantList VexamoIntroScreenState::slides() const {
-  QVariantList list;
-  for (const SlideTexts& slide : shownSlides(allSlides())) {
-    list.append(QVariantMap{{"logo", slide.logo},
-                            {"heading", slide.heading},
-                            {"subheading", slide.subheading},
-                            {"background", slide.background}});
-  }
-  return list;
+SlideTexts VexamoIntroScreenState::firstSlide() const {
+  const std::vector<SlideTexts> shown = shownSlides(allSlides());
+  return shown.empty() ? SlideTexts{} : shown.front();
 }
 
 }  // namespace sdkui

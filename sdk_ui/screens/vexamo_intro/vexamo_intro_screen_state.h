@@ -6,9 +6,9 @@
 #ifndef SDK_UI_SCREENS_VEXAMO_INTRO_VEXAMO_INTRO_SCREEN_STATE_H
 #define SDK_UI_SCREENS_VEXAMO_INTRO_VEXAMO_INTRO_SCREEN_STATE_H
 
-#include <QVariantList>
 #include <array>
 
+#include "screens/vexamo_intro/intro_slides.h"
 #include "screens/vexamo_intro/page_controller.h"
 #include "screens/vexamo_intro/slide_collection.h"
 #include "vexamo_intro_screen_fields.h"
@@ -18,8 +18,10 @@ namespace sdkui {
 class VexamoIntroScreenState : public sdkui::VexamoIntroScreenFields {
   Q_OBJECT
   QML_ELEMENT
-  // The shown slides in order, each a map of logo, heading, subheading and background.
-  Q_PROPERTY(QVariantList slides READ slides NOTIFY stateChanged FINAL)
+  // The shown slides in order; they follow every state map.
+  Q_PROPERTY(sdkui::IntroSlides* slides READ slides CONSTANT FINAL)
+  // The first shown slide (empty texts without one): the one of the single-slide layout.
+  Q_PROPERTY(sdkui::SlideTexts firstSlide READ firstSlide NOTIFY stateChanged FINAL)
   Q_PROPERTY(int slideCount READ slideCount NOTIFY stateChanged FINAL)
   Q_PROPERTY(bool showsLoading READ showsLoading NOTIFY stateChanged FINAL)
   Q_PROPERTY(bool showsSingleSlide READ showsSingleSlide NOTIFY stateChanged FINAL)
@@ -29,12 +31,13 @@ class VexamoIntroScreenState : public sdkui::VexamoIntroScreenFields {
   Q_PROPERTY(sdkui::PageController* pageController READ pageController CONSTANT FINAL)
 
  public:
-  explicit VexamoIntroScreenState(QObject* parent = nullptr) : VexamoIntroScreenFields(parent) {}
+  explicit VexamoIntroScreenState(QObject* parent = nullptr);
 
   // The four slides' fields, in slide order.
   std::array<SlideTexts, kSlideCount> allSlides() const;
 
-  QVariantList slides() const;
+  IntroSlides* slides() { return &slides_; }
+  SlideTexts firstSlide() const;
   int slideCount() const { return static_cast<int>(shownSlides(allSlides()).size()); }
   IntroView view() const { return chooseView(loading_, shownSlides(allSlides()).size()); }
   bool showsLoading() const { return view() == IntroView::kLoading; }
@@ -49,6 +52,7 @@ class VexamoIntroScreenState : public sdkui::VexamoIntroScreenFields {
 
  private:
   PageController pageController_;
+  IntroSlides slides_;
 };
 
 }  // namespace sdkui
