@@ -144,13 +144,8 @@ int64_t& HostState::counter() {
   return value;
 }
 
-HostState::HostState(std::string typeName, QObject* parent)
-    : QObject(parent), typeName_(std::move(typeName)) {
-  initState();
-}
-
 HostState::HostState(const ScreenContract& contract, QObject* parent)
-    : QObject(parent), typeName_(contract.type), contract_(&contract) {
+    : QObject(parent), typeName_(contract.type), contract_(contract) {
   initState();
 }
 
@@ -171,12 +166,10 @@ void HostState::initState() {
 
 Value HostState::receiveState(const MethodCall& call) {
   const StateMap map(call.argument);
-  if (contract_ != nullptr) {
-    for (const auto& [key, value] : map.pairs()) {
-      const auto* name = key.as<std::string>();
-      if (name == nullptr || findKey(*contract_, *name) != nullptr) continue;
-      Channel::instance().logOnce(ignoredKeyLine(*contract_, *name));
-    }
+  for (const auto& [key, value] : map.pairs()) {
+    const auto* name = key.as<std::string>();
+    if (name == nullptr || findKey(contract_, *name) != nullptr) continue;
+    Channel::instance().logOnce(ignoredKeyLine(contract_, *name));
   }
   hostStateChange(map);
   emit stateChanged();

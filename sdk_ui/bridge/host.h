@@ -97,8 +97,7 @@ class HostState : public QObject {
 
   int64_t instanceId() const { return instanceId_; }
   const std::string& typeName() const { return typeName_; }
-  // The screen's declaration; null for a state made without one, which checks no keys.
-  const ScreenContract* contract() const { return contract_; }
+  const ScreenContract& contract() const { return contract_; }
 
   // Sends an action to the host without waiting. A failure writes one " error: " log line;
   // `done` (if any) gets the reply's value, or null when the call failed.
@@ -110,7 +109,6 @@ class HostState : public QObject {
   void stateChanged();
 
  protected:
-  HostState(std::string typeName, QObject* parent);
   // A state of the screen that `contract` declares: a key of a state map that is not one of the
   // declaration's is logged once, by the channel, the first time the screen type meets it.
   HostState(const ScreenContract& contract, QObject* parent);
@@ -124,7 +122,7 @@ class HostState : public QObject {
   std::string ownerId() const;
 
   std::string typeName_;
-  const ScreenContract* contract_ = nullptr;
+  const ScreenContract& contract_;
   int64_t instanceId_ = 0;
 };
 

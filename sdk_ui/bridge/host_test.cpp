@@ -14,10 +14,14 @@
 namespace sdkui::testing {
 namespace {
 
-// A screen state with two keys, counting its redraws.
+// A screen with two keys, and its state, counting its redraws.
+inline constexpr StateKey kTwoKeys[] = {textKey("first", "a text"),
+                                        flagKey("second", "a truth value")};
+inline constexpr ScreenContract kTwoKeyScreen{.type = "TwoKeyScreen", .keys = kTwoKeys};
+
 class TwoKeyState : public HostState {
  public:
-  TwoKeyState() : HostState("TwoKeyScreen", nullptr) {
+  TwoKeyState() : HostState(kTwoKeyScreen, nullptr) {
     QObject::connect(this, &HostState::stateChanged, [this] { ++redraws; });
   }
   QString first;
@@ -89,10 +93,13 @@ TEST_F(RegistryTest, ACopyThatFailsAtAKeyKeepsTheKeysBeforeItAndDoesNotRedraw) {
   EXPECT_EQ(state.redraws, 1);
 }
 
-// A screen state whose one key is a list of identifiers.
+// A screen whose one key is a list of identifiers, and its state.
+inline constexpr StateKey kListKeys[] = {listKey("games", "identifiers")};
+inline constexpr ScreenContract kListScreen{.type = "ListScreen", .keys = kListKeys};
+
 class ListState : public HostState {
  public:
-  ListState() : HostState("ListScreen", nullptr) {}
+  ListState() : HostState(kListScreen, nullptr) {}
   QStringList games;
 
  protected:
