@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "generator/cpp_binding_writer.h"
+#include "generator/declaration_check.h"
 #include "generator/fields_writer.h"
 #include "generator/generated_text.h"
 #include "generator/java_binding_writer.h"
@@ -44,41 +45,6 @@ void check(bool sound, const std::string& why) {
   if (!sound) throw std::runtime_error(why);
 }
 
-// The declarations hold what the bindings and the reference can write as they are.
-void checkDeclaration(const ScreenContract& screen) {
-  const std::string where = std::string(screen.type) + ": ";
-  check(namesAreUnique(screen), where + "a key or an action is declared twice");
-  check(isPrintableAscii(screen.summary), where + "the summary is not printable ASCII");
-  for (const StateKey& key : screen.keys) {
-    check(isPlainName(key.name), where + "the key \"" + std::string(key.name) +
-                                     "\" is not lower-case letters and digits, or is a reserved "
-                                     "word of C++ or Java");
-    check(isPrintableAscii(key.meaning) && isPrintableAscii(key.textDefault),
-          where + "the meaning or the initial value of \"" + std::string(key.name) +
-              "\" is not printable ASCII");
-    check(key.type == KeyType::kText || (key.use == KeyUse::kPlain && key.textDefault.empty()),
-          where + "\"" + std::string(key.name) + "\" is a truth value with a text's use or value");
-    check(key.type == KeyType::kFlag || !key.flagDefault,
-          where + "\"" + std::string(key.name) + "\" is a text with a truth value");
-  }
-  for (const Action& action : screen.actions) {
-    check(isPlainName(action.name), where + "the action \"" + std::string(action.name) +
-                                        "\" is not lower-case letters and digits");
-    check(isPrintableAscii(action.sentWhen), where + "an action's text is not printable ASCII");
-    const size_t wanted = action.shape == ArgumentShape::kNone   ? 0
-                          : action.shape == ArgumentShape::kText ? 1
-                                                                 : action.arguments.size();
-    check(action.arguments.size() == wanted && (action.shape != ArgumentShape::kList || wanted > 0),
-          where + "the arguments of \"" + std::string(action.name) + "\" do not fit its shape");
-    check(action.shape != ArgumentShape::kText || action.arguments[0].type == KeyType::kText,
-          where + "the one argument of \"" + std::string(action.name) + "\" is not a text");
-    for (const ActionArgument& argument : action.arguments) {
-      check(isPlainName(argument.name) && isPrintableAscii(argument.meaning),
-            where + "an argument of \"" + std::string(action.name) + "\" is not sound");
-    }
-  }
-}
-
 int run(const std::map<std::string, std::string, std::less<>>& options) {
   const auto option = [&](std::string_view name) {
     const auto found = options.find(name);
@@ -96,8 +62,12 @@ int run(const std::map<std::string, std::string, std::less<>>& options) {
               " in screens/screen_contracts.h and \"" + folders[i] +
               "\" in SDKUI_SCREENS: the two lists name the same screens in the same order, the "
               "folder of TypeNameScreen being type_name");
-    checkDeclaration(screen);
   }
+  std::string problems;
+  for (const std::string& problem : declarationProblems(kScreenContracts)) {
+    problems += "\n  " + problem;
+  }
+  check(problems.empty(), "the screens' declarations are not sound:" + problems);
 
   const std::filesystem::path fieldsFolder = option("fields");
   for (const ScreenContract* screen : kScreenContracts) {

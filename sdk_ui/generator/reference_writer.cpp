@@ -56,13 +56,13 @@ std::string argumentText(const Action& action) {
     case ArgumentShape::kText:
       return one(action.arguments[0]);
     case ArgumentShape::kList: {
-      static constexpr std::string_view kCounts[] = {"no", "one", "two", "three", "four",
+      static constexpr std::string_view kCounts[] = {"no",   "one", "two",   "three", "four",
                                                      "five", "six", "seven", "eight", "nine"};
       const size_t count = action.arguments.size();
-      std::string text = "a list of " +
-                         (count < std::size(kCounts) ? std::string(kCounts[count])
-                                                     : std::to_string(count)) +
-                         (count == 1 ? " value: " : " values, in this order: ");
+      std::string text =
+          "a list of " +
+          (count < std::size(kCounts) ? std::string(kCounts[count]) : std::to_string(count)) +
+          (count == 1 ? " value: " : " values, in this order: ");
       for (size_t i = 0; i < action.arguments.size(); ++i) {
         if (i > 0) text += "; ";
         text += one(action.arguments[i]);
