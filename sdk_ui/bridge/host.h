@@ -97,7 +97,6 @@ class HostState : public QObject {
 
   int64_t instanceId() const { return instanceId_; }
   const std::string& typeName() const { return typeName_; }
-  const ScreenContract& contract() const { return contract_; }
 
   // Sends an action to the host without waiting. A failure writes one " error: " log line;
   // `done` (if any) gets the reply's value, or null when the call failed.
