@@ -7,12 +7,13 @@
 #ifndef SDK_UI_BRIDGE_CHANNEL_H
 #define SDK_UI_BRIDGE_CHANNEL_H
 
+#include <sdkui/method_codec.h>
+
 #include <functional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
-
-#include <sdkui/method_codec.h>
 
 namespace sdkui {
 
@@ -47,6 +48,8 @@ class Channel {
 
   // One log line, without a line end.
   void log(std::string_view line) const;
+  // A line written once while a module is attached: the same line again is not written.
+  void logOnce(std::string_view line);
 
  private:
   Channel() = default;
@@ -54,6 +57,7 @@ class Channel {
   Deliver deliver_;
   LogSink log_;
   IncomingHandler incoming_;
+  std::set<std::string, std::less<>> saidOnce_;
 };
 
 // The name of the UI layer, which starts every log line the module writes.

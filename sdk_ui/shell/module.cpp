@@ -17,7 +17,7 @@
 #include "shell/accessibility.h"
 #include "shell/automation.h"
 #include "shell/text_fit.h"
-#include "shell/display_metrics.h"
+#include "widgets/display_metrics.h"
 #include "shell/platform_check.h"
 #include "shell/route_stack.h"
 #include "widgets/accessible_item.h"

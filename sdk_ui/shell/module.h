@@ -33,7 +33,10 @@ struct sdkui_reply {
 namespace sdkui {
 
 class MyWidgetsApp;
-struct DisplayMetrics;
+namespace host {
+struct Display;
+}  // namespace host
+using DisplayMetrics = host::Display;
 
 class Module {
  public:
