@@ -59,8 +59,11 @@
 #include <optional>
 #include <sdkui/sdkui.hpp>
 #include <sdkui/sdkui_automation.hpp>
+#include <sdkui/sdkui_screens.hpp>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -73,7 +76,6 @@ using bench::spreadOf;
 using bench::spreadText;
 
 namespace fs = std::filesystem;
-using sdkui::host::State;
 
 constexpr double kWidth = 390;
 constexpr double kHeight = 844;
@@ -140,101 +142,123 @@ void drag(const std::function<void(int, double, double)>& frame, double fromX, d
 
 // ---- The module, through its C interface -----------------------------------------------------
 
+// The state map the host sends to each screen, built with the screen's struct: every text in it
+// is the screen's own, and `shown` is one of them that the filled screen shows.
+using namespace sdkui::screens;
+
+LoadingScreen filled(std::type_identity<LoadingScreen>, const std::string& shown) {
+  return {.status = shown};
+}
+
+LegalScreen filled(std::type_identity<LegalScreen>, const std::string& shown) {
+  return {.background = "assets/images/bg.[orientation].png",
+          .heading = shown,
+          .subheading = "Please read and accept the terms.",
+          .checkbox = "I have read and accept the terms.",
+          .next = "Next",
+          .linkheading = "Documents",
+          .link1 = "Terms of service",
+          .link1url = "https://example.com/terms",
+          .link2 = "Privacy policy",
+          .link2url = "https://example.com/privacy"};
+}
+
+NoticeScreen filled(std::type_identity<NoticeScreen>, const std::string& shown) {
+  return {.background = "assets/images/bg.[orientation].png",
+          .heading = shown,
+          .subheading = "A new version is ready to install.",
+          .dismissable = true,
+          .button1 = "Restart",
+          .button2 = "Later",
+          .button1style = "primary",
+          .button2style = "issue",
+          .button2subtitle = "in an hour"};
+}
+
+OptionsScreen filled(std::type_identity<OptionsScreen>, const std::string& shown) {
+  return {.background = "assets/images/bg.[orientation].png",
+          .heading = shown,
+          .subheading = "Choose how to go on.",
+          .dismissable = true,
+          .footer = "Terms at https://example.com/terms apply.",
+          .button1 = "Play",
+          .button2 = "Sign in",
+          .button3 = "Restore",
+          .button1style = "awesome",
+          .button2style = "primary",
+          .button3style = "restorelink"};
+}
+
+VexamoIntroScreen filled(std::type_identity<VexamoIntroScreen>, const std::string& shown) {
+  const std::string picture = "assets/images/bg.[orientation].png";
+  const auto part = [](int n) { return "What the service gives you, part " + std::to_string(n); };
+  return {.slide1heading = shown,
+          .slide1subheading = part(1),
+          .slide1background = picture,
+          .slide2heading = "Slide 2",
+          .slide2subheading = part(2),
+          .slide2background = picture,
+          .slide3heading = "Slide 3",
+          .slide3subheading = part(3),
+          .slide3background = picture,
+          .slide4heading = "Slide 4",
+          .slide4subheading = part(4),
+          .slide4background = picture,
+          .signin = "Sign in",
+          .signup = "Create an account"};
+}
+
+OtherGamesScreen filled(std::type_identity<OtherGamesScreen>, const std::string& shown) {
+  return {.dismissable = true,
+          .heading = shown,
+          .games = "talvekbg,talvekbg,talvekbg",
+          .subheading = "More from the same studio."};
+}
+
+LegacyUpgradeRequestScreen filled(std::type_identity<LegacyUpgradeRequestScreen>,
+                                  const std::string& shown) {
+  return {.heading = shown,
+          .subheading = "Tell us about the purchase you made before.",
+          .email = "E-mail",
+          .emailplaceholder = "you@example.com",
+          .receiptheading = "Receipt",
+          .receiptbutton = "Choose a picture",
+          .receiptdescription = "A picture of the receipt of your purchase. ",
+          .receiptlink = "Where do I find it?",
+          .detailsheading = "Details",
+          .detailsplaceholder = "Anything else we should know",
+          .transactionidheading = "Transaction ID",
+          .transactionidplaceholder = "GPA.0000-0000",
+          .transactioniddescription = "It is written on the receipt.",
+          .submit = "Send",
+          .dismissable = true,
+          .policy = "I accept the [terms of service].",
+          .requiredstring = "required"};
+}
+
 struct Screen {
-  const char* route;
-  const char* type;
-  // The state map the host sends; every text in it is the screen's own, and `shown` is one of
-  // them that the filled screen shows.
-  std::function<State(const std::string& shown)> state;
+  std::string_view route;
+  std::string_view type;
+  // Sends the screen's state map, with `shown` in it.
+  std::function<void(sdkui::host::Module& ui, const std::string& shown)> sendState;
 };
 
-State introState(const std::string& shown) {
-  State state;
-  for (int slide = 1; slide <= 4; ++slide) {
-    const std::string n = std::to_string(slide);
-    state.emplace_back("slide" + n + "heading", slide == 1 ? shown : "Slide " + n);
-    state.emplace_back("slide" + n + "subheading", "What the service gives you, part " + n);
-    state.emplace_back("slide" + n + "background", "assets/images/bg.[orientation].png");
-  }
-  state.emplace_back("signin", "Sign in");
-  state.emplace_back("signup", "Create an account");
-  return state;
+template <class S>
+Screen screenOf() {
+  return {S::kRoute, S::kType, [](sdkui::host::Module& ui, const std::string& shown) {
+            ui.sendState(filled(std::type_identity<S>{}, shown));
+          }};
 }
 
-State upgradeState(const std::string& shown) {
-  return {{"heading", shown},
-          {"subheading", "Tell us about the purchase you made before."},
-          {"email", "E-mail"},
-          {"emailplaceholder", "you@example.com"},
-          {"receiptheading", "Receipt"},
-          {"receiptbutton", "Choose a picture"},
-          {"receiptdescription", "A picture of the receipt of your purchase. "},
-          {"receiptlink", "Where do I find it?"},
-          {"transactionidheading", "Transaction ID"},
-          {"transactionidplaceholder", "GPA.0000-0000"},
-          {"transactioniddescription", "It is written on the receipt."},
-          {"detailsheading", "Details"},
-          {"detailsplaceholder", "Anything else we should know"},
-          {"submit", "Send"},
-          {"policy", "I accept the [terms of service]."},
-          {"requiredstring", "required"},
-          {"dismissable", true}};
-}
+// Every screen, in the order they are pushed (each needs its `filled`).
+using PushOrder = std::tuple<LoadingScreen, LegalScreen, NoticeScreen, OptionsScreen,
+                             VexamoIntroScreen, OtherGamesScreen, LegacyUpgradeRequestScreen>;
+static_assert(std::tuple_size_v<PushOrder> == std::tuple_size_v<AllScreens>,
+              "every screen is pushed once");
 
-const std::array<Screen, 7> kScreens{{
-    {"/loading", "LoadingScreen",
-     [](const std::string& s) {
-       return State{{"status", s}};
-     }},
-    {"/legal", "LegalScreen",
-     [](const std::string& s) {
-       return State{{"background", "assets/images/bg.[orientation].png"},
-                    {"heading", s},
-                    {"subheading", "Please read and accept the terms."},
-                    {"checkbox", "I have read and accept the terms."},
-                    {"next", "Next"},
-                    {"linkheading", "Documents"},
-                    {"link1", "Terms of service"},
-                    {"link1url", "https://example.com/terms"},
-                    {"link2", "Privacy policy"},
-                    {"link2url", "https://example.com/privacy"}};
-     }},
-    {"/notice", "NoticeScreen",
-     [](const std::string& s) {
-       return State{{"background", "assets/images/bg.[orientation].png"},
-                    {"heading", s},
-                    {"subheading", "A new version is ready to install."},
-                    {"dismissable", true},
-                    {"button1", "Restart"},
-                    {"button1style", "primary"},
-                    {"button2", "Later"},
-                    {"button2subtitle", "in an hour"},
-                    {"button2style", "issue"}};
-     }},
-    {"/options", "OptionsScreen",
-     [](const std::string& s) {
-       return State{{"background", "assets/images/bg.[orientation].png"},
-                    {"heading", s},
-                    {"subheading", "Choose how to go on."},
-                    {"dismissable", true},
-                    {"footer", "Terms at https://example.com/terms apply."},
-                    {"button1", "Play"},
-                    {"button1style", "awesome"},
-                    {"button2", "Sign in"},
-                    {"button2style", "primary"},
-                    {"button3", "Restore"},
-                    {"button3style", "restorelink"}};
-     }},
-    {"/vexamointro", "VexamoIntroScreen", introState},
-    {"/othergames", "OtherGamesScreen",
-     [](const std::string& s) {
-       return State{{"heading", s},
-                    {"subheading", "More from the same studio."},
-                    {"games", "talvekbg,talvekbg,talvekbg"},
-                    {"dismissable", true}};
-     }},
-    {"/legacyupgraderequest", "LegacyUpgradeRequestScreen", upgradeState},
-}};
+const std::vector<Screen> kScreens = std::apply(
+    [](auto... screens) { return std::vector<Screen>{screenOf<decltype(screens)>()...}; },
+    PushOrder{});
 
 const Screen* screenOfType(std::string_view type) {
   for (const Screen& screen : kScreens) {
@@ -268,7 +292,7 @@ class ModuleHost {
 
   void sendState(const Screen& screen, const std::string& shown) {
     stateSentAt_ = nowMs();
-    ui_->sendState(screen.type, screen.state(shown));
+    screen.sendState(*ui_, shown);
   }
 
   // The end of the first frame that began after the last state map went out (a state map is
@@ -332,9 +356,9 @@ int runModule() {
 
   int turn = 0;
   for (const Screen& screen : kScreens) {
-    const std::string name(screen.route + 1);
+    const std::string name(screen.route.substr(1));
     const std::string shown = "Heading " + std::to_string(++turn);
-    host.willShow(screen.type, shown);
+    host.willShow(std::string(screen.type), shown);
     host.resetStateClock();
     const double pushed = nowMs();
     host.ui().push(screen.route);
@@ -551,7 +575,6 @@ std::optional<Figures> runChild(const fs::path& self, const char* subject) {
   return figures;
 }
 
-
 struct Turns {
   std::vector<Figures> module;
   std::vector<Figures> bare;
@@ -634,19 +657,19 @@ int runTurns(int repeats) {
   printRow(turns, "start, pictures in", "start.pictures", "start.pictures", "ms");
   bool placeholders = false;
   for (const Screen& screen : kScreens) {
-    const std::string name(screen.route + 1);
+    const std::string name(screen.route.substr(1));
     const bool filled = spreadOf(turns.of(turns.module, "filled." + name)).min > 0;
     placeholders = placeholders || !filled;
     printRow(turns, "push " + std::string(screen.route), "push." + name, "push", "ms",
              filled ? "" : "  *");
   }
   for (const Screen& screen : kScreens) {
-    const std::string name(screen.route + 1);
+    const std::string name(screen.route.substr(1));
     printRow(turns, "push " + std::string(screen.route) + ", pictures in", "pictures." + name,
              "pictures", "ms");
   }
   for (const Screen& screen : kScreens) {
-    const std::string name(screen.route + 1);
+    const std::string name(screen.route.substr(1));
     const bool redrawn = spreadOf(turns.of(turns.module, "redrawn." + name)).min > 0;
     placeholders = placeholders || !redrawn;
     printRow(turns, "state " + std::string(screen.route), "state." + name, "state", "ms",
@@ -675,12 +698,12 @@ int runTurns(int repeats) {
   targets.check("start: at most x1.3 the bare window",
                 spreadOf(turns.ratios("start", "start")).median, kStartRatio, "x%.2f");
   for (const Screen& screen : kScreens) {
-    const std::string name(screen.route + 1);
+    const std::string name(screen.route.substr(1));
     targets.check("push " + std::string(screen.route) + ": within one frame",
                   spreadOf(turns.of(turns.module, "push." + name)).median, kFrameMs, "%.1f ms");
   }
   for (const Screen& screen : kScreens) {
-    const std::string name(screen.route + 1);
+    const std::string name(screen.route.substr(1));
     targets.check("state " + std::string(screen.route) + ": within one frame",
                   spreadOf(turns.of(turns.module, "state." + name)).median, kFrameMs, "%.1f ms");
   }

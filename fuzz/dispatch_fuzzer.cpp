@@ -35,7 +35,7 @@
 #include <string_view>
 
 #include "fuzz_support.h"
-#include "testing/screen_keys.h"
+#include "screens/screen_contracts.h"
 
 namespace {
 
@@ -70,8 +70,8 @@ class RunningModule {
     application_ = std::make_unique<QGuiApplication>(argc_, argv_.data());
     const sdkui_host host{sizeof(sdkui_host), nullptr, onMessage, onLog, 0u};
     fuzz::check(sdkui_start(&host, nullptr, &module_) == SDKUI_OK, "the module does not start");
-    for (const sdkui::testing::ScreenKeys& screen : sdkui::testing::kScreens) {
-      fuzz::check(sdkui_push_route(module_, std::string(screen.route).c_str()) == SDKUI_OK,
+    for (const sdkui::ScreenContract* screen : sdkui::kScreenContracts) {
+      fuzz::check(sdkui_push_route(module_, std::string(screen->route).c_str()) == SDKUI_OK,
                   "a route does not push");
     }
     sdkui_wait_frame(module_, 1000);
@@ -129,14 +129,14 @@ Value textOf(std::span<const std::uint8_t> material) {
 
 // Shape 4: a state map of one screen from its own keys.
 Value screenStateOf(std::span<const std::uint8_t> material, std::string& method) {
-  using sdkui::testing::KeyType;
-  const auto& screens = sdkui::testing::kScreens;
-  const sdkui::testing::ScreenKeys& screen =
-      screens[material.empty() ? 0 : material[0] % screens.size()];
+  using sdkui::KeyType;
+  const auto& screens = sdkui::kScreenContracts;
+  const sdkui::ScreenContract& screen =
+      *screens[material.empty() ? 0 : material[0] % screens.size()];
   method = std::string(screen.type) + ".setState";
   size_t at = material.empty() ? 0 : 1;
   sdkui::ValueMap map;
-  for (const sdkui::testing::StateKey& key : screen.keys) {
+  for (const sdkui::StateKey& key : screen.keys) {
     if (at + 2 > material.size()) break;
     const std::uint8_t control = material[at];
     const size_t length = std::min<size_t>(material[at + 1], material.size() - at - 2);

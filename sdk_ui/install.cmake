@@ -1,4 +1,5 @@
-# cmake --install: the library, the codec for C++ hosts, the public headers, the wire format, the
+# cmake --install: the library, the codec for C++ hosts, the public headers (with the screens'
+# builders written from their declarations), the wire format and the reference of every screen, the
 # programs for hosts (the preview, the picture check), a CMake package (find_package(SdkUi):
 # SdkUi::sdk_ui, SdkUi::codec, and SdkUi::preview and SdkUi::picture_check as imported programs)
 # and pkg-config files ("sdkui" for the C interface, "sdkui-cpp" for the C++ binding with the
@@ -25,8 +26,9 @@ install(FILES
   include/sdkui/method_codec.h
   include/sdkui/sdkui.hpp
   include/sdkui/sdkui_automation.hpp
+  ${SDKUI_SCREENS_HPP}
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/sdkui)
-install(FILES doc/wire-format.md DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/sdkui)
+install(FILES doc/wire-format.md ${SDKUI_REFERENCE} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/sdkui)
 install(EXPORT SdkUiTargets NAMESPACE SdkUi:: DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/SdkUi)
 
 configure_package_config_file(SdkUiConfig.cmake.in

@@ -1,9 +1,9 @@
 // examples/hosts/Notice.java: a Java host. It shows the notice screen with a state map, answers
 // the module's calls and ends after two seconds, or at once when the user taps Restart.
-import java.util.Map;
 import talvek.sdkui.Display;
 import talvek.sdkui.SdkUi;
 import talvek.sdkui.SdkUiException;
+import talvek.sdkui.screens.NoticeScreen;
 
 public final class Notice {
   public static void main(String[] args) throws InterruptedException {
@@ -25,9 +25,11 @@ public final class Notice {
     ui.setDisplay(new Display(390, 844, 3));
     // The notice's screen exists from the start: its state may go at once (it also asks for it
     // with "requestinitialstate", which a host that has its texts later answers with this call).
-    ui.sendState("NoticeScreen",
-        Map.of("heading", "Update ready", "subheading", "The winter update is on your device.",
-            "button1", "Restart", "button1style", "primary", "button1action", "restart"),
+    // A setter per key of the screen; the keys left unset are not sent (talvek.sdkui.screens,
+    // share/doc/sdkui/screens.md).
+    ui.sendState(new NoticeScreen().heading("Update ready")
+        .subheading("The winter update is on your device.").button1("Restart")
+        .button1style("primary").button1action("restart"),
         reply -> System.out.println("<- NoticeScreen.setState " + reply));
     // The host's loop: processEvents handles what is pending and returns, so the loop paces
     // itself, about one frame at a time (an Android app calls it from a Choreographer frame).

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <sdkui/sdkui.hpp>
+#include <sdkui/sdkui_screens.hpp>
 #include <thread>
 
 int main() {
@@ -21,12 +22,13 @@ int main() {
     ui.setDisplay({.width = 390, .height = 844, .pixelRatio = 3});
     // The notice's screen exists from the start: its state may go at once (it also asks for it
     // with "requestinitialstate", which a host that has its texts later answers with this call).
-    ui.sendState("NoticeScreen",
-                 {{"heading", "Update ready"},
-                  {"subheading", "The winter update is on your device."},
-                  {"button1", "Restart"},
-                  {"button1style", "primary"},
-                  {"button1action", "restart"}},
+    // Its struct's members are the screen's keys, in the screen's order; those left unset are not
+    // sent (<sdkui/sdkui_screens.hpp>, share/doc/sdkui/screens.md).
+    ui.sendState(sdkui::screens::NoticeScreen{.heading = "Update ready",
+                                              .subheading = "The winter update is on your device.",
+                                              .button1 = "Restart",
+                                              .button1style = "primary",
+                                              .button1action = "restart"},
                  [](const sdkui::Envelope& reply) {
                    std::printf("<- NoticeScreen.setState %s\n",
                                reply.kind == sdkui::Envelope::Kind::kSuccess ? "ok" : "failed");

@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "assets/decode_size.h"
-#include "shell/module_singleton.h"
+#include "bridge/module_singleton.h"
 
 namespace sdkui {
 

@@ -14,11 +14,13 @@ Channel& Channel::instance() {
 void Channel::attach(Deliver deliver, LogSink log) {
   deliver_ = std::move(deliver);
   log_ = std::move(log);
+  saidOnce_.clear();
 }
 
 void Channel::detach() {
   deliver_ = nullptr;
   log_ = nullptr;
+  saidOnce_.clear();
 }
 
 void Channel::setIncomingHandler(IncomingHandler handler) { incoming_ = std::move(handler); }
@@ -69,6 +71,12 @@ void Channel::log(std::string_view line) const {
     return;
   }
   std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+}
+
+void Channel::logOnce(std::string_view line) {
+  if (saidOnce_.contains(line)) return;
+  saidOnce_.emplace(line);
+  log(line);
 }
 
 std::string describeFailure(const Envelope& reply) {

@@ -10,6 +10,7 @@
 #include <sdkui/method_codec.h>
 
 #include <functional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -49,6 +50,8 @@ class Channel {
 
   // One log line, without a line end.
   void log(std::string_view line) const;
+  // A line written once while a module is attached: the same line again is not written.
+  void logOnce(std::string_view line);
 
  private:
   Channel() = default;
@@ -56,6 +59,7 @@ class Channel {
   Deliver deliver_;
   LogSink log_;
   IncomingHandler incoming_;
+  std::set<std::string, std::less<>> saidOnce_;
 };
 
 // The name of the UI layer, which starts every log line the module writes.

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "bridge/channel.h"
-#include "bridge/variant_value.h"
+#include "bridge/ignored_key.h"
 
 namespace sdkui {
 namespace {
@@ -125,6 +125,10 @@ std::optional<QString> StateMap::text(std::string_view key) const {
   return QString::fromStdString(*text);
 }
 
+void StateMap::copyList(std::string_view key, QStringList& field) const {
+  if (auto taken = text(key)) field = taken->split(QLatin1Char(','), Qt::KeepEmptyParts);
+}
+
 void StateMap::copyFlag(std::string_view key, bool& field) const {
   const Value* value = present(key);
   if (value == nullptr) return;
@@ -140,8 +144,8 @@ int64_t& HostState::counter() {
   return value;
 }
 
-HostState::HostState(std::string typeName, QObject* parent)
-    : QObject(parent), typeName_(std::move(typeName)) {
+HostState::HostState(const ScreenContract& contract, QObject* parent)
+    : QObject(parent), typeName_(contract.type), contract_(contract) {
   initState();
 }
 
@@ -161,7 +165,13 @@ void HostState::initState() {
 }
 
 Value HostState::receiveState(const MethodCall& call) {
-  hostStateChange(StateMap(call.argument));
+  const StateMap map(call.argument);
+  for (const auto& [key, value] : map.pairs()) {
+    const auto* name = key.as<std::string>();
+    if (name == nullptr || findKey(contract_, *name) != nullptr) continue;
+    Channel::instance().logOnce(ignoredKeyLine(contract_, *name));
+  }
+  hostStateChange(map);
   emit stateChanged();
   return {};
 }
@@ -176,17 +186,6 @@ void HostState::invoke(std::string_view method, const Value& argument,
     logLine(" error: ", describeFailure(reply));
     if (done) done(Value());
   });
-}
-
-void HostState::invoke(const QString& method, const QVariant& argument) {
-  auto value = valueFromVariant(argument);
-  if (!value) {
-    logLine(" error: ", "an argument of type " +
-                            std::string(argument.typeName() ? argument.typeName() : "unknown") +
-                            " cannot be sent");
-    return;
-  }
-  invoke(method.toStdString(), *value);
 }
 
 }  // namespace sdkui

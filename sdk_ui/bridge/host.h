@@ -5,10 +5,11 @@
 #define SDK_UI_BRIDGE_HOST_H
 
 #include <QtQml/qqmlregistration.h>
+#include <sdkui/method_codec.h>
 
 #include <QObject>
 #include <QString>
-#include <QVariant>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -17,7 +18,7 @@
 #include <string>
 #include <string_view>
 
-#include <sdkui/method_codec.h>
+#include "bridge/screen_contract.h"
 
 namespace sdkui {
 
@@ -67,6 +68,12 @@ class StateMap {
   // The key's text for a field made from it; nullopt when the key is absent or null.
   std::optional<QString> text(std::string_view key) const;
   void copyFlag(std::string_view key, bool& field) const;
+  // A text of identifiers separated by ",", as the list of its pieces: no trimming, and empty
+  // pieces count, so "" is one empty identifier and ",," three.
+  void copyList(std::string_view key, QStringList& field) const;
+
+  // The map's pairs as the host sent them.
+  const ValueMap& pairs() const { return *map_.as<ValueMap>(); }
 
  private:
   const Value* present(std::string_view key) const;
@@ -95,16 +102,15 @@ class HostState : public QObject {
   // `done` (if any) gets the reply's value, or null when the call failed.
   void invoke(std::string_view method, const Value& argument = {},
               std::function<void(const Value&)> done = {});
-  // For the views: the argument may be null, a truth value, a number (whole numbers travel as
-  // integers), a text, or a list or map of these; anything else is logged and nothing is sent.
-  Q_INVOKABLE void invoke(const QString& method, const QVariant& argument = {});
 
  signals:
   // The fields changed: one signal per successful state copy, which redraws the screen.
   void stateChanged();
 
  protected:
-  HostState(std::string typeName, QObject* parent);
+  // A state of the screen that `contract` declares: a key of a state map that is not one of the
+  // declaration's is logged once, by the channel, the first time the screen type meets it.
+  HostState(const ScreenContract& contract, QObject* parent);
 
   // Copies the keys the screen knows, in the screen's fixed order. Throwing stops the copy.
   virtual void hostStateChange(const StateMap& map) = 0;
@@ -115,6 +121,7 @@ class HostState : public QObject {
   std::string ownerId() const;
 
   std::string typeName_;
+  const ScreenContract& contract_;
   int64_t instanceId_ = 0;
 };
 

@@ -1,22 +1,27 @@
 // The registry and HostState at the level of C++ objects: which instance owns a screen type, a
 // copy that stops at a bad key, and outgoing calls that fail.
+#include "bridge/host.h"
+
 #include <gtest/gtest.h>
 
-#include <QRectF>
-#include <QVariantList>
+#include <QStringList>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 
-#include "bridge/host.h"
 #include "testing/test_host.h"
 
 namespace sdkui::testing {
 namespace {
 
-// A screen state with two keys, counting its redraws.
+// A screen with two keys, and its state, counting its redraws.
+inline constexpr StateKey kTwoKeys[] = {textKey("first", "a text"),
+                                        flagKey("second", "a truth value")};
+inline constexpr ScreenContract kTwoKeyScreen{.type = "TwoKeyScreen", .keys = kTwoKeys};
+
 class TwoKeyState : public HostState {
  public:
-  TwoKeyState() : HostState("TwoKeyScreen", nullptr) {
+  TwoKeyState() : HostState(kTwoKeyScreen, nullptr) {
     QObject::connect(this, &HostState::stateChanged, [this] { ++redraws; });
   }
   QString first;
@@ -88,6 +93,44 @@ TEST_F(RegistryTest, ACopyThatFailsAtAKeyKeepsTheKeysBeforeItAndDoesNotRedraw) {
   EXPECT_EQ(state.redraws, 1);
 }
 
+// A screen whose one key is a list of identifiers, and its state.
+inline constexpr StateKey kListKeys[] = {listKey("games", "identifiers")};
+inline constexpr ScreenContract kListScreen{.type = "ListScreen", .keys = kListKeys};
+
+class ListState : public HostState {
+ public:
+  ListState() : HostState(kListScreen, nullptr) {}
+  QStringList games;
+
+ protected:
+  void hostStateChange(const StateMap& map) override { map.copyList("games", games); }
+};
+
+TEST_F(RegistryTest, AListKeyIsCutAtEveryCommaAndKeptAsItIs) {
+  const struct {
+    const char* games;
+    QStringList identifiers;
+  } cases[] = {
+      {"skyharbor,dunecrawler,mossgrove", {"skyharbor", "dunecrawler", "mossgrove"}},
+      {"", {""}},
+      {"skyharbor", {"skyharbor"}},
+      {"skyharbor, dunecrawler", {"skyharbor", " dunecrawler"}},
+      {" skyharbor ,mossgrove ", {" skyharbor ", "mossgrove "}},
+      {",,", {"", "", ""}},
+      {"a,,b,", {"a", "", "b", ""}},
+      {"mossgrove,mossgrove", {"mossgrove", "mossgrove"}},
+  };
+  ListState state;
+  for (const auto& c : cases) {
+    EXPECT_EQ(host.sendState("ListScreen", {{"games", c.games}}), Envelope::success({}));
+    EXPECT_EQ(state.games, c.identifiers) << c.games;
+  }
+  // Null keeps the list; another type stops the copy.
+  host.sendState("ListScreen", {{"games", nullptr}});
+  host.sendState("ListScreen", {{"games", 3}});
+  EXPECT_EQ(state.games, cases[std::size(cases) - 1].identifiers);
+}
+
 TEST_F(RegistryTest, SetCallHandlerReplacesTheHandlerAndOwner) {
   int calls = 0;
   Host::setCallHandler("Other", "1", [&](const MethodCall&) { return Value(++calls); });
@@ -128,23 +171,6 @@ TEST_F(RegistryTest, FailedActionsLogOnceAndCompleteWithNull) {
   EXPECT_EQ(host.countLog("sdkui error: "), 2);
   EXPECT_EQ(host.moduleLogLines(), 2);
   EXPECT_EQ(host.calls().back().argument, Value("x"));
-}
-
-TEST_F(RegistryTest, ViewArgumentsTravelAsValuesAndOthersAreRefused) {
-  TwoKeyState state;
-  ASSERT_TRUE(host.waitForCall("requestinitialstate"));
-  host.takeCalls();
-  state.invoke(QStringLiteral("submit"),
-               QVariantList{QStringLiteral("a@b.c"), QString(), true, 2, QVariant()});
-  state.invoke(QStringLiteral("next"));
-  state.invoke(QStringLiteral("bad"), QVariant(QRectF(0, 0, 1, 1)));
-  ASSERT_TRUE(host.waitUntil([&] { return host.calls().size() == 2; }));
-  EXPECT_EQ(host.calls()[0].method, "submit");
-  EXPECT_EQ(host.calls()[0].argument,
-            Value(ValueList{Value("a@b.c"), Value(""), Value(true), Value(2), Value()}));
-  EXPECT_EQ(host.calls()[1].method, "next");
-  EXPECT_TRUE(host.calls()[1].argument.isNull());
-  EXPECT_EQ(host.countLog("sdkui error: "), 1);
 }
 
 TEST_F(RegistryTest, DismissSendsNullAndItsFailureIsOnlyReported) {

@@ -27,7 +27,7 @@
 #include "recording/pointer_gestures.h"
 #include "recording/recording_privacy.h"
 #include "recording/route_states.h"
-#include "shell/display_metrics.h"
+#include "widgets/display_metrics.h"
 
 namespace sdkui {
 

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <type_traits>
 
-#include "shell/display_metrics.h"
+#include "widgets/display_metrics.h"
 
 namespace sdkui {
 namespace {

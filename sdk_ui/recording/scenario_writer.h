@@ -16,7 +16,10 @@
 
 namespace sdkui {
 
-struct DisplayMetrics;
+namespace host {
+struct Display;
+}  // namespace host
+using DisplayMetrics = host::Display;
 
 // A text of a value rewritten on its way into the file (a device path, typed text); nullopt
 // writes it as it is.

@@ -8,7 +8,7 @@
 #include <limits>
 
 #include "scenario.h"
-#include "shell/display_metrics.h"
+#include "widgets/display_metrics.h"
 
 namespace sdkui {
 namespace {
@@ -156,7 +156,7 @@ TEST(ScenarioWriterTest, ThePreviewReadsEveryStepWritten) {
   EXPECT_EQ(std::get<preview::step::Key>(scenario.steps[9].action).key, host::Key::kSpace);
   EXPECT_EQ(std::get<preview::step::SetDisplay>(scenario.steps[12].action)
                 .change.appliedTo(scenario.display)
-                .keyboard,
+                .keyboardInset,
             300);
 }
 

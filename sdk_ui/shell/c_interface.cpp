@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "shell/display_metrics.h"
+#include "widgets/display_metrics.h"
 #include "shell/module.h"
 #include "shell/platform_check.h"
 

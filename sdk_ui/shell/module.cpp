@@ -19,11 +19,11 @@
 #include "recording/recorder.h"
 #include "shell/accessibility.h"
 #include "shell/automation.h"
-#include "shell/display_metrics.h"
 #include "shell/platform_check.h"
 #include "shell/route_stack.h"
 #include "shell/text_fit.h"
 #include "widgets/accessible_item.h"
+#include "widgets/display_metrics.h"
 
 // Generated with the module's QML types; the types are registered on first import, but the module
 // looks up its singletons before any view imports it.

@@ -35,7 +35,10 @@ namespace sdkui {
 
 class MyWidgetsApp;
 class Recorder;
-struct DisplayMetrics;
+namespace host {
+struct Display;
+}  // namespace host
+using DisplayMetrics = host::Display;
 
 class Module {
  public:

@@ -6,7 +6,7 @@
 
 #include "shell/tiny_flag.h"
 #include "bridge/channel.h"
-#include "shell/display_metrics.h"
+#include "widgets/display_metrics.h"
 #include "bridge/host.h"
 #include "shell/route_item.h"
 #include "shell/route_table.h"

@@ -16,7 +16,10 @@ class QQuickItem;
 
 namespace sdkui {
 
-struct DisplayMetrics;
+namespace host {
+struct Display;
+}  // namespace host
+using DisplayMetrics = host::Display;
 class RouteItem;
 
 class MyWidgetsApp : public QObject {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "shell/tiny_flag.h"
-#include "shell/display_metrics.h"
+#include "widgets/display_metrics.h"
 #include "bridge/host.h"
 #include "shell/route_stack.h"
 #include "testing/test_host.h"

@@ -2,18 +2,19 @@
 
 #include <array>
 
+#include "screens/screen_contracts.h"
+
 namespace sdkui {
 
 std::span<const RouteEntry> routeTable() {
-  static constexpr std::array<RouteEntry, 7> kTable{{
-      {"/othergames", "OtherGamesScreen"},
-      {"/legacyupgraderequest", "LegacyUpgradeRequestScreen"},
-      {"/options", "OptionsScreen"},
-      {"/loading", "LoadingScreen"},
-      {"/vexamointro", "VexamoIntroScreen"},
-      {"/notice", "NoticeScreen"},
-      {"/legal", "LegalScreen"},
-  }};
+  // Each screen's route as its declaration gives it, in the order of screens/screen_contracts.h.
+  static constexpr auto kTable = [] {
+    std::array<RouteEntry, kScreenContracts.size()> table{};
+    for (size_t i = 0; i < table.size(); ++i) {
+      table[i] = {kScreenContracts[i]->route, kScreenContracts[i]->type};
+    }
+    return table;
+  }();
   return kTable;
 }
 

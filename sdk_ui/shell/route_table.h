@@ -1,4 +1,5 @@
-// The route table: which screen a route name shows. Adding a screen adds its row here.
+// The route table: which screen a route name shows, from the screens' declarations
+// (screens/screen_contracts.h).
 #ifndef SDK_UI_SHELL_ROUTE_TABLE_H
 #define SDK_UI_SHELL_ROUTE_TABLE_H
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "shell/module_singleton.h"
+#include "bridge/module_singleton.h"
 
 namespace sdkui {
 

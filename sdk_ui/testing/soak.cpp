@@ -1,10 +1,17 @@
 #include "testing/soak.h"
 
+#include <malloc.h>
 #include <sdkui/sdkui.h>
 #include <sdkui/sdkui_automation.h>
-#include <malloc.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QWindow>
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -24,16 +31,8 @@
 #include <utility>
 #include <vector>
 
-#include <QCoreApplication>
-#include <QEvent>
-#include <QGuiApplication>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
-#include <QWindow>
-
 #include "bridge/host.h"
-#include "testing/screen_keys.h"
+#include "screens/screen_contracts.h"
 
 namespace sdkui::testing {
 namespace {
@@ -377,7 +376,7 @@ class Soak {
 
   std::string randomRoute() {
     if (chance(0.1)) return std::string(kOtherRoutes[pick(8)]);
-    return std::string(kScreens[pick(static_cast<int>(kScreens.size()))].route);
+    return std::string(kScreenContracts[pick(static_cast<int>(kScreenContracts.size()))]->route);
   }
 
   void pushRandom() {
@@ -388,7 +387,7 @@ class Soak {
   }
 
   void pushed(const std::string& route) {
-    const ScreenKeys* screen = screenOfRoute(route);
+    const ScreenContract* screen = contractOfRoute(route);
     Route r{screen != nullptr ? std::string(screen->type) : std::string(), ++serial_};
     if (!r.type.empty()) newest_[r.type] = r.serial;
     stack_.push_back(std::move(r));
@@ -524,7 +523,7 @@ class Soak {
     return Value(randomText());
   }
 
-  Value randomState(const ScreenKeys& screen) {
+  Value randomState(const ScreenContract& screen) {
     ValueMap map;
     for (const StateKey& key : screen.keys) {
       if (chance(0.4)) continue;  // absent
@@ -576,23 +575,16 @@ class Soak {
     }
   }
 
-  const ScreenKeys& randomScreen() {
+  const ScreenContract& randomScreen() {
     // Mostly a type on the stack, so that the copy runs.
     if (chance(0.75)) {
       const Route& r = stack_[static_cast<size_t>(pick(static_cast<int>(stack_.size())))];
-      if (const ScreenKeys* onStack = screenOfType(r.type)) return *onStack;
+      if (const ScreenContract* onStack = contractOfType(r.type)) return *onStack;
     }
-    return kScreens[static_cast<size_t>(pick(static_cast<int>(kScreens.size())))];
+    return *kScreenContracts[static_cast<size_t>(pick(static_cast<int>(kScreenContracts.size())))];
   }
 
-  static const ScreenKeys* screenOfType(std::string_view type) {
-    for (const ScreenKeys& screen : kScreens) {
-      if (screen.type == type) return &screen;
-    }
-    return nullptr;
-  }
-
-  void sendState(const ScreenKeys& screen) {
+  void sendState(const ScreenContract& screen) {
     sendBytes(encodeMethodCall(std::string(screen.type) + ".setState", randomState(screen)));
   }
 
@@ -664,7 +656,7 @@ class Soak {
     if (call.method == "requestinitialstate") {
       reply.success();
       const std::string* type = call.argument.as<std::string>();
-      const ScreenKeys* screen = type != nullptr ? screenOfType(*type) : nullptr;
+      const ScreenContract* screen = type != nullptr ? contractOfType(*type) : nullptr;
       if (screen == nullptr) {
         fail("requestinitialstate without a known screen type");
       } else if (chance(0.9)) {

@@ -51,6 +51,8 @@ class TestHost {
   TestHost& operator=(const TestHost&) = delete;
 
   sdkui_module* module() const { return module_ ? module_->handle() : nullptr; }
+  // The binding's module, for what the host sends through it directly.
+  host::Module& ui() { return *module_; }
   int startStatus() const { return startStatus_; }
 
   // ---- The module's calls --------------------------------------------------------------------

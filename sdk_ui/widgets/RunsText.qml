@@ -39,9 +39,7 @@ Text {
         onSpanTapped: index => paragraph.spanTapped(index)
     }
 
-    TapHandler {
-        gesturePolicy: TapHandler.DragThreshold
-        longPressThreshold: 100000
+    TapDetector {
         onTapped: eventPoint => look.tapAt(eventPoint.position)
     }
 
@@ -51,23 +49,25 @@ Text {
         Item {
             id: link
 
-            required property var modelData
+            required property int span
+            required property string name
+            required x
+            required y
+            required width
+            required height
 
-            x: modelData.x
-            y: modelData.y
-            width: modelData.width
-            height: modelData.height
             Accessible.role: Accessible.Link
-            Accessible.name: modelData.name
+            Accessible.name: link.name
             // qmllint disable unqualified
             // (Qt 6.4's qmllint does not see the document's ids from a delegate's attached
-            // handler; the lookup is sound.)
-            Accessible.onPressAction: paragraph.spanTapped(modelData.span)
-            Keys.onSpacePressed: paragraph.spanTapped(modelData.span)
-            Keys.onReturnPressed: paragraph.spanTapped(modelData.span)
-            Keys.onEnterPressed: paragraph.spanTapped(modelData.span)
-            // qmllint enable unqualified
+            // handler, nor from an object inside the delegate; the lookups are sound.)
+            Accessible.onPressAction: paragraph.spanTapped(link.span)
             activeFocusOnTab: true
+
+            ActivationKeys {
+                onActivated: paragraph.spanTapped(link.span)
+            }
+            // qmllint enable unqualified
 
             FocusRing {
                 visible: link.activeFocus

@@ -54,13 +54,10 @@ TapTarget {
         anchors.fill: parent
         enabled: tappable.detects
 
-        TapHandler {
+        TapDetector {
             id: detector
 
             enabled: tappable.detects
-            gesturePolicy: TapHandler.DragThreshold
-            // A finger held down for long still taps when it is lifted.
-            longPressThreshold: 100000
             onTapped: if (tappable.acts)
                 tappable.tap()
         }

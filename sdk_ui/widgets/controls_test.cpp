@@ -1,6 +1,7 @@
 // Taps on the shared controls, in a small scene of the module's own QML types shown in a window of
-// the test's own. The scene's actions go through a screen state's invoke, so the test host
-// receives them over the real channel.
+// the test's own. The scene's buttons invoke the action names of an options menu's slots, which
+// the test host sends it, and the cross calls Host.dismiss, so the test host receives the taps
+// over the real channel as a screen's.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -13,7 +14,7 @@
 #include <utility>
 
 #include "shell/automation.h"
-#include "shell/display_metrics.h"
+#include "widgets/display_metrics.h"
 #include "testing/qml_scene.h"
 #include "testing/test_host.h"
 
@@ -37,14 +38,14 @@ ScreenBackground {
     closable: true
     mainAlignment: AlignedColumn.MainAlignment.Center
 
-    LoadingScreenState { id: state }
+    OptionsScreenState { id: state }
 
-    Button { id: ok; title: "OK"; primary: true; onTap: state.invoke("okaction") }
-    Button { id: off; title: "Off"; disabled: true; onTap: state.invoke("offaction") }
-    Button { id: busy; title: "Busy"; loading: true; onTap: state.invoke("busyaction") }
+    Button { id: ok; title: "OK"; primary: true; onTap: state.tapButton(0) }
+    Button { id: off; title: "Off"; disabled: true; onTap: state.tapButton(1) }
+    Button { id: busy; title: "Busy"; loading: true; onTap: state.tapButton(2) }
     Button { title: "Two lines"; subtitle: "second" }
     Button { title: "No subtitle"; subtitle: "" }
-    Tappable { id: more; text: "More"; onTap: state.invoke("moreaction"); Text { text: "More" } }
+    Tappable { id: more; text: "More"; onTap: state.tapButton(3); Text { text: "More" } }
     Tappable { id: plain; Rectangle { objectName: "plain"; width: 40; height: 20 } }
 }
 )";
@@ -58,6 +59,10 @@ class Controls : public ::testing::Test {
     // The scene's state asks for its screen's state like any screen; that is not under test.
     host_.waitForCall("requestinitialstate");
     host_.takeCalls();
+    host_.sendState("OptionsScreen", {{"button1action", "okaction"},
+                                      {"button2action", "offaction"},
+                                      {"button3action", "busyaction"},
+                                      {"button4action", "moreaction"}});
   }
 
   void TearDown() override { shown_.clear(); }
@@ -151,13 +156,13 @@ import QtQuick
 import SdkUi
 
 Item {
-    LoadingScreenState { id: state }
+    OptionsScreenState { id: state }
     Flickable {
         anchors.fill: parent
         contentHeight: 2000
-        Button { y: 20; width: 300; title: "Beneath"; onTap: state.invoke("beneath") }
+        Button { y: 20; width: 300; title: "Beneath"; onTap: state.tapButton(0) }
     }
-    CloseX { x: 100; y: 10; onTap: state.invoke("dismiss") }
+    CloseX { x: 100; y: 10; onTap: Host.dismiss() }
 }
 )";
 

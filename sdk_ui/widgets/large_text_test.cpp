@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "shell/display_metrics.h"
+#include "widgets/display_metrics.h"
 #include "widgets/button_colors.h"
 #include "widgets/focus_scroller.h"
 #include "widgets/text_styles.h"

@@ -1,5 +1,6 @@
 // The shared look's fixed numbers and colours that the views bind to: what a press dims to, the
-// margin around the close cross, the tick box, the error red, the spinners of the screens.
+// margin around the close cross, the tick box, the error red, the spinners of the screens, the
+// logo drawn at a fixed width.
 #ifndef SDK_UI_WIDGETS_LOOK_H
 #define SDK_UI_WIDGETS_LOOK_H
 
@@ -10,11 +11,15 @@
 #include <QString>
 
 #include "widgets/button_colors.h"
+#include "widgets/logo_height.h"
 
 namespace sdkui {
 
 // The opacity of a Tappable's content while a finger is on it.
 inline constexpr double kPressedOpacity = 0.8;
+// How long, in seconds, a finger must stay down for a long press: longer than any hold, so a
+// control takes a long hold as a tap.
+inline constexpr double kLongPressThreshold = 100000;
 // The empty margin around the close cross's picture, on every side.
 inline constexpr double kCloseMargin = 10;
 // The tick box of the agreement lines: a square with a frame, a tick mark inside when ticked.
@@ -48,6 +53,7 @@ class Look : public QObject {
   QML_ELEMENT
   QML_SINGLETON
   Q_PROPERTY(double pressedOpacity READ pressedOpacity CONSTANT FINAL)
+  Q_PROPERTY(double longPressThreshold READ longPressThreshold CONSTANT FINAL)
   Q_PROPERTY(double closeMargin READ closeMargin CONSTANT FINAL)
   Q_PROPERTY(double tickBoxSide READ tickBoxSide CONSTANT FINAL)
   Q_PROPERTY(double tickBoxFrame READ tickBoxFrame CONSTANT FINAL)
@@ -58,11 +64,13 @@ class Look : public QObject {
   Q_PROPERTY(double focusRingWidth READ focusRingWidth CONSTANT FINAL)
   Q_PROPERTY(double focusRingGap READ focusRingGap CONSTANT FINAL)
   Q_PROPERTY(QColor focusRingColor READ focusRingColor CONSTANT FINAL)
+  Q_PROPERTY(double logoWidth READ logoWidth CONSTANT FINAL)
 
  public:
   using QObject::QObject;
 
   static double pressedOpacity() { return kPressedOpacity; }
+  static double longPressThreshold() { return kLongPressThreshold; }
   static double closeMargin() { return kCloseMargin; }
   static double tickBoxSide() { return kTickBoxSide; }
   static double tickBoxFrame() { return kTickBoxFrame; }
@@ -73,11 +81,17 @@ class Look : public QObject {
   static double focusRingWidth() { return kFocusRingWidth; }
   static double focusRingGap() { return kFocusRingGap; }
   static QColor focusRingColor() { return QColor::fromRgba(kFocusRingColor); }
-  // The ring's corner radius around a control whose corners have `controlRadius`.
+  static double logoWidth() { return kLogoWidth; }
+  // Whether a text kept on one line wraps at `textScale`.
   Q_INVOKABLE static bool lineWraps(double textScale) { return fixedLineWraps(textScale); }
   Q_INVOKABLE static QString logoName(const QString& heading, bool standsAlone) {
     return logoAccessibleName(heading, standsAlone);
   }
+  // The height of the logo drawn logoWidth wide, from its picture's size (0 without one).
+  Q_INVOKABLE static double logoHeight(double pictureWidth, double pictureHeight) {
+    return sdkui::logoHeight(pictureWidth, pictureHeight);
+  }
+  // The ring's corner radius around a control whose corners have `controlRadius`.
   Q_INVOKABLE static double focusRingRadius(double controlRadius) {
     return controlRadius > 0 ? controlRadius + kFocusRingGap : 0;
   }

@@ -28,7 +28,10 @@ TextSpans spansFromVariant(const QVariantList& list) {
   return spans;
 }
 
-RunsTextLook::RunsTextLook(QObject* parent) : QObject(parent) {}
+RunsTextLook::RunsTextLook(QObject* parent) : QObject(parent) {
+  // Every change of the spans, the style, the width or the scale moves the links.
+  connect(this, &RunsTextLook::changed, this, &RunsTextLook::placeLinks);
+}
 
 void RunsTextLook::setSpans(const QVariantList& spans) {
   TextSpans next = spansFromVariant(spans);
@@ -53,27 +56,21 @@ std::vector<SpanPiece> RunsTextLook::pieces() const {
   QFont font = QGuiApplication::font();
   font.setPixelSize(static_cast<int>(textStyle_->pixelSizeAt(textScale_)));
   font.setWeight(static_cast<QFont::Weight>(textStyle_->weight()));
-  const double lineHeight = textStyle_->lineHeight() > 0
-                                ? textStyle_->lineHeightAt(textScale_)
-                                : QFontMetricsF(font).height();
+  const double lineHeight = textStyle_->lineHeight() > 0 ? textStyle_->lineHeightAt(textScale_)
+                                                         : QFontMetricsF(font).height();
   return layoutSpans(spans_, font, width_, lineHeight);
 }
 
-QVariantList RunsTextLook::links() const {
-  QVariantList links;
+void RunsTextLook::placeLinks() {
+  std::vector<RunsTextLink> links;
   int last = -1;
   for (const SpanPiece& piece : pieces()) {
     const TextSpan& span = spans_[static_cast<size_t>(piece.span)];
     if (!span.link || !span.tappable || piece.span == last) continue;
     last = piece.span;
-    links.append(QVariantMap{{QStringLiteral("span"), piece.span},
-                             {QStringLiteral("name"), span.text},
-                             {QStringLiteral("x"), piece.rect.x()},
-                             {QStringLiteral("y"), piece.rect.y()},
-                             {QStringLiteral("width"), piece.rect.width()},
-                             {QStringLiteral("height"), piece.rect.height()}});
+    links.push_back({.span = piece.span, .name = span.text, .place = piece.rect});
   }
-  return links;
+  links_.update(std::move(links));
 }
 
 void RunsTextLook::tapAt(QPointF point) {

@@ -10,6 +10,7 @@
 #include <QPointF>
 #include <QVariantList>
 
+#include "widgets/runs_text_links.h"
 #include "widgets/text_spans.h"
 #include "widgets/text_styles.h"
 
@@ -32,8 +33,9 @@ class RunsTextLook : public QObject {
   Q_PROPERTY(QString styledText READ styledText NOTIFY changed FINAL)
   // The words as read aloud: the spans' texts joined.
   Q_PROPERTY(QString plainText READ plainText NOTIFY changed FINAL)
-  // One {span, name, x, y, width, height} per tappable link span: its first piece on the page.
-  Q_PROPERTY(QVariantList links READ links NOTIFY changed FINAL)
+  // The tappable link spans, each with the place of its first piece on the page; they follow
+  // every change.
+  Q_PROPERTY(sdkui::RunsTextLinks* links READ links CONSTANT FINAL)
 
  public:
   explicit RunsTextLook(QObject* parent = nullptr);
@@ -42,7 +44,7 @@ class RunsTextLook : public QObject {
   void setSpans(const QVariantList& spans);
   QString styledText() const;
   QString plainText() const;
-  QVariantList links() const;
+  RunsTextLinks* links() { return &links_; }
 
   // A tap at `point` in the paragraph: emits spanTapped for the tappable span there, if any.
   Q_INVOKABLE void tapAt(QPointF point);
@@ -53,6 +55,7 @@ class RunsTextLook : public QObject {
 
  private:
   std::vector<SpanPiece> pieces() const;
+  void placeLinks();
 
   TextSpans spans_;
   TextStyle* textStyle_ = nullptr;
@@ -60,6 +63,7 @@ class RunsTextLook : public QObject {
   bool linkUnderline_ = false;
   double width_ = 0;
   double textScale_ = 1;
+  RunsTextLinks links_;
 };
 
 }  // namespace sdkui

@@ -3,6 +3,8 @@
 #include <QAccessible>
 #include <QKeyEvent>
 
+#include "widgets/activation_keys.h"
+
 namespace sdkui {
 
 TapTarget::TapTarget(QQuickItem* parent) : QQuickItem(parent) {}
@@ -36,17 +38,14 @@ void TapTarget::setBusy(bool busy) {
   announceChange(this, changed);
 }
 
-bool TapTarget::activatesControl(int key) {
-  return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
 void TapTarget::keyPressEvent(QKeyEvent* event) {
-  if (!activatesControl(event->key()) || event->modifiers() != Qt::NoModifier) {
+  const KeyActivation activation = keyActivation(*event);
+  if (activation == KeyActivation::kIgnored) {
     event->ignore();
     return;
   }
   event->accept();
-  if (!disabled_ && !event->isAutoRepeat()) emit activated();
+  if (!disabled_ && activation == KeyActivation::kActs) emit activated();
 }
 
 }  // namespace sdkui

@@ -1,6 +1,7 @@
 // The item under every tappable control (Tappable.qml): what a screen reader and a keyboard act
 // on. It is announced with the role and name its view gives it, and as disabled while greyed; a
-// reader's double tap, Enter and Space all emit `activated`, which the view turns into a tap.
+// reader's double tap and the activating keys (activation_keys.h) all emit `activated`, which the
+// view turns into a tap.
 #ifndef SDK_UI_WIDGETS_TAP_TARGET_H
 #define SDK_UI_WIDGETS_TAP_TARGET_H
 
@@ -25,9 +26,6 @@ class TapTarget : public QQuickItem {
   void setDisabled(bool disabled);
   bool busy() const { return busy_; }
   void setBusy(bool busy);
-
-  // The keys that activate a focused control.
-  static bool activatesControl(int key);
 
  signals:
   void disabledChanged();

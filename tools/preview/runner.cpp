@@ -71,7 +71,7 @@ Display Runner::effectiveDisplay() const {
   if (options_.size) {
     // The size on the command line is the scenario's first display; a display step that turns
     // the device turns the size with it.
-    bool turned = display_.landscape() != scenario_.display.landscape();
+    bool turned = landscape(display_) != landscape(scenario_.display);
     display.width = turned ? options_.size->height : options_.size->width;
     display.height = turned ? options_.size->width : options_.size->height;
   }
@@ -386,9 +386,9 @@ std::string Runner::whyNotReached(const std::string& name, const Bounds& bounds)
     where = "above the display";
   } else if (y > display.height) {
     where = "below the display, which is " + formatNumber(display.height) + " high";
-  } else if (y > display.height - display.keyboard) {
+  } else if (y > display.height - display.keyboardInset) {
     where = "under the keyboard, which covers the display from " +
-            formatNumber(display.height - display.keyboard) + " down";
+            formatNumber(display.height - display.keyboardInset) + " down";
   }
   if (!where.empty()) return inQuotes(name) + " is out of view: " + middle + " lies " + where;
   std::string takenBy;
@@ -467,7 +467,7 @@ void Runner::perform(const Step& step, const step::Reveal& reveal) {
   const std::string& name = reveal.name;
   const Display display = effectiveDisplay();
   const double top = display.insetTop;
-  const double bottom = display.height - display.insetBottom - display.keyboard;
+  const double bottom = display.height - display.insetBottom - display.keyboardInset;
   const double left = display.insetLeft;
   const double right = display.width - display.insetRight;
   const Point middle{(left + right) / 2, (top + bottom) / 2};

@@ -492,7 +492,7 @@ Display DisplayChange::appliedTo(Display display) const {
   display.insetTop = insetTop.value_or(display.insetTop);
   display.insetRight = insetRight.value_or(display.insetRight);
   display.insetBottom = insetBottom.value_or(display.insetBottom);
-  display.keyboard = keyboard.value_or(display.keyboard);
+  display.keyboardInset = keyboard.value_or(display.keyboardInset);
   display.textScale = textScale.value_or(display.textScale);
   return display;
 }

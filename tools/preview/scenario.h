@@ -20,21 +20,10 @@
 
 namespace preview {
 
-// What sdkui_display holds, in logical pixels.
-struct Display {
-  double width = 390;
-  double height = 844;
-  double pixelRatio = 1;
-  double insetLeft = 0;
-  double insetTop = 0;
-  double insetRight = 0;
-  double insetBottom = 0;
-  double keyboard = 0;
-  double textScale = 1;
+// What sdkui_display holds, in logical pixels: the binding's struct.
+using Display = sdkui::host::Display;
 
-  bool landscape() const { return width > height; }
-  friend bool operator==(const Display&, const Display&) = default;
-};
+inline bool landscape(const Display& display) { return display.width > display.height; }
 
 // A display as a scenario writes it: the fields it leaves out keep the display's current values.
 struct DisplayChange {

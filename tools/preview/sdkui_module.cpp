@@ -92,17 +92,7 @@ std::unique_ptr<SdkuiModule> SdkuiModule::start(HostSide& host, StartFailure& fa
 
 SdkuiModule::~SdkuiModule() = default;
 
-void SdkuiModule::setDisplay(const Display& display) {
-  module_->setDisplay({.width = display.width,
-                       .height = display.height,
-                       .pixelRatio = display.pixelRatio,
-                       .insetLeft = display.insetLeft,
-                       .insetTop = display.insetTop,
-                       .insetRight = display.insetRight,
-                       .insetBottom = display.insetBottom,
-                       .keyboardInset = display.keyboard,
-                       .textScale = display.textScale});
-}
+void SdkuiModule::setDisplay(const Display& display) { module_->setDisplay(display); }
 
 int SdkuiModule::setAssetFolder(const std::string& folder) {
   return module_->setAssetFolder(folder);

@@ -11,6 +11,8 @@
 //             "/notice");  // throws sdkui::host::Error when it does not start
 //   ui.setDisplay({.width = 390, .height = 844, .pixelRatio = 3});
 //   ui.sendState("NoticeScreen", {{"heading", "Update ready"}, {"button1", "Restart"}});
+//   // or, typed, with <sdkui/sdkui_screens.hpp>:
+//   ui.sendState(sdkui::screens::NoticeScreen{.heading = "Update ready", .button1 = "Restart"});
 //   while (!done) {  // the host's loop; or ui.run() until ui.quit()
 //     ui.processEvents(16);
 //     std::this_thread::sleep_for(std::chrono::milliseconds(16));
@@ -24,6 +26,7 @@
 #include <sdkui/sdkui.h>
 
 #include <algorithm>
+#include <concepts>
 #include <cstdint>
 #include <cstdio>
 #include <exception>
@@ -68,6 +71,7 @@ struct Display {
         sizeof(sdkui_display), width,         height,   pixelRatio, insetLeft, insetTop, insetRight,
         insetBottom,           keyboardInset, textScale};
   }
+  friend bool operator==(const Display&, const Display&) = default;
 };
 
 enum class Pointer {
@@ -195,7 +199,7 @@ class Module {
   int setAssetFolder(const std::string& folder) {
     return sdkui_set_asset_folder(module_, folder.c_str());
   }
-  int push(const std::string& route) { return sdkui_push_route(module_, route.c_str()); }
+  int push(std::string_view route) { return sdkui_push_route(module_, std::string(route).c_str()); }
   int pop() { return sdkui_pop_route(module_); }
 
   // Sends `method` with `argument`; `onReply` gets the module's reply, possibly before this
@@ -212,6 +216,16 @@ class Module {
   // "SCREENTYPE.setState" with a state map.
   int sendState(std::string_view screenType, const State& state, ReplyHandler onReply = {}) {
     return send(std::string(screenType) + ".setState", stateMap(state), std::move(onReply));
+  }
+  // A screen's state from its struct of <sdkui/sdkui_screens.hpp>: the members that are set, and
+  // nothing else.
+  template <class Screen>
+  requires requires(const Screen& screen) {
+    std::string_view(Screen::kType);
+    { screen.state() } -> std::same_as<Value>;
+  }
+  int sendState(const Screen& screen, ReplyHandler onReply = {}) {
+    return send(std::string(Screen::kType) + ".setState", screen.state(), std::move(onReply));
   }
   // An encoded call as it stands, for hosts that bring their own bytes.
   int sendBytes(std::span<const uint8_t> call, ReplyBytesHandler onReply = {},

@@ -13,18 +13,16 @@ StyledText {
     Accessible.role: Accessible.Link
     Accessible.name: text
     Accessible.onPressAction: link.tap()
-    Keys.onSpacePressed: link.tap()
-    Keys.onReturnPressed: link.tap()
-    Keys.onEnterPressed: link.tap()
 
     FocusRing {
         visible: link.activeFocus
     }
 
-    TapHandler {
-        gesturePolicy: TapHandler.DragThreshold
-        // A finger held down for long still taps when it is lifted.
-        longPressThreshold: 100000
+    ActivationKeys {
+        onActivated: link.tap()
+    }
+
+    TapDetector {
         onTapped: link.tap()
     }
 }

@@ -20,9 +20,10 @@ Item {
     Accessible.onToggleAction: line.screenState.flipTick()
     Accessible.onPressAction: line.screenState.flipTick()
     activeFocusOnTab: true
-    Keys.onSpacePressed: line.screenState.flipTick()
-    Keys.onReturnPressed: line.screenState.flipTick()
-    Keys.onEnterPressed: line.screenState.flipTick()
+
+    ActivationKeys {
+        onActivated: line.screenState.flipTick()
+    }
 
     FocusRing {
         visible: line.activeFocus
@@ -47,10 +48,7 @@ Item {
         Accessible.ignored: true
     }
 
-    TapHandler {
-        gesturePolicy: TapHandler.DragThreshold
-        // A finger held down for long still taps when it is lifted.
-        longPressThreshold: 100000
+    TapDetector {
         onTapped: line.screenState.flipTick()
     }
 }

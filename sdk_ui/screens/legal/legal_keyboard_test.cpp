@@ -79,6 +79,25 @@ TEST_F(LegalKeyboard, TabsThroughTheScreenTicksTheBoxAndPressesNext) {
   for (const std::string& method : host_->methods()) EXPECT_NE(method, "dismiss");
 }
 
+TEST_F(LegalKeyboard, TheLineAndTheLinksTakeTheKeysOfEveryControlAndNoneWithShift) {
+  EXPECT_EQ(press(SDKUI_KEY_TAB), R"(link "Terms")");
+  press(SDKUI_KEY_SPACE, SDKUI_KEY_MOD_SHIFT);
+  press(SDKUI_KEY_ENTER, SDKUI_KEY_MOD_SHIFT);
+  EXPECT_TRUE(host_->methods().empty());
+  press(SDKUI_KEY_SPACE);
+  EXPECT_EQ(host_->methods(), std::vector<std::string>{"urltap"});
+  press(SDKUI_KEY_TAB);
+  EXPECT_EQ(press(SDKUI_KEY_TAB), R"(checkbox "I agree")");
+  const auto shows = [&](const char* line) {
+    const std::vector<std::string> tree = host_->accessibilityTree();
+    return std::find(tree.begin(), tree.end(), line) != tree.end();
+  };
+  press(SDKUI_KEY_SPACE, SDKUI_KEY_MOD_SHIFT);
+  EXPECT_TRUE(shows(R"(checkbox "I agree" [unchecked focused])"));
+  press(SDKUI_KEY_ENTER);
+  EXPECT_TRUE(shows(R"(checkbox "I agree" [checked focused])"));
+}
+
 TEST_F(LegalKeyboard, AScreenReadersDoubleTapTicksTheBoxAndPressesOnlyAnEnabledNext) {
   EXPECT_EQ(host_->activate("NEXT"), SDKUI_OK);
   host_->processEvents(50);

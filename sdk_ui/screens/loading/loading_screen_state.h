@@ -1,26 +1,18 @@
-// The loading screen's state: the status line under the spinner.
+// The loading screen's state: the status line under the spinner (its fields come from
+// loading_contract.h).
 #ifndef SDK_UI_SCREENS_LOADING_LOADING_SCREEN_STATE_H
 #define SDK_UI_SCREENS_LOADING_LOADING_SCREEN_STATE_H
 
-#include "bridge/host.h"
+#include "loading_screen_fields.h"
 
 namespace sdkui {
 
-class LoadingScreenState : public HostState {
+class LoadingScreenState : public sdkui::LoadingScreenFields {
   Q_OBJECT
   QML_ELEMENT
-  Q_PROPERTY(QString status READ status NOTIFY stateChanged FINAL)
 
  public:
-  explicit LoadingScreenState(QObject* parent = nullptr);
-
-  QString status() const { return status_; }
-
- protected:
-  void hostStateChange(const StateMap& map) override;
-
- private:
-  QString status_ = QStringLiteral("loading...");
+  explicit LoadingScreenState(QObject* parent = nullptr) : LoadingScreenFields(parent) {}
 };
 
 }  // namespace sdkui

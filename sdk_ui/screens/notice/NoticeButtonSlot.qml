@@ -46,7 +46,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         y: look.gapAbove
         visible: look.showsSpinner
-        radius: NoticeLook.spinnerRadius
+        radius: Look.screenSpinnerRadius
         color: "white"
     }
 }

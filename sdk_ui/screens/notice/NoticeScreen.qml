@@ -29,20 +29,9 @@ Item {
                 mainAlignment: AlignedColumn.MainAlignment.Start
                 crossAlignment: AlignedColumn.CrossAlignment.Start
 
-                // The logo at its fixed width, its height from the picture's own size (its
-                // implicit size, as it fills this item); a path that names no picture leaves
-                // the place empty.
-                Item {
+                FixedWidthLogo {
                     visible: screen.screenState.logo !== ""
-                    implicitWidth: NoticeLook.logoWidth
-                    implicitHeight: NoticeLook.logoHeight(logo.implicitWidth, logo.implicitHeight)
-
-                    AssetImage {
-                        id: logo
-
-                        anchors.fill: parent
-                        path: screen.screenState.logo
-                    }
+                    path: screen.screenState.logo
                 }
 
                 Item {

@@ -13,18 +13,12 @@ namespace sdkui {
 // The column's width where the display leaves room for it; the screen's column narrows it
 // where it does not.
 inline constexpr double kNoticeColumnWidth = 400;
-inline constexpr double kNoticeLogoWidth = 100;
 inline constexpr double kNoticeGapBelowLogo = 20;
 inline constexpr double kNoticeGapBelowHeading = 10;
 inline constexpr double kNoticeGapBelowSubheading = 30;
 inline constexpr double kNoticeGapAtBottom = 30;
-// Above each button; a spinner in a slot has none.
+// Above each button; a spinner in a slot has none (it is the screen's spinner, Look's).
 inline constexpr double kNoticeGapAboveButton = 10;
-inline constexpr double kNoticeSpinnerRadius = 20;
-
-// The logo's height at its fixed width, keeping the picture's proportions; 0 while there is no
-// picture (none loaded, or a size that is not a positive number).
-double noticeLogoHeight(double pictureWidth, double pictureHeight);
 
 // What a button slot shows.
 struct NoticeSlot {

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
-
 namespace sdkui {
 namespace {
 
@@ -60,22 +58,6 @@ TEST(NoticeLayout, EachStyleTextGivesItsSlot) {
     EXPECT_FALSE(slot.flags.disabled);
     EXPECT_EQ(slot.showsSubtitle, c.slot.showsSubtitle);
     EXPECT_EQ(slot.gapAbove, c.slot.gapAbove);
-  }
-}
-
-TEST(NoticeLayout, TheLogoKeepsItsProportionsAtItsWidthAndHasNoHeightWithoutAPicture) {
-  const double nan = std::numeric_limits<double>::quiet_NaN();
-  const double inf = std::numeric_limits<double>::infinity();
-  const struct {
-    double width, height, logoHeight;
-  } cases[] = {
-      {100, 100, 100}, {200, 100, 50}, {300, 450, 150}, {64, 32, 50},
-      {0, 0, 0},       {0, 50, 0},     {50, 0, 0},      {-10, 20, 0},
-      {nan, 20, 0},    {20, nan, 0},   {inf, 20, 0},    {1e-320, 1e10, 0},
-  };
-  for (const auto& c : cases) {
-    EXPECT_DOUBLE_EQ(noticeLogoHeight(c.width, c.height), c.logoHeight)
-        << c.width << " x " << c.height;
   }
 }
 

@@ -28,44 +28,51 @@ Item {
 
         // One delegate per slot for the screen's whole life, so that a press survives new state.
         Repeater {
-            model: block.screenState.slotCount
+            model: block.screenState.buttons
 
             Column {
                 id: slot
 
                 required property int index
-                readonly property var fields: block.screenState.buttons[index]
+                required property bool shown
+                required property string title
+                required property string subtitle
+                required property bool restoreLink
+                required property bool primary
+                required property bool error
+                required property bool issue
+                required property real gapAbove
 
                 width: column.width
-                visible: slot.fields.shown
+                visible: slot.shown
 
                 Item {
                     width: 1
-                    height: slot.fields.gapAbove
+                    height: slot.gapAbove
                 }
 
                 // Only the control of the slot's style is made, while the slot is shown; it
                 // stays, with its press, through state maps that keep the style.
                 Repeater {
-                    model: slot.fields.shown && !slot.fields.restoreLink ? 1 : 0
+                    model: slot.shown && !slot.restoreLink ? 1 : 0
 
                     Button {
                         width: slot.width
-                        title: slot.fields.title
-                        subtitle: slot.fields.subtitle
-                        primary: slot.fields.primary
-                        error: slot.fields.error
-                        issue: slot.fields.issue
+                        title: slot.title
+                        subtitle: slot.subtitle
+                        primary: slot.primary
+                        error: slot.error
+                        issue: slot.issue
                         onTap: block.screenState.tapButton(slot.index)
                     }
                 }
 
                 Repeater {
-                    model: slot.fields.shown && slot.fields.restoreLink ? 1 : 0
+                    model: slot.shown && slot.restoreLink ? 1 : 0
 
                     OptionsRestoreLink {
                         width: slot.width
-                        label: slot.fields.title
+                        label: slot.title
                         onTap: block.screenState.tapButton(slot.index)
                     }
                 }

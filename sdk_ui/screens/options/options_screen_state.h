@@ -1,51 +1,42 @@
 // The options menu's state: the header texts and pictures, the close cross, the footer, the four
-// button slots, and the two spinners the host can put up while it works.
+// button slots, and the two spinners the host can put up while it works (its fields come from
+// options_contract.h).
 #ifndef SDK_UI_SCREENS_OPTIONS_OPTIONS_SCREEN_STATE_H
 #define SDK_UI_SCREENS_OPTIONS_OPTIONS_SCREEN_STATE_H
 
-#include <QVariantList>
-#include <array>
+#include <cstddef>
 
-#include "bridge/host.h"
+#include "options_screen_fields.h"
 #include "screens/options/options_slot.h"
+#include "screens/options/options_slot_model.h"
 
 namespace sdkui {
 
-class OptionsScreenState : public HostState {
+class OptionsScreenState : public sdkui::OptionsScreenFields {
   Q_OBJECT
   QML_ELEMENT
-  Q_PROPERTY(QString background READ background NOTIFY stateChanged FINAL)
-  Q_PROPERTY(QString logo READ logo NOTIFY stateChanged FINAL)
-  Q_PROPERTY(QString heading READ heading NOTIFY stateChanged FINAL)
-  Q_PROPERTY(QString subheading READ subheading NOTIFY stateChanged FINAL)
-  Q_PROPERTY(bool dismissable READ dismissable NOTIFY stateChanged FINAL)
-  Q_PROPERTY(QString footer READ footer NOTIFY stateChanged FINAL)
-  // One {slot, shown, title, subtitle, restoreLink, primary, error, issue, gapAbove} per slot, in
-  // slot order: what each slot draws. The subtitle is empty where the style leaves it out.
-  Q_PROPERTY(QVariantList buttons READ buttons NOTIFY stateChanged FINAL)
-  Q_PROPERTY(int slotCount READ slotCount CONSTANT FINAL)
-  Q_PROPERTY(bool buttonsloading READ buttonsloading NOTIFY stateChanged FINAL)
-  Q_PROPERTY(QString loading READ loading NOTIFY stateChanged FINAL)
+  // What each slot draws, one row per slot in slot order; it follows every state map.
+  Q_PROPERTY(sdkui::OptionsSlotModel* buttons READ buttons CONSTANT FINAL)
   // A non-empty "loading" replaces the whole menu, close cross included, by a spinner and its text.
   Q_PROPERTY(bool menuShown READ menuShown NOTIFY stateChanged FINAL)
   Q_PROPERTY(bool closeShown READ closeShown NOTIFY stateChanged FINAL)
 
  public:
-  static constexpr size_t kSlotCount = 4;
+  // The slots' fields, read by slot index: `buttonSlots()[slot]` is slot `slot`'s (0 to 3).
+  class Slots {
+   public:
+    explicit Slots(const OptionsScreenState& state) : state_(state) {}
+    OptionsSlot operator[](size_t slot) const;
+    static constexpr size_t size() { return kOptionsSlotCount; }
+
+   private:
+    const OptionsScreenState& state_;
+  };
 
   explicit OptionsScreenState(QObject* parent = nullptr);
 
-  QString background() const { return background_; }
-  QString logo() const { return logo_; }
-  QString heading() const { return heading_; }
-  QString subheading() const { return subheading_; }
-  bool dismissable() const { return dismissable_; }
-  QString footer() const { return footer_; }
-  const std::array<OptionsSlot, kSlotCount>& buttonSlots() const { return slots_; }
-  QVariantList buttons() const;
-  static int slotCount() { return static_cast<int>(kSlotCount); }
-  bool buttonsloading() const { return buttonsloading_; }
-  QString loading() const { return loading_; }
+  Slots buttonSlots() const { return Slots(*this); }
+  OptionsSlotModel* buttons() { return &buttons_; }
   bool menuShown() const { return loading_.isEmpty(); }
   bool closeShown() const { return dismissable_ && menuShown(); }
 
@@ -54,19 +45,8 @@ class OptionsScreenState : public HostState {
   // A tap on a web address of the footer: "footerurl" with the address as shown.
   Q_INVOKABLE void footerUrl(const QString& address);
 
- protected:
-  void hostStateChange(const StateMap& map) override;
-
  private:
-  QString background_;
-  QString logo_;
-  QString heading_;
-  QString subheading_;
-  bool dismissable_ = false;
-  QString footer_;
-  std::array<OptionsSlot, kSlotCount> slots_;
-  bool buttonsloading_ = false;
-  QString loading_;
+  OptionsSlotModel buttons_;
 };
 
 }  // namespace sdkui

@@ -12,10 +12,6 @@ constexpr double kTileAspect = 1.5;
 
 }  // namespace
 
-QStringList splitGames(const QString& games) {
-  return games.split(QLatin1Char(','), Qt::KeepEmptyParts);
-}
-
 QString gamePicturePath(const QString& identifier) {
   return QStringLiteral("assets/images/") + identifier + QStringLiteral(".png");
 }

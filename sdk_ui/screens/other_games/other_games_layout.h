@@ -1,5 +1,5 @@
-// The rules of the row of other games: the list of identifiers in a "games" text, the picture of
-// a game, and the size of its tile for the display's height.
+// The rules of the row of other games: the picture of a game, and the size of its tile for the
+// display's height. (The copy cuts "games" into identifiers: a list key of its declaration.)
 #ifndef SDK_UI_SCREENS_OTHER_GAMES_OTHER_GAMES_LAYOUT_H
 #define SDK_UI_SCREENS_OTHER_GAMES_OTHER_GAMES_LAYOUT_H
 
@@ -12,10 +12,6 @@ namespace sdkui {
 inline constexpr double kGameTileGap = 14;
 // The gap between the explanation and the row.
 inline constexpr double kGameRowGap = 20;
-
-// The identifiers of `games`, cut at every "," and taken as they are: no trimming, and empty
-// pieces count, so "" is one empty identifier and ",," three.
-QStringList splitGames(const QString& games);
 
 // The asset path of a game's picture: "assets/images/" + identifier + ".png". The asset lookup
 // refuses a path that climbs out of its folder, so an identifier such as "../x" names no picture.

@@ -1,5 +1,4 @@
-// The rules of the row of other games: cutting "games" into identifiers, the picture path of a
-// game and the size of its tile.
+// The rules of the row of other games: the picture path of a game and the size of its tile.
 #include "screens/other_games/other_games_layout.h"
 
 #include <gtest/gtest.h>
@@ -12,25 +11,6 @@
 
 namespace sdkui {
 namespace {
-
-TEST(OtherGamesLayout, GamesAreCutAtEveryCommaAndKeptAsTheyAre) {
-  const struct {
-    const char* games;
-    QStringList identifiers;
-  } cases[] = {
-      {"skyharbor,dunecrawler,mossgrove", {"skyharbor", "dunecrawler", "mossgrove"}},
-      {"", {""}},
-      {"skyharbor", {"skyharbor"}},
-      {"skyharbor, dunecrawler", {"skyharbor", " dunecrawler"}},
-      {" skyharbor ,mossgrove ", {" skyharbor ", "mossgrove "}},
-      {",,", {"", "", ""}},
-      {"a,,b,", {"a", "", "b", ""}},
-      {"mossgrove,mossgrove", {"mossgrove", "mossgrove"}},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(splitGames(QString::fromUtf8(c.games)), c.identifiers) << c.games;
-  }
-}
 
 TEST(OtherGamesLayout, AGameNamesItsPictureAmongTheAssets) {
   const struct {

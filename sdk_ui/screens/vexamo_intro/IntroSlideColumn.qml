@@ -7,23 +7,15 @@ AlignedColumn {
     id: column
 
     // A shown slide of the state: its logo, heading, subheading and background.
-    property var slide: ({})
+    property slideTexts slide
     // Whether screen readers read its texts: only the current slide's are, while the others
     // fade in and out with a swipe.
     property bool read: true
 
     crossAlignment: AlignedColumn.CrossAlignment.Start
 
-    Item {
-        implicitWidth: IntroLook.logoWidth
-        implicitHeight: IntroLook.logoHeightFor(logo.implicitWidth, logo.implicitHeight)
-
-        AssetImage {
-            id: logo
-
-            anchors.fill: parent
-            path: column.slide.logo ?? ""
-        }
+    FixedWidthLogo {
+        path: column.slide.logo
     }
 
     Item {
@@ -33,7 +25,7 @@ AlignedColumn {
 
     StyledText {
         textStyle: T.heading
-        text: column.slide.heading ?? ""
+        text: column.slide.heading
         Accessible.ignored: !column.read || text === ""
     }
 
@@ -44,7 +36,7 @@ AlignedColumn {
 
     StyledText {
         textStyle: T.body
-        text: column.slide.subheading ?? ""
+        text: column.slide.subheading
         Accessible.ignored: !column.read || text === ""
     }
 }

@@ -19,20 +19,18 @@ Item {
         orientation: ListView.Horizontal
         snapMode: ListView.SnapOneItem
         boundsBehavior: Flickable.StopAtBounds
-        // The number of pages, not the slides themselves: a new state map that keeps the count
-        // keeps the pages in place.
-        model: layout.screenState.slideCount
+        // A new state map that keeps the number of slides keeps the pages in place.
+        model: layout.screenState.slides
 
         delegate: FullScreenPicture {
-            required property int index
+            required property slideTexts slide
 
             // qmllint disable unqualified
             // (Qt 6.4's qmllint does not see the document's ids from a delegate; the lookups are
             // sound.)
             width: pages.width
             height: pages.height
-            source: Assets.url(IntroLook.orientImage(pages.width, pages.height,
-                                                     layout.screenState.slides[index].background),
+            source: Assets.url(IntroLook.orientImage(pages.width, pages.height, slide.background),
                                Assets.hostFolder, Display.pixelRatio)
             // qmllint enable unqualified
         }

@@ -8,7 +8,7 @@ Item {
     id: layout
 
     property VexamoIntroScreenState screenState
-    property var slide: ({})
+    property slideTexts slide
 
     FullScreenPicture {
         anchors.fill: parent

@@ -8,20 +8,20 @@ BottomStack {
 
     property PageController controller
     // The shown slides, as the state lists them.
-    property var slides: []
+    property IntroSlides slides
 
     Repeater {
-        // The number of slides, not the slides themselves: a state map that keeps the count keeps
-        // the columns, which only take their new texts, instead of making them all anew.
-        model: texto.slides.length
+        // A state map that keeps the number of slides keeps the columns, which only take their new
+        // texts, instead of making them all anew.
+        model: texto.slides
 
         IntroSlideColumn {
             required property int index
 
+            required slide
             // qmllint disable unqualified
             // (Qt 6.4's qmllint does not see the document's ids from a delegate; the lookups are
             // sound.)
-            slide: texto.slides[index] ?? ({})
             opacity: IntroLook.textOpacity(texto.controller ? texto.controller.position : 0, index)
             read: texto.controller ? texto.controller.currentPage === index : index === 0
             // qmllint enable unqualified

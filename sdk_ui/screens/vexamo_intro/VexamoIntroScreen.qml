@@ -20,7 +20,7 @@ Item {
         anchors.fill: parent
         visible: screen.screenState.showsSingleSlide
         screenState: screen.screenState
-        slide: screen.screenState.slides[0] ?? ({})
+        slide: screen.screenState.firstSlide
     }
 
     LoadingView {

@@ -10,19 +10,12 @@ namespace sdkui {
 
 double introColumnWidth(double available) {
   if (!(available > 0)) return 0;
-  return std::min(available, kColumnMaxWidth);
+  return std::min(available, kIntroColumnMaxWidth);
 }
 
 double blockMargin(double inset) {
-  if (!std::isfinite(inset)) return kBlockMinMargin;
-  return std::max(inset, kBlockMinMargin);
-}
-
-double logoHeight(double pictureWidth, double pictureHeight) {
-  if (!(pictureWidth > 0) || !(pictureHeight > 0) || !std::isfinite(pictureHeight / pictureWidth)) {
-    return 0;
-  }
-  return kLogoWidth * pictureHeight / pictureWidth;
+  if (!std::isfinite(inset)) return kIntroBlockMinMargin;
+  return std::max(inset, kIntroBlockMinMargin);
 }
 
 double IntroLook::textOpacity(double position, int slide) {

@@ -8,7 +8,6 @@ namespace sdkui {
 namespace {
 
 constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 TEST(IntroLook, TheColumnTakesTheSpaceUpToItsWidest) {
   const struct {
@@ -22,16 +21,6 @@ TEST(IntroLook, TheLoneSlidesBlockKeepsAtLeastItsMargin) {
     double inset, margin;
   } cases[] = {{0, 24}, {20, 24}, {24, 24}, {34, 34}, {47, 47}, {kNan, 24}};
   for (const auto& c : cases) EXPECT_EQ(blockMargin(c.inset), c.margin) << c.inset;
-}
-
-TEST(IntroLook, ALogoIsDrawnAHundredWideAtItsOwnShape) {
-  const struct {
-    double width, height, drawnHeight;
-  } cases[] = {{200, 100, 50}, {100, 100, 100}, {64, 128, 200}, {0, 0, 0},
-               {0, 50, 0},     {50, 0, 0},      {kNan, 10, 0},  {1e-300, kInfinity, 0}};
-  for (const auto& c : cases) {
-    EXPECT_EQ(logoHeight(c.width, c.height), c.drawnHeight) << c.width << "x" << c.height;
-  }
 }
 
 }  // namespace

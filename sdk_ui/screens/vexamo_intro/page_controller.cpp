@@ -18,7 +18,7 @@ PageController::PageController(QObject* parent) : QObject(parent) {
   QEasingCurve curve;
   curve.setCustomType(&easeCurve);
   animation_.setEasingCurve(curve);
-  animation_.setDuration(kDotMoveMs);
+  animation_.setDuration(kIntroDotMoveMs);
   connect(&animation_, &QVariantAnimation::valueChanged, this,
           [this](const QVariant& value) { steerTo(value.toDouble()); });
   connect(&animation_, &QVariantAnimation::finished, this, [this] { stopSteering(); });

@@ -3,13 +3,25 @@
 #ifndef SDK_UI_SCREENS_VEXAMO_INTRO_SLIDE_COLLECTION_H
 #define SDK_UI_SCREENS_VEXAMO_INTRO_SLIDE_COLLECTION_H
 
+#include <QtQml/qqmlregistration.h>
+
+#include <QObject>
 #include <QString>
 #include <array>
 #include <vector>
 
 namespace sdkui {
 
+// One slide's texts and pictures; the views read a slide as the value type slideTexts.
 struct SlideTexts {
+  Q_GADGET
+  QML_VALUE_TYPE(slideTexts)
+  Q_PROPERTY(QString logo MEMBER logo FINAL)
+  Q_PROPERTY(QString heading MEMBER heading FINAL)
+  Q_PROPERTY(QString subheading MEMBER subheading FINAL)
+  Q_PROPERTY(QString background MEMBER background FINAL)
+
+ public:
   QString logo;
   QString heading;
   QString subheading;

@@ -1,37 +1,33 @@
 #include "screens/vexamo_intro/vexamo_intro_screen_state.h"
 
-#include <QVariantMap>
 #include <string>
 
 namespace sdkui {
 
-VexamoIntroScreenState::VexamoIntroScreenState(QObject* parent)
-    : HostState("VexamoIntroScreen", parent) {}
-
-void VexamoIntroScreenState::hostStateChange(const StateMap& map) {
-  // Slide by slide, each slide's four keys, then the controls' texts and the progress text.
-  for (int n = 1; n <= kSlideCount; ++n) {
-    SlideTexts& slide = slides_[n - 1];
-    const std::string prefix = "slide" + std::to_string(n);
-    map.copyText(prefix + "logo", slide.logo);
-    map.copyText(prefix + "heading", slide.heading);
-    map.copyText(prefix + "subheading", slide.subheading);
-    map.copyText(prefix + "background", slide.background);
-  }
-  map.copyText("signin", signin_);
-  map.copyText("signup", signup_);
-  map.copyText("loading", loading_);
+VexamoIntroScreenState::VexamoIntroScreenState(QObject* parent) : VexamoIntroScreenFields(parent) {
+  // Before the views' bindings, which connect later: they see the rows of the new state.
+  connect(this, &HostState::stateChanged, this,
+          [this] { slides_.update(shownSlides(allSlides())); });
 }
 
-QVariantList VexamoIntroScreenState::slides() const {
-  QVariantList list;
-  for (const SlideTexts& slide : shownSlides(slides_)) {
-    list.append(QVariantMap{{"logo", slide.logo},
-                            {"heading", slide.heading},
-                            {"subheading", slide.subheading},
-                            {"background", slide.background}});
+std::array<SlideTexts, kSlideCount> VexamoIntroScreenState::allSlides() const {
+  std::array<SlideTexts, kSlideCount> slides;
+  for (int n = 1; n <= kSlideCount; ++n) {
+    // "slideN" followed by the field's name.
+    const auto text = [&](std::string_view field) {
+      return *textField("slide" + std::to_string(n) + std::string(field));
+    };
+    slides[n - 1] = {.logo = text("logo"),
+                     .heading = text("heading"),
+                     .subheading = text("subheading"),
+                     .background = text("background")};
   }
-  return list;
+  return slides;
+}
+
+SlideTexts VexamoIntroScreenState::firstSlide() const {
+  const std::vector<SlideTexts> shown = shownSlides(allSlides());
+  return shown.empty() ? SlideTexts{} : shown.front();
 }
 
 }  // namespace sdkui

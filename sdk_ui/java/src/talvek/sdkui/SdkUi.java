@@ -229,6 +229,21 @@ public final class SdkUi implements AutoCloseable {
   }
 
   /**
+   * A screen's state from its builder of {@code talvek.sdkui.screens}: only the keys set are sent,
+   * and the screen keeps what the others hold.
+   *
+   * <pre>
+   * ui.sendState(new NoticeScreen().heading("Update ready").button1("Restart"), null);
+   * </pre>
+   *
+   * @param screen the builder
+   * @param onReply gets the module's reply, or {@code null}
+   */
+  public void sendState(ScreenState screen, ReplyHandler onReply) {
+    sendState(screen.screenType(), screen.state(), onReply);
+  }
+
+  /**
    * One touch or mouse event; the views follow one finger at a time.
    *
    * @param phase {@link #POINTER_DOWN}, {@link #POINTER_MOVE}, {@link #POINTER_UP} or

@@ -1,7 +1,7 @@
 // The module's QML singletons (Assets, C, Display): one instance per engine, made on first use
 // by the type's static create(), whose new instance the engine owns from then on.
-#ifndef SDK_UI_SHELL_MODULE_SINGLETON_H
-#define SDK_UI_SHELL_MODULE_SINGLETON_H
+#ifndef SDK_UI_BRIDGE_MODULE_SINGLETON_H
+#define SDK_UI_BRIDGE_MODULE_SINGLETON_H
 
 #include <QQmlEngine>
 
@@ -15,4 +15,4 @@ T* moduleSingleton(QQmlEngine& engine, const char* qmlName) {
 
 }  // namespace sdkui
 
-#endif  // SDK_UI_SHELL_MODULE_SINGLETON_H
+#endif  // SDK_UI_BRIDGE_MODULE_SINGLETON_H

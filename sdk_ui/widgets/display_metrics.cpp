@@ -1,10 +1,10 @@
-#include "shell/display_metrics.h"
+#include "widgets/display_metrics.h"
 
 #include <QQmlEngine>
 #include <algorithm>
 #include <cmath>
 
-#include "shell/module_singleton.h"
+#include "bridge/module_singleton.h"
 
 namespace sdkui {
 

@@ -1,11 +1,12 @@
 // The display the host draws the module on, for the views: logical size, pixel ratio, safe-area
 // insets, keyboard inset and text scale.
-#ifndef SDK_UI_SHELL_DISPLAY_METRICS_H
-#define SDK_UI_SHELL_DISPLAY_METRICS_H
+#ifndef SDK_UI_WIDGETS_DISPLAY_METRICS_H
+#define SDK_UI_WIDGETS_DISPLAY_METRICS_H
 
 #include <QtQml/qqmlregistration.h>
 
 #include <QObject>
+#include <sdkui/sdkui.hpp>
 
 class QQmlEngine;
 class QJSEngine;
@@ -18,18 +19,9 @@ inline constexpr double kMinTextScale = 0.85;
 inline constexpr double kMaxTextScale = 3.1;
 double effectiveTextScale(double given);
 
-struct DisplayMetrics {
-  double width = 390;
-  double height = 844;
-  double pixelRatio = 1;
-  double insetLeft = 0;
-  double insetTop = 0;
-  double insetRight = 0;
-  double insetBottom = 0;
-  double keyboardInset = 0;
-  double textScale = 1;
-  bool operator==(const DisplayMetrics&) const = default;
-};
+// The display as the host gives it: the binding's plain struct, which the C interface's
+// sdkui_display is read into.
+using DisplayMetrics = host::Display;
 
 class Display : public QObject {
   Q_OBJECT
@@ -74,4 +66,4 @@ class Display : public QObject {
 
 }  // namespace sdkui
 
-#endif  // SDK_UI_SHELL_DISPLAY_METRICS_H
+#endif  // SDK_UI_WIDGETS_DISPLAY_METRICS_H

@@ -1,0 +1,65 @@
+// What the options menu's four slots draw, as a list model the buttons block repeats over: one row
+// per slot for the screen's whole life (so that a press survives a new state map), each with typed
+// roles. A state map changes the rows it changes and no others.
+#ifndef SDK_UI_SCREENS_OPTIONS_OPTIONS_SLOT_MODEL_H
+#define SDK_UI_SCREENS_OPTIONS_OPTIONS_SLOT_MODEL_H
+
+#include <QtQml/qqmlregistration.h>
+
+#include <QAbstractListModel>
+#include <QString>
+#include <array>
+#include <cstddef>
+
+#include "screens/options/options_slot.h"
+
+namespace sdkui {
+
+inline constexpr size_t kOptionsSlotCount = 4;
+
+// One slot as drawn: shown or not, its button's or link line's texts and flags, the gap above it.
+// The subtitle is empty where the style leaves it out.
+struct OptionsSlotDraw {
+  bool shown = false;
+  QString title;
+  QString subtitle;
+  SlotLook look;
+
+  friend bool operator==(const OptionsSlotDraw&, const OptionsSlotDraw&) = default;
+};
+
+OptionsSlotDraw slotDraw(const OptionsSlot& slot);
+
+class OptionsSlotModel : public QAbstractListModel {
+  Q_OBJECT
+  QML_ANONYMOUS
+
+ public:
+  enum Role {
+    kShown = Qt::UserRole + 1,
+    kTitle,
+    kSubtitle,
+    kRestoreLink,
+    kPrimary,
+    kError,
+    kIssue,
+    kGapAbove,
+  };
+
+  using QAbstractListModel::QAbstractListModel;
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QHash<int, QByteArray> roleNames() const override;
+
+  const OptionsSlotDraw& slot(size_t index) const { return slots_[index]; }
+  // Takes what the slots draw now; the rows that differ report their change.
+  void update(const std::array<OptionsSlotDraw, kOptionsSlotCount>& drawn);
+
+ private:
+  std::array<OptionsSlotDraw, kOptionsSlotCount> slots_{};
+};
+
+}  // namespace sdkui
+
+#endif  // SDK_UI_SCREENS_OPTIONS_OPTIONS_SLOT_MODEL_H

@@ -1,0 +1,40 @@
+// The shown slides as a list model that the pages and the fading texts repeat over: one row per
+// shown slide, in slide order, with the slide as its one role. A state map that keeps the number
+// of slides changes the rows in place (the pages and the text columns stay, with the page shown);
+// one that changes it makes the rows anew.
+#ifndef SDK_UI_SCREENS_VEXAMO_INTRO_INTRO_SLIDES_H
+#define SDK_UI_SCREENS_VEXAMO_INTRO_INTRO_SLIDES_H
+
+#include <QtQml/qqmlregistration.h>
+
+#include <QAbstractListModel>
+#include <vector>
+
+#include "screens/vexamo_intro/slide_collection.h"
+
+namespace sdkui {
+
+class IntroSlides : public QAbstractListModel {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("the intro's state makes its slides")
+
+ public:
+  enum Role { kSlide = Qt::UserRole + 1 };
+
+  using QAbstractListModel::QAbstractListModel;
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QHash<int, QByteArray> roleNames() const override;
+
+  const std::vector<SlideTexts>& slides() const { return slides_; }
+  void update(std::vector<SlideTexts> shown);
+
+ private:
+  std::vector<SlideTexts> slides_;
+};
+
+}  // namespace sdkui
+
+#endif  // SDK_UI_SCREENS_VEXAMO_INTRO_INTRO_SLIDES_H

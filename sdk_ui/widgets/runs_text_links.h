@@ -1,0 +1,48 @@
+// The tappable links of a RunsText as a list model its view repeats over: one row per link span,
+// with its index among the spans, its words and the place of its first piece in the paragraph.
+// The view puts a tap target there for screen readers and the keyboard.
+#ifndef SDK_UI_WIDGETS_RUNS_TEXT_LINKS_H
+#define SDK_UI_WIDGETS_RUNS_TEXT_LINKS_H
+
+#include <QtQml/qqmlregistration.h>
+
+#include <QAbstractListModel>
+#include <QRectF>
+#include <QString>
+#include <vector>
+
+namespace sdkui {
+
+struct RunsTextLink {
+  int span = 0;
+  QString name;
+  QRectF place;
+
+  friend bool operator==(const RunsTextLink&, const RunsTextLink&) = default;
+};
+
+class RunsTextLinks : public QAbstractListModel {
+  Q_OBJECT
+  QML_ANONYMOUS
+
+ public:
+  enum Role { kSpan = Qt::UserRole + 1, kName, kX, kY, kWidth, kHeight };
+
+  using QAbstractListModel::QAbstractListModel;
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QHash<int, QByteArray> roleNames() const override;
+
+  const std::vector<RunsTextLink>& links() const { return links_; }
+  // Takes the links as they are now: with as many as before, the rows that differ report their
+  // change (their tap targets, and the focus on one, stay); otherwise the rows are made anew.
+  void update(std::vector<RunsTextLink> links);
+
+ private:
+  std::vector<RunsTextLink> links_;
+};
+
+}  // namespace sdkui
+
+#endif  // SDK_UI_WIDGETS_RUNS_TEXT_LINKS_H
