@@ -15,13 +15,14 @@ std::optional<Gesture> PointerGestures::event(int phase, double x, double y, int
           Gesture::Kind::kRelease, down_->lastX, down_->lastY, down_->lastX, down_->lastY, ms, ms};
     }
     // A press while one is down starts over, as the module's views do.
-    down_ = Down{x, y, ms, x, y, false, false};
+    down_ = Down{x, y, ms, x, y, ms, false, false};
     return released;
   }
   if (!down_) return std::nullopt;
   Down& down = *down_;
   if (std::hypot(x - down.x, y - down.y) >= tapSlop_) down.moved = true;
   if (phase == SDKUI_POINTER_MOVE) {
+    if (x != down.lastX || y != down.lastY) down.lastMoveMs = ms;
     down.lastX = x;
     down.lastY = y;
     return std::nullopt;
@@ -35,8 +36,13 @@ std::optional<Gesture> PointerGestures::event(int phase, double x, double y, int
     x = ended.lastX;
     y = ended.lastY;
   }
-  const Gesture::Kind kind = ended.moved ? Gesture::Kind::kDrag : Gesture::Kind::kTap;
-  return Gesture{kind, ended.x, ended.y, x, y, ended.ms, ms};
+  if (!ended.moved) return Gesture{Gesture::Kind::kTap, ended.x, ended.y, x, y, ended.ms, ms};
+  Gesture drag{Gesture::Kind::kDrag, ended.x, ended.y, x, y, ended.ms, ms};
+  const bool liftedInPlace = x == ended.lastX && y == ended.lastY;
+  if (liftedInPlace && ms - ended.lastMoveMs >= kStillBeforeLiftMs) {
+    drag.stillMs = ms - ended.lastMoveMs;
+  }
+  return drag;
 }
 
 std::optional<Gesture> PointerGestures::holdNow(int64_t ms) {

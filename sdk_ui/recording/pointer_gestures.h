@@ -1,7 +1,8 @@
 // The finger's events of a session as the steps a scenario plays them with: a press that lifts
 // where it went down is a tap, one that moved is a drag from where it went down to where it
 // lifted, at its mean speed, and one still down when a picture is taken a drag held at its point
-// so far, which a release ends.
+// so far, which a release ends. A drag whose finger stood still before it lifted keeps that
+// pause, so that its content does not fly on in the replay where it stopped in the session.
 #ifndef SDK_UI_RECORDING_POINTER_GESTURES_H
 #define SDK_UI_RECORDING_POINTER_GESTURES_H
 
@@ -18,7 +19,13 @@ struct Gesture {
   int64_t startMs = 0;
   int64_t endMs = 0;
   bool hold = false;  // a drag whose finger stays down
+  // A drag's time at the end, before the lift, with the finger still.
+  int64_t stillMs = 0;
 };
+
+// A finger at rest this long before it lifts has stopped: the drag ends there, and the lift
+// follows after the pause.
+inline constexpr int64_t kStillBeforeLiftMs = 50;
 
 class PointerGestures {
  public:
@@ -40,7 +47,8 @@ class PointerGestures {
     double x = 0, y = 0;
     int64_t ms = 0;
     double lastX = 0, lastY = 0;
-    bool moved = false;  // beyond the slop, once
+    int64_t lastMoveMs = 0;  // when the finger last changed its place
+    bool moved = false;      // beyond the slop, once
     bool held = false;
   };
 

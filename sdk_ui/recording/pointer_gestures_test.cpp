@@ -65,6 +65,14 @@ TEST(PointerGesturesTest, APressThatStaysIsATapAndOneThatMovesADrag) {
     EXPECT_EQ(found[0].endMs, c.events.back().ms) << c.what;
     EXPECT_FALSE(found[0].hold) << c.what;
   }
+  // A drag whose finger stopped before it lifted keeps the pause; one that lifted on the move or
+  // paused only briefly has none.
+  const auto still = [](std::vector<Event> events) { return gesturesOf(events).at(0).stillMs; };
+  EXPECT_EQ(
+      still({{kDown, 0, 0, 0}, {kMove, 0, 200, 300}, {kMove, 0, 200, 350}, {kUp, 0, 200, 600}}),
+      300);
+  EXPECT_EQ(still({{kDown, 0, 0, 0}, {kMove, 0, 200, 300}, {kUp, 0, 200, 340}}), 0);
+  EXPECT_EQ(still({{kDown, 0, 0, 0}, {kMove, 0, 200, 300}, {kUp, 0, 250, 600}}), 0);
   // A cancelled press that did not move tapped nothing, and a lift without a press is no gesture.
   EXPECT_TRUE(gesturesOf({{kDown, 5, 5, 0}, {kCancel, 5, 5, 10}}).empty());
   EXPECT_TRUE(gesturesOf({{kUp, 5, 5, 0}, {kMove, 9, 9, 1}}).empty());

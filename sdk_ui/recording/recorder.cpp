@@ -88,7 +88,12 @@ void Recorder::commit(Step step) {
 }
 
 void Recorder::add(Step step) {
-  step.waitMs = std::clamp<int64_t>(step.startMs - lastEndMs_, 0, kMaxRecordedWaitMs);
+  // A turn of the loop takes a moment in the replay too, however short it was; an expect
+  // handles events by itself until its call has come.
+  if (std::exchange(turned_, false)) {
+    const int64_t least = step.kind == Kind::kCall ? 0 : 1;
+    step.waitMs = std::clamp<int64_t>(step.startMs - lastEndMs_, least, kMaxRecordedWaitMs);
+  }
   lastEndMs_ = std::max(lastEndMs_, step.endMs);
   if (step.kind == Kind::kInput) lastInput_ = step.seq;
   step.bytes = step.text.size() + kBetweenSteps.size() +
@@ -137,6 +142,8 @@ void Recorder::hostSent(const MethodCall& call, std::span<const uint8_t> reply) 
 void Recorder::moduleCalled(const void* handle, std::span<const uint8_t> bytes) {
   Decoded<MethodCall> decoded = decodeMethodCall(bytes);
   if (!decoded.ok()) return;
+  // A call reaches the host from the module's loop.
+  loopTurned();
   const int64_t at = now();
   const TextRewrite rewrite = moduleTextRewrite(
       pictures_, window_.fieldTexts ? window_.fieldTexts() : std::vector<QString>{});
@@ -179,6 +186,17 @@ void Recorder::addGesture(const Gesture& gesture) {
       break;
     }
     case Gesture::Kind::kDrag:
+      if (gesture.stillMs > 0) {
+        // Held where it stopped, then lifted after the pause.
+        Gesture moving = gesture;
+        moving.endMs -= gesture.stillMs;
+        moving.stillMs = 0;
+        moving.hold = true;
+        addGesture(moving);
+        flushDuring();
+        add(make(Kind::kInput, steps::release(), gesture.endMs, gesture.endMs));
+        return;
+      }
       text = steps::drag(from, pointOnDisplay(gesture.toX, gesture.toY, display_),
                          gesture.endMs - gesture.startMs, gesture.hold);
       break;
@@ -189,12 +207,23 @@ void Recorder::addGesture(const Gesture& gesture) {
   }
   Step step = make(Kind::kInput, std::move(text), gesture.startMs, gesture.endMs);
   step.seq = seq;
+  if (gesture.kind == Gesture::Kind::kRelease) {
+    add(std::move(step));
+    return;
+  }
+  // The wait before a press is that before the finger went down; the loop's turns while it moved
+  // come before the steps that follow.
+  const bool whileDown = std::exchange(turned_, turnedBeforeDown_);
   add(std::move(step));
+  turned_ = whileDown;
 }
 
 void Recorder::pointer(int phase, double x, double y) {
   if (std::optional<Gesture> gesture = gestures_.event(phase, x, y, now())) addGesture(*gesture);
-  if (phase == SDKUI_POINTER_DOWN) gestureSeq_ = nextSeq_++;
+  if (phase == SDKUI_POINTER_DOWN) {
+    gestureSeq_ = nextSeq_++;
+    turnedBeforeDown_ = std::exchange(turned_, false);
+  }
   if (!gestures_.down() || gestures_.held()) flushDuring();
 }
 
@@ -357,7 +386,7 @@ std::string Recorder::compose() {
   // The picture of where the recording ended, after the time since the last step, unless the
   // host took one last.
   if (steps_.empty() || steps_.back().kind != Kind::kShot) {
-    waited += std::max<int64_t>(0, now() - lastEndMs_);
+    if (turned_) waited += std::max<int64_t>(1, now() - lastEndMs_);
     if (waited > 0) lines.push_back(steps::wait(std::min(waited, kMaxRecordedWaitMs)));
     lines.push_back(steps::shot(freeShotName("end")));
   }

@@ -76,6 +76,10 @@ class Recorder {
   void activated(const QString& name);
   // A picture the host took of the frame: a shot named after its file.
   void grabbed(const QString& path);
+  // The module's loop ran (the host handed it the thread, or it delivered a call). Steps with no
+  // turn of the loop between them came in one turn of the host: they are written without a wait,
+  // so that the replay, too, handles nothing between them.
+  void loopTurned() { turned_ = true; }
 
   // Writes the file whole: a temporary file beside it, renamed over it. False, with the reason,
   // when it cannot be written.
@@ -138,6 +142,8 @@ class Recorder {
   size_t stepBytes_ = 0;
   uint64_t nextSeq_ = 1;
   int64_t lastEndMs_ = 0;
+  bool turned_ = false;
+  bool turnedBeforeDown_ = false;
   uint64_t lastInput_ = 0;
   std::unordered_map<std::string, uint64_t> lastPushOfType_;
   uint64_t gestureSeq_ = 0;

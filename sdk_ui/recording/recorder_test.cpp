@@ -57,6 +57,11 @@ class RecorderTest : public ::testing::Test {
   void answered(const void* handle, const Envelope& envelope, bool atOnce) {
     recorder->hostAnswered(handle, encodeEnvelope(envelope), atOnce);
   }
+  // Time passes with the module's loop running, as the host's loop hands it the thread.
+  void later(int64_t at) {
+    ms = at;
+    recorder->loopTurned();
+  }
   void tap(double x, double y) {
     recorder->pointer(SDKUI_POINTER_DOWN, x, y);
     recorder->pointer(SDKUI_POINTER_UP, x, y);
@@ -70,24 +75,24 @@ class RecorderTest : public ::testing::Test {
 
 TEST_F(RecorderTest, WritesTheTimeBetweenStepsAndHoldsStepsMadeDuringAGesture) {
   start();
-  ms = 1100;
+  later(1100);
   recorder->pushed("/vexamointro");
-  ms = 1500;
+  later(1500);
   recorder->pointer(SDKUI_POINTER_DOWN, 300, 400);
-  ms = 1550;
+  later(1550);
   recorder->pointer(SDKUI_POINTER_MOVE, 200, 400);
   // The host's state comes while the finger is down; it is written after the swipe.
   recorder->hostSent({"VexamoIntroScreen.setState", Value(pairs({{"signin", "IN"}}))},
                      encodeSuccess({}));
-  ms = 1600;
+  later(1600);
   recorder->pointer(SDKUI_POINTER_UP, 39, 400);
-  ms = 1700;
+  later(1700);
   tap(50, 422);
-  ms = 1750;
+  later(1750);
   tap(195, 422);
-  ms = 9000;  // a long idle
+  later(9000);  // a long idle
   recorder->key(SDKUI_KEY_ESCAPE, 0);
-  ms = 9300;
+  later(9300);
   EXPECT_EQ(
       stepsOf(recorder->text()),
       (std::vector<std::string>{
@@ -95,6 +100,8 @@ TEST_F(RecorderTest, WritesTheTimeBetweenStepsAndHoldsStepsMadeDuringAGesture) {
           R"({"push": "/vexamointro"})",
           R"({"wait": 400})",
           R"({"drag": {"from": ["76.923%", "47.393%"], "to": ["10%", "47.393%"], "ms": 100}})",
+          // The loop ran while the finger moved: a moment before what came meanwhile.
+          R"({"wait": 1})",
           R"({"send": "VexamoIntroScreen.setState", "args": {"signin": "IN"}, "reply": {"ok": null}})",
           R"({"wait": 100})",
           R"({"tap": "Restart"})",
@@ -107,23 +114,69 @@ TEST_F(RecorderTest, WritesTheTimeBetweenStepsAndHoldsStepsMadeDuringAGesture) {
       }));
 }
 
+TEST_F(RecorderTest, StepsOfOneTurnOfTheHostAreWrittenWithoutAWait) {
+  start();
+  // The host pushes and sends at once, some milliseconds apart but with no turn of the loop
+  // between: the replay must not handle the screen's request between them either.
+  ms = 1100;
+  recorder->pushed("/loading");
+  ms = 1104;
+  recorder->hostSent({"LoadingScreen.setState", Value(pairs({{"status", "Ready"}}))},
+                     encodeSuccess({}));
+  int handle = 0;
+  ms = 1120;
+  called(&handle, "requestinitialstate", Value("LoadingScreen"));
+  later(1130);  // a turn that took no time worth a millisecond still takes one
+  ms = 1130;
+  recorder->popped();
+  EXPECT_EQ(
+      stepsOf(recorder->text()),
+      (std::vector<std::string>{
+          R"({"push": "/loading"})",
+          R"({"send": "LoadingScreen.setState", "args": {"status": "Ready"}, "reply": {"ok": null}})",
+          R"({"wait": 16})",
+          R"({"expect": {"method": "requestinitialstate", "args": "LoadingScreen"}})",
+          R"({"wait": 10})",
+          R"({"pop": true})",
+          R"({"shot": "end"})",
+      }));
+}
+
 TEST_F(RecorderTest, AShotWithTheFingerDownHoldsTheDragAndTheLiftReleasesIt) {
   start();
   recorder->pointer(SDKUI_POINTER_DOWN, 300, 400);
-  ms = 1100;
+  later(1100);
   recorder->pointer(SDKUI_POINTER_MOVE, 195, 400);
   recorder->grabbed("/tmp/half way.png");
-  ms = 1200;
+  later(1200);
   recorder->pointer(SDKUI_POINTER_UP, 100, 400);
   recorder->grabbed("/tmp/half way.png");
   EXPECT_EQ(
       stepsOf(recorder->text()),
       (std::vector<std::string>{
           R"({"drag": {"from": ["76.923%", "47.393%"], "to": ["50%", "47.393%"], "ms": 100, "hold": true}})",
+          R"({"wait": 1})",
           R"({"shot": "half way"})",
           R"({"wait": 100})",
           R"({"release": true})",
           R"({"shot": "half way-2"})",
+      }));
+}
+
+TEST_F(RecorderTest, ADragThatStoppedBeforeItsLiftIsHeldThereForThePause) {
+  start();
+  recorder->pointer(SDKUI_POINTER_DOWN, 1, 700);
+  later(1400);
+  recorder->pointer(SDKUI_POINTER_MOVE, 1, 211);
+  later(1700);
+  recorder->pointer(SDKUI_POINTER_UP, 1, 211);
+  EXPECT_EQ(
+      stepsOf(recorder->text()),
+      (std::vector<std::string>{
+          R"({"drag": {"from": ["0.256%", "82.938%"], "to": ["0.256%", "25%"], "ms": 400, "hold": true}})",
+          R"({"wait": 300})",
+          R"({"release": true})",
+          R"({"shot": "end"})",
       }));
 }
 

@@ -299,6 +299,7 @@ ulong Module::inputTime() const {
 }
 
 void Module::processEvents(int maxMs) {
+  if (recorder_) recorder_->loopTurned();
   QCoreApplication::processEvents(QEventLoop::AllEvents, std::max(0, maxMs));
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -307,6 +308,7 @@ void Module::run() {
   if (runLoop_) return;
   QEventLoop loop;
   runLoop_ = &loop;
+  if (recorder_) recorder_->loopTurned();
   loop.exec();
 }
 
@@ -314,9 +316,15 @@ void Module::quit() {
   if (runLoop_) runLoop_->quit();
 }
 
-bool Module::waitFrame(int maxMs) { return waitForFrame(*window_, maxMs); }
+bool Module::waitFrame(int maxMs) {
+  if (recorder_) recorder_->loopTurned();
+  return waitForFrame(*window_, maxMs);
+}
 
-bool Module::waitPictures(int maxMs) { return waitForPictures(*window_, maxMs); }
+bool Module::waitPictures(int maxMs) {
+  if (recorder_) recorder_->loopTurned();
+  return waitForPictures(*window_, maxMs);
+}
 
 int Module::grabPng(const QString& path) {
   const double ratio = Display::of(*engine_)->metrics().pixelRatio;
@@ -324,6 +332,8 @@ int Module::grabPng(const QString& path) {
   if (ratio > 0 && std::max(logical.width(), logical.height()) * ratio > kMaxExtent) {
     return SDKUI_E_ARGUMENT;
   }
+  // The picture is drawn in a turn of the loop.
+  if (recorder_) recorder_->loopTurned();
   const QImage frame = grabFrame(*window_, ratio, 5000);
   if (frame.isNull()) return SDKUI_E_STATE;
   if (!frame.save(path, "PNG")) return SDKUI_E_WRITE;

@@ -464,7 +464,13 @@ void expandAssetPaths(JsonValue& value, const std::filesystem::path& assets,
     if (!text->starts_with(kAssetsMarker)) return;
     if (assets.empty())
       fail(value, where, "\"{assets}\" names the asset folder, but there is none");
-    *text = assets.string() + text->substr(kAssetsMarker.size());
+    // "{assets}/x" in the folder "dir/" is "dir/x".
+    std::string folder = assets.string();
+    if (folder.ends_with('/') && text->size() > kAssetsMarker.size() &&
+        (*text)[kAssetsMarker.size()] == '/') {
+      folder.pop_back();
+    }
+    *text = folder + text->substr(kAssetsMarker.size());
   } else if (auto* array = std::get_if<JsonArray>(&value.data)) {
     for (JsonValue& item : *array) expandAssetPaths(item, assets, where);
   } else if (auto* object = std::get_if<JsonObject>(&value.data)) {
