@@ -71,9 +71,9 @@ constexpr StateKey watchedKey(std::string_view name, std::string_view meaning) {
 
 // One value an action carries.
 struct ActionArgument {
-  std::string_view name;
+  std::string_view name = {};
   KeyType type = KeyType::kText;
-  std::string_view meaning;
+  std::string_view meaning = {};
 };
 
 // How an action's values travel: no argument (null), one text, or a list of the values in order.
@@ -81,10 +81,10 @@ enum class ArgumentShape { kNone, kText, kList };
 
 // An action with a fixed name: sent by the screen when a control is tapped.
 struct Action {
-  std::string_view name;
+  std::string_view name = {};
   ArgumentShape shape = ArgumentShape::kNone;
   std::span<const ActionArgument> arguments = {};  // kText: its one value; kList: the items
-  std::string_view sentWhen;
+  std::string_view sentWhen = {};
 };
 
 // "dismiss", which every screen with a close cross sends through the module's Host.
@@ -98,11 +98,12 @@ inline constexpr Action kDismissAction{
 inline constexpr std::string_view kRequestInitialState = "requestinitialstate";
 
 struct ScreenContract {
-  std::string_view type;   // the screen type name, which also names its view and its state class
-  std::string_view route;  // compared exactly, case included
-  std::string_view summary;
-  std::span<const StateKey> keys;  // in the order the copy reads them
-  std::span<const Action> actions;
+  std::string_view type =
+      {};  // the screen type name, which also names its view and its state class
+  std::string_view route = {};  // compared exactly, case included
+  std::string_view summary = {};
+  std::span<const StateKey> keys = {};  // in the order the copy reads them
+  std::span<const Action> actions = {};
 };
 
 // The declaration's key named `name`, or null.

@@ -22,10 +22,10 @@ struct SlideTexts {
   Q_PROPERTY(QString background MEMBER background FINAL)
 
  public:
-  QString logo;
-  QString heading;
-  QString subheading;
-  QString background;
+  QString logo = {};
+  QString heading = {};
+  QString subheading = {};
+  QString background = {};
 
   friend bool operator==(const SlideTexts&, const SlideTexts&) = default;
 };
