@@ -39,7 +39,7 @@ Bytes Channel::receive(std::span<const uint8_t> bytes, const Taken& taken) {
       reply = encodeError("handler", std::string(e.what()));
     }
   }
-  if (taken) taken(*call, reply);
+  if (taken) taken(std::move(call).value(), reply);
   return reply;
 }
 

@@ -96,7 +96,7 @@ void Recorder::add(Step step) {
   }
   lastEndMs_ = std::max(lastEndMs_, step.endMs);
   if (step.kind == Kind::kInput) lastInput_ = step.seq;
-  step.bytes = step.text.size() + kBetweenSteps.size() +
+  step.bytes = std::max(step.text.size(), step.reservedBytes) + kBetweenSteps.size() +
                (step.waitMs > 0 ? steps::wait(step.waitMs).size() + kBetweenSteps.size() : 0);
   stepBytes_ += step.bytes;
   steps_.push_back(std::move(step));
@@ -129,13 +129,13 @@ void Recorder::popped() {
   commit(make(Kind::kPop, steps::pop(), at, at));
 }
 
-void Recorder::hostSent(const MethodCall& call, std::span<const uint8_t> reply) {
+void Recorder::hostSent(MethodCall call, std::span<const uint8_t> reply) {
   const int64_t at = now();
   Step step =
       make(Kind::kSend,
            steps::send(call.method, call.argument, envelopeOf(reply), hostTextRewrite(pictures_)),
            at, at);
-  step.call = std::make_shared<const MethodCall>(call);
+  step.call = std::make_shared<const MethodCall>(std::move(call));
   commit(std::move(step));
 }
 
@@ -167,16 +167,12 @@ void Recorder::hostAnswered(const void* handle, std::span<const uint8_t> envelop
   step.link = call.seq;
   step.atOnce = atOnce;
   // Written with its call's number once that is known; counted at its widest.
-  const size_t bytes = steps::answer(step.method, kWidestCall, step.envelope).size();
-  step.text = std::string(bytes, ' ');
+  step.reservedBytes = steps::answer(step.method, kWidestCall, step.envelope).size();
   commit(std::move(step));
 }
 
 void Recorder::addGesture(const Gesture& gesture) {
   std::string text;
-  // A press and what it makes of the finger's way is one step, numbered when the finger went
-  // down, before the steps that came while it was down.
-  uint64_t seq = gestureSeq_;
   const auto from = pointOnDisplay(gesture.fromX, gesture.fromY, display_);
   switch (gesture.kind) {
     case Gesture::Kind::kTap: {
@@ -202,15 +198,16 @@ void Recorder::addGesture(const Gesture& gesture) {
       break;
     case Gesture::Kind::kRelease:
       text = steps::release();
-      seq = nextSeq_++;
       break;
   }
   Step step = make(Kind::kInput, std::move(text), gesture.startMs, gesture.endMs);
-  step.seq = seq;
   if (gesture.kind == Gesture::Kind::kRelease) {
     add(std::move(step));
     return;
   }
+  // A press and what it made of the finger's way is one step, numbered when the finger went
+  // down, before the steps that came while it was down.
+  step.seq = gestureSeq_;
   // The wait before a press is that before the finger went down; the loop's turns while it moved
   // come before the steps that follow.
   const bool whileDown = std::exchange(turned_, turnedBeforeDown_);
@@ -344,7 +341,13 @@ std::string Recorder::compose() {
     return steps::answer(method, oldest ? std::nullopt : std::optional<int>(number), envelope);
   };
 
-  std::vector<std::string> lines;
+  // The steps, each after the one before, as the file holds them.
+  std::string body;
+  body.reserve(stepBytes_ + firstRoutes_.stateBytes() + kHeadBytes);
+  auto put = [&body](std::string_view text) {
+    body += body.empty() ? "\n    " : kBetweenSteps;
+    body += text;
+  };
   // The routes up where the kept steps begin, each with its state.
   bool pushedAny = false;
   const TextRewrite hostRewrite = hostTextRewrite(pictures_);
@@ -352,52 +355,51 @@ std::string Recorder::compose() {
     const RouteStates::Route& route = firstRoutes_.route(i);
     if (i == 0 && route.name == kFirstRoute) continue;
     pushedAny = true;
-    lines.push_back(steps::push(route.name));
+    put(steps::push(route.name));
     if (route.screenType.empty()) continue;
     if (!route.state.empty()) {
-      lines.push_back(steps::send(route.screenType + ".setState", Value(route.state),
-                                  Envelope::success({}), hostRewrite));
+      put(steps::send(route.screenType + ".setState", Value(route.state), Envelope::success({}),
+                      hostRewrite));
     }
     const int number = called(std::string(kRequestInitialState));
-    lines.push_back(steps::expect(kRequestInitialState, Value(route.screenType)));
+    put(steps::expect(kRequestInitialState, Value(route.screenType)));
     if (held.contains(kRequestInitialState)) {
-      lines.push_back(answerStep(std::string(kRequestInitialState), number, Envelope::success({})));
+      put(answerStep(std::string(kRequestInitialState), number, Envelope::success({})));
     }
   }
-  if (pushedAny) lines.push_back(steps::wait(kRoutesShowMs));
+  if (pushedAny) put(steps::wait(kRoutesShowMs));
 
   std::unordered_map<uint64_t, int> numberOf;
   int64_t waited = 0;
   for (const Step& step : steps_) {
     waited += step.waitMs;
-    std::string text = step.text;
+    std::string_view text = step.text;
+    std::string answer;
     if (step.kind == Kind::kCall) {
       if (!comes(step)) continue;
       numberOf[step.seq] = called(step.method);
     } else if (step.kind == Kind::kAnswer) {
       auto number = numberOf.find(step.link);
       if (number == numberOf.end() || !held.contains(step.method)) continue;
-      text = answerStep(step.method, number->second, step.envelope);
+      answer = answerStep(step.method, number->second, step.envelope);
+      text = answer;
     }
-    if (waited > 0) lines.push_back(steps::wait(std::min(waited, kMaxRecordedWaitMs)));
+    if (waited > 0) put(steps::wait(std::min(waited, kMaxRecordedWaitMs)));
     waited = 0;
-    lines.push_back(std::move(text));
+    put(text);
   }
   // The picture of where the recording ended, after the time since the last step, unless the
   // host took one last.
   if (steps_.empty() || steps_.back().kind != Kind::kShot) {
     if (turned_) waited += std::max<int64_t>(1, now() - lastEndMs_);
-    if (waited > 0) lines.push_back(steps::wait(std::min(waited, kMaxRecordedWaitMs)));
-    lines.push_back(steps::shot(freeShotName("end")));
+    if (waited > 0) put(steps::wait(std::min(waited, kMaxRecordedWaitMs)));
+    put(steps::shot(freeShotName("end")));
   }
 
   const bool assets = assets_ || pictures_.used();
   std::string file = scenarioHead(
       firstDisplay_, assets ? std::optional<std::string_view>(".") : std::nullopt, held, unhandled);
-  for (size_t i = 0; i < lines.size(); ++i) {
-    file += i == 0 ? "\n    " : kBetweenSteps;
-    file += lines[i];
-  }
+  file += body;
   file += scenarioTail();
   return file;
 }

@@ -64,7 +64,7 @@ class Recorder {
   void pushed(std::string_view route);
   void popped();
   // A call of the host the module took, and its reply.
-  void hostSent(const MethodCall& call, std::span<const uint8_t> reply);
+  void hostSent(MethodCall call, std::span<const uint8_t> reply);
   // A call of the module as it reaches the host, and the host's answer to it; `handle` tells the
   // calls apart while they are pending.
   void moduleCalled(const void* handle, std::span<const uint8_t> call);
@@ -96,9 +96,10 @@ class Recorder {
     Kind kind = Kind::kInput;
     int64_t startMs = 0;
     int64_t endMs = 0;
-    int64_t waitMs = 0;  // before it, from the end of the step before
-    std::string text;    // answers are written at the end, when their call's number is known
-    size_t bytes = 0;
+    int64_t waitMs = 0;        // before it, from the end of the step before
+    std::string text;          // answers are written at the end, when their call's number is known
+    size_t reservedBytes = 0;  // an answer's text at its widest
+    size_t bytes = 0;          // what the step and its wait take in the file
     // What the routes kept when the step goes: a push's route, a send's call, a display.
     std::string route;
     std::shared_ptr<const MethodCall> call;

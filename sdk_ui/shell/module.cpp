@@ -252,9 +252,9 @@ bool Module::popRoute() {
 }
 
 Bytes Module::receive(std::span<const uint8_t> call) {
-  return Channel::instance().receive(call, [this](const MethodCall& taken, const Bytes& reply) {
+  return Channel::instance().receive(call, [this](MethodCall&& taken, const Bytes& reply) {
     routeStates_.received(taken);
-    if (recorder_) recorder_->hostSent(taken, reply);
+    if (recorder_) recorder_->hostSent(std::move(taken), reply);
   });
 }
 
