@@ -271,14 +271,14 @@ std::vector<std::uint8_t> Diagnostics::readWholeFile(const std::string& path) {
     echo(format("attempting to open %s\n", path.c_str()));
     raiseError(1);
   }
-  const long start = std::ftell(file.get());
+  const std::int64_t start = positionOf(file.get());
   if (start < 0) raiseError(6);
-  if (std::fseek(file.get(), 0, SEEK_END) != 0) raiseError(7);
-  const long end = std::ftell(file.get());
+  if (!moveTo(file.get(), 0, SEEK_END)) raiseError(7);
+  const std::int64_t end = positionOf(file.get());
   if (end < 0) raiseError(6);
-  if (std::fseek(file.get(), start, SEEK_SET) != 0) raiseError(7);
+  if (!moveTo(file.get(), start, SEEK_SET)) raiseError(7);
 
-  if (static_cast<unsigned long>(end - start) > kLargestInput) raiseError(8);
+  if (static_cast<std::uint64_t>(end - start) > kLargestInput) raiseError(8);
   const auto size = static_cast<std::size_t>(end - start);
   const std::size_t pieces = threadsFor(size, kPieceBytes, kMostPieces);
   auto pieceStart = [&](std::size_t k) { return k * (size / pieces) + std::min(k, size % pieces); };

@@ -30,7 +30,8 @@ extern const std::string_view kStopStatusShown;
 // console, which is written UTF-16 (WriteConsoleW): a console's code page, whatever it is, shows
 // no other script, and setting it to UTF-8 would change it for every program of the console after
 // this one. A file or a pipe gets the bytes unchanged, as on every other system, where this does
-// nothing.
+// nothing. A standard output that is a file or a pipe is held until it is flushed or full, as
+// the C library of a POSIX system holds it.
 class ConsoleText {
  public:
   ConsoleText();

@@ -1,5 +1,6 @@
 // The program's start on Windows: the wide command line, and the console written UTF-16.
 #include <algorithm>
+#include <cstdio>
 #include <iostream>
 #include <memory>
 
@@ -37,6 +38,15 @@ class WideConsoleBuffer : public std::streambuf {
     return traits_type::not_eof(c);
   }
   int sync() override { return writeOut(false) ? 0 : -1; }
+  // A console shows each line as it is written, as a terminal does.
+  std::streamsize xsputn(const char* text, std::streamsize count) override {
+    const std::streamsize written = std::streambuf::xsputn(text, count);
+    if (std::string_view(text, static_cast<std::size_t>(count)).find('\n') !=
+        std::string_view::npos) {
+      writeOut(false);
+    }
+    return written;
+  }
 
  private:
   // Writes the whole characters held, and keeps the start of a character cut by the end unless
@@ -90,6 +100,12 @@ bool standardErrorIsTerminal() { return isConsole(GetStdHandle(STD_ERROR_HANDLE)
 const std::string_view kStopStatusShown = "-1";
 
 ConsoleText::ConsoleText() {
+  // The C library writes a standard output that is no file (a pipe, the device NUL) a character
+  // at a time: at the 40 MB source of bench/compile_speed, 24000 writes of its warnings took a
+  // second of 1.3. It is held as a POSIX system holds it, until it is flushed or full.
+  if (!isConsole(GetStdHandle(STD_OUTPUT_HANDLE))) {
+    std::setvbuf(stdout, nullptr, _IOFBF, std::size_t{1} << 16);
+  }
   const std::pair<std::ostream*, DWORD> streams[] = {{&std::cout, STD_OUTPUT_HANDLE},
                                                      {&std::cerr, STD_ERROR_HANDLE}};
   for (const auto& [stream, which] : streams) {

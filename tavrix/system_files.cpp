@@ -48,6 +48,12 @@ bool isFolder(std::FILE* stream) {
   return ::fstat(::fileno(stream), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
+std::int64_t positionOf(std::FILE* stream) { return ::ftello(stream); }
+
+bool moveTo(std::FILE* stream, std::int64_t offset, int whence) {
+  return ::fseeko(stream, static_cast<off_t>(offset), whence) == 0;
+}
+
 FileHandle openForWriting(const std::string& path) {
   return FileHandle(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666));
 }

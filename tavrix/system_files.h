@@ -57,6 +57,11 @@ std::FILE* openForReading(const std::string& path);
 // The stream reads a folder (which opens for reading on some systems).
 bool isFolder(std::FILE* stream);
 
+// The stream's position, and a move of it (SEEK_SET, SEEK_END), in 64 bits on every system
+// (a C long is 32 bits on Windows). -1, or false, on a failure.
+std::int64_t positionOf(std::FILE* stream);
+bool moveTo(std::FILE* stream, std::int64_t offset, int whence);
+
 // Opens `path` for writing from its start without emptying it, creating it when missing.
 FileHandle openForWriting(const std::string& path);
 

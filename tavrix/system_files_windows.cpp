@@ -140,6 +140,12 @@ bool isFolder(std::FILE* stream) {
          (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
+std::int64_t positionOf(std::FILE* stream) { return _ftelli64(stream); }
+
+bool moveTo(std::FILE* stream, std::int64_t offset, int whence) {
+  return _fseeki64(stream, offset, whence) == 0;
+}
+
 FileHandle openForWriting(const std::string& path) {
   return descriptorOf(openHandle(path, GENERIC_WRITE, OPEN_ALWAYS));
 }
