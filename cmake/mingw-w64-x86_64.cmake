@@ -1,6 +1,5 @@
 # Cross build for 64-bit Windows with Debian's MinGW-w64 (g++-mingw-w64-x86-64-posix: the
-# thread model that std::thread and std::jthread need). The programs are linked statically, so
-# that each is one file that runs without the compiler's runtime DLLs; the tests run under Wine.
+# thread model that std::thread and std::jthread need); the tests run under Wine.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -14,9 +13,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-
-# libstdc++, libgcc and winpthread linked in: only the system's own DLLs are left to load.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 
 # The programs of the build (the tests, and the discovery of the tests in each) run under Wine,
 # in a prefix of the build folder's own, made once when the build is configured (cmake/wine.cmake).
