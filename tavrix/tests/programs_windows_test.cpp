@@ -115,9 +115,13 @@ TEST_F(ProgramsOnWindows, ABatchFileSeesAStopAsMinusOne) {
 }
 
 // Every example of examples/texts compiles to the bytes the Linux build writes, and its text
-// reports differ only in their line ends. The Linux build is the reference: its folder is the
-// cache variable TALVEK_REFERENCE_BUILD (build/default, which scripts/test builds).
+// reports differ only in their line ends. The Linux build beside a cross build is the reference:
+// its folder is the cache variable TALVEK_REFERENCE_BUILD (build/default, which scripts/test
+// builds).
 TEST(ExamplesOnWindows, CompileToTheBytesOfTheLinuxBuild) {
+#if !defined(TAVRIX_REFERENCE_EXAMPLES)
+  GTEST_SKIP() << "a build on Windows itself has no Linux build beside it";
+#else
   const fs::path reference = TAVRIX_REFERENCE_EXAMPLES;
   const fs::path built = TAVRIX_BUILT_EXAMPLES;
   ASSERT_TRUE(fs::is_directory(reference))
@@ -142,6 +146,7 @@ TEST(ExamplesOnWindows, CompileToTheBytesOfTheLinuxBuild) {
     }
   }
   EXPECT_GE(compared, 12);  // three languages, each with its .wlt, .alp and two reports at least
+#endif
 }
 
 // The processors a compile reads on: those of its affinity mask.
