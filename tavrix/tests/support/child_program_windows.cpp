@@ -1,5 +1,7 @@
 #include <windows.h>
 
+#include <cstdio>
+
 #include "child_program.h"
 #include "windows_text.h"
 
@@ -16,6 +18,8 @@ struct ChildProgram::Process {
 };
 
 namespace {
+
+constexpr int kStartAttempts = 3;
 
 // One word of a command line as the C library's start splits it again: in quotes, a quote
 // behind a backslash and the backslashes before a quote doubled.
@@ -61,7 +65,11 @@ ChildProgram::ChildProgram(const std::string& program, const std::vector<std::st
   for (const std::string& word : words) line += L" " + quotedWord(toWide(word));
   const Handle output{inheritedFile(out)};
   const Handle error{err == out ? INVALID_HANDLE_VALUE : inheritedFile(err)};
-  if (output.handle == INVALID_HANDLE_VALUE) return;
+  if (output.handle == INVALID_HANDLE_VALUE ||
+      (err != out && error.handle == INVALID_HANDLE_VALUE)) {
+    std::fprintf(stderr, "no file for the output of %ls: %lu\n", line.c_str(), GetLastError());
+    return;
+  }
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;
@@ -70,10 +78,18 @@ ChildProgram::ChildProgram(const std::string& program, const std::vector<std::st
   startup.hStdError = err == out ? output.handle : error.handle;
   const std::wstring directory = toWide(folder);
   process_->held = held;
-  process_->started =
-      CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, held ? CREATE_SUSPENDED : 0,
-                     nullptr, folder.empty() ? nullptr : directory.c_str(), &startup,
-                     &process_->info) != 0;
+  // Wine, with many processes starting at once, now and then fails a start that succeeds when
+  // tried again; a program that can't start fails every try.
+  for (int attempt = 0; attempt < kStartAttempts && !process_->started; ++attempt) {
+    if (attempt > 0) Sleep(50);
+    process_->started =
+        CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, held ? CREATE_SUSPENDED : 0,
+                       nullptr, folder.empty() ? nullptr : directory.c_str(), &startup,
+                       &process_->info) != 0;
+    if (!process_->started) {
+      std::fprintf(stderr, "CreateProcessW failed with %lu: %ls\n", GetLastError(), line.c_str());
+    }
+  }
 }
 
 ChildProgram::~ChildProgram() {
