@@ -98,6 +98,14 @@ TEST_F(ProgramsOnWindows, ToolsOpenNamesOutsideTheCodePage) {
       << readFile(path("dump"));
   EXPECT_NE(readFile(path("dump")).find(inTextMode("block MAIN at 4: 2 keys")), std::string::npos)
       << readFile(path("dump"));
+  // The key list, whose lines end with CR LF here, names every hash.
+  EXPECT_EQ(runProgram(WLTDUMP_PROGRAM, {"-k", name + ".alp", name + ".wlt"}, folder, path("keys"),
+                       path("keys")),
+            0);
+  const std::string keys = readFile(path("keys"));
+  EXPECT_NE(keys.find(" A "), std::string::npos) << keys;
+  EXPECT_NE(keys.find(" B "), std::string::npos) << keys;
+  EXPECT_EQ(keys.find('?'), std::string::npos) << keys;
 }
 
 // A stop ends the process with status -1, which a batch file sees as %ERRORLEVEL%.
