@@ -7,6 +7,9 @@
 // by its median.
 //
 //   compile_speed [REPEATS]          (default 5)
+//   compile_speed REPEATS --wine EXE also compiles every case with the Windows build's tavrix.exe
+//                                    under Wine ($WINE, or /usr/lib/wine/wine64, in $WINEPREFIX),
+//                                    in the same turns, and shows its ratios to tavrix and to cat
 //   compile_speed --sources DIR      writes every case's source (and metrics file) to DIR, for a
 //                                    profiler, and ends
 //
@@ -173,9 +176,14 @@ bool msgfmtInstalled() {
   return version.ok;
 }
 
-
 // Every turn's figures of one case.
 struct Figures {
+  std::vector<double> wine;       // tavrix.exe under Wine
+  std::vector<double> wineStart;  // tavrix.exe --version under Wine: the start and the end
+  std::vector<double> wineToTavrix;
+  std::vector<double> wineWorkToTavrix;  // the compile's time less the start's
+  std::vector<double> wineToCat;
+  double winePeakBytes = 0;
   std::vector<double> tavrix;
   std::vector<double> cat;
   std::vector<double> msgfmt;
@@ -244,10 +252,18 @@ class TemporaryFolder {
 int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "--sources") == 0) return writeSourcesOnly(argv[2]);
   const int repeats = argc > 1 ? std::atoi(argv[1]) : 5;
-  if (argc > 2 || repeats < 1) {
-    std::fprintf(stderr, "usage: compile_speed [REPEATS] | compile_speed --sources DIR\n");
+  std::optional<std::string> windowsProgram;
+  if (argc == 4 && std::strcmp(argv[2], "--wine") == 0) {
+    windowsProgram = fs::absolute(argv[3]).string();
+  }
+  if ((argc > 2 && !windowsProgram) || repeats < 1) {
+    std::fprintf(stderr,
+                 "usage: compile_speed [REPEATS] | compile_speed REPEATS --wine TAVRIX.EXE | "
+                 "compile_speed --sources DIR\n");
     return 2;
   }
+  const char* const wineVariable = std::getenv("WINE");
+  const std::string wine = wineVariable ? wineVariable : "/usr/lib/wine/wine64";
   const std::string tavrix = TAVRIX_PROGRAM;
   const TemporaryFolder scratch;
   if (scratch.path().empty()) {
@@ -277,6 +293,24 @@ int main(int argc, char** argv) {
       }
       const Run cat = runCat();
       Figures& f = figures[i];
+      if (windowsProgram) {
+        std::vector<std::string> words{*windowsProgram};
+        for (const std::string& word : tavrixWords(c)) words.push_back(word);
+        const Run windows = runProgram(wine, words);
+        const Run start = runProgram(wine, {*windowsProgram, "--version"});
+        if (!windows.ok || !start.ok) {
+          std::fprintf(stderr, "%s: the compile under Wine failed; its log is in %s\n",
+                       c.name.c_str(), c.folder.c_str());
+          return 1;
+        }
+        f.wine.push_back(windows.milliseconds);
+        f.wineStart.push_back(start.milliseconds);
+        f.wineToTavrix.push_back(windows.milliseconds / compile.milliseconds);
+        f.wineWorkToTavrix.push_back((windows.milliseconds - start.milliseconds) /
+                                     compile.milliseconds);
+        f.wineToCat.push_back(windows.milliseconds / cat.milliseconds);
+        f.winePeakBytes = std::max(f.winePeakBytes, windows.peakBytes);
+      }
       f.tavrix.push_back(compile.milliseconds);
       f.cat.push_back(cat.milliseconds);
       f.toCat.push_back(compile.milliseconds / cat.milliseconds);
@@ -315,6 +349,23 @@ int main(int argc, char** argv) {
                 spreadText(spreadOf(f.toCat), "%.2f").c_str(),
                 f.toMsgfmt.empty() ? "-" : spreadText(spreadOf(f.toMsgfmt), "%.3f").c_str(),
                 f.peakBytes / kMegabyte, (kPeakPerByte * sourceBytes + kPeakAllowance) / kMegabyte);
+  }
+
+  if (windowsProgram) {
+    std::printf(
+        "\nthe Windows build's tavrix.exe under Wine, in the same turns: the compile, the "
+        "start (--version), their ratios\nto tavrix on Linux (the compile, and the compile "
+        "less the start) and to cat; its peak counts Wine's own memory\n");
+    std::printf("%-28s %8s %6s %-20s %-20s %-20s %7s\n", "case", "wine ms", "start", "wine/tavrix",
+                "(wine-start)/tavrix", "wine/cat", "peak");
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+      const Figures& f = figures[i];
+      std::printf("%-28s %8.1f %6.1f %-20s %-20s %-20s %7.1f\n", cases[i].name.c_str(),
+                  spreadOf(f.wine).median, spreadOf(f.wineStart).median,
+                  spreadText(spreadOf(f.wineToTavrix), "%.2f").c_str(),
+                  spreadText(spreadOf(f.wineWorkToTavrix), "%.2f").c_str(),
+                  spreadText(spreadOf(f.wineToCat), "%.2f").c_str(), f.winePeakBytes / kMegabyte);
+    }
   }
 
   // Cases by position in benchmarkCases().

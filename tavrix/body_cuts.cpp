@@ -25,6 +25,18 @@ struct Characters {
   }
 };
 
+// The last byte `c` among `size` bytes from `begin`, or null: glibc's search where there is one.
+const std::uint8_t* lastByte(const std::uint8_t* begin, std::uint8_t c, std::size_t size) {
+#if defined(__GLIBC__)
+  return static_cast<const std::uint8_t*>(memrchr(begin, c, size));
+#else
+  for (std::size_t i = size; i > 0; --i) {
+    if (begin[i - 1] == c) return begin + i - 1;
+  }
+  return nullptr;
+#endif
+}
+
 enum class Brace : std::uint8_t { none, open, close };
 
 Brace braceOf(char16_t c) {
@@ -39,10 +51,10 @@ Brace lastBrace(const Characters<kUnitBytes>& characters, std::size_t from, std:
   if (to <= from) return Brace::none;
   if constexpr (kUnitBytes == 1) {
     const std::uint8_t* const begin = characters.body.data() + from;
-    const auto* close = static_cast<const std::uint8_t*>(memrchr(begin, '}', to - from));
+    const std::uint8_t* const close = lastByte(begin, '}', to - from);
     const std::uint8_t* const behind = close ? close + 1 : begin;
     const std::size_t left = static_cast<std::size_t>(characters.body.data() + to - behind);
-    if (memrchr(behind, '{', left) != nullptr) return Brace::open;
+    if (lastByte(behind, '{', left) != nullptr) return Brace::open;
     return close ? Brace::close : Brace::none;
   } else {
     for (std::size_t i = to; i > from; --i) {

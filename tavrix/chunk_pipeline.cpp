@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "atomic_wait.h"
 #include "thread_group.h"
 
 namespace tavrix {
@@ -58,17 +59,17 @@ bool ChunkPipeline::run(const Stages& stages) {
 
 void ChunkPipeline::readChunks(const Stages& stages) {
   for (std::size_t k = next_++; k < shape_.chunks; k = next_++) {
-    mayRead_[k].wait(false, std::memory_order_acquire);
+    waitWhile(mayRead_[k], false, std::memory_order_acquire);
     readOrPass(stages, k);
   }
 }
 
 void ChunkPipeline::countChunks(const Stages& stages, std::size_t part) {
   for (std::size_t k = 0; k < shape_.chunks; ++k) {
-    read_[k].wait(false, std::memory_order_acquire);
+    waitWhile(read_[k], false, std::memory_order_acquire);
     if (!stopping() && !countFailed_ && !stages.count(part, k)) countFailed_ = true;
     counted_[k].fetch_add(1, std::memory_order_release);
-    counted_[k].notify_all();
+    wakeAll(counted_[k]);
   }
 }
 
@@ -78,27 +79,27 @@ void ChunkPipeline::awaitRead(const Stages& stages, std::size_t k) {
   if (next_.compare_exchange_strong(unclaimed, k + 1)) {
     readOrPass(stages, k);
   } else {
-    read_[k].wait(false, std::memory_order_acquire);
+    waitWhile(read_[k], false, std::memory_order_acquire);
   }
 }
 
 void ChunkPipeline::awaitCounts(std::size_t k) const {
   for (std::size_t done = counted_[k].load(std::memory_order_acquire); done < countingThreads_;
        done = counted_[k].load(std::memory_order_acquire)) {
-    counted_[k].wait(done, std::memory_order_acquire);
+    waitWhile(counted_[k], done, std::memory_order_acquire);
   }
 }
 
 void ChunkPipeline::readOrPass(const Stages& stages, std::size_t k) {
   if (!stopping()) stages.read(k);
   read_[k].store(true, std::memory_order_release);
-  read_[k].notify_all();
+  wakeAll(read_[k]);
 }
 
 void ChunkPipeline::letRead(std::size_t k) {
   if (k >= shape_.chunks) return;
   mayRead_[k].store(true, std::memory_order_release);
-  mayRead_[k].notify_all();
+  wakeAll(mayRead_[k]);
 }
 
 void ChunkPipeline::abandon() {
@@ -106,7 +107,7 @@ void ChunkPipeline::abandon() {
   for (std::size_t k = 0; k < shape_.chunks; ++k) letRead(k);
   for (std::size_t k = next_++; k < shape_.chunks; k = next_++) {
     read_[k].store(true, std::memory_order_release);
-    read_[k].notify_all();
+    wakeAll(read_[k]);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "merge.h"
+#include "program_start.h"
 #include "version.h"
 
 namespace tavrix {
@@ -175,7 +176,8 @@ std::string helpText() {
          "  --version      the version\n"
          "\n"
          "Keys beginning netui are not translated. Options take their value as the next word.\n"
-         "Exit status: 0, or 255 after printing why the run stopped.\n";
+         "Exit status: 0, or " +
+         std::string(kStopStatusShown) + " after printing why the run stopped.\n";
 }
 
 void parseCommandLine(std::span<const std::string> words, RunOptions& options,

@@ -191,4 +191,10 @@ std::optional<std::size_t> quotaProcessors(const SmallFileReader& read) {
                 quotaOfHierarchy(read, *mountInfo, *groups, false));
 }
 
+std::optional<std::size_t> processorsOfCpuRate(std::uint32_t rate, std::size_t processors) {
+  constexpr std::uint64_t kWhole = 10000;  // the rate of all processors
+  if (rate == 0 || rate >= kWhole || processors == 0) return std::nullopt;
+  return processorsOf(std::uint64_t{rate} * processors, kWhole);
+}
+
 }  // namespace tavrix

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -25,5 +26,10 @@ std::optional<std::size_t> quotaProcessors(const SmallFileReader& read);
 std::optional<std::size_t> processorsOfCpuMax(std::string_view text);
 // "cpu.cfs_quota_us" ("-1": no quota) and "cpu.cfs_period_us".
 std::optional<std::size_t> processorsOfCfsQuota(std::string_view quota, std::string_view period);
+
+// Windows: a job object's hard cap of its processes' CPU rate, in hundredths of a percent of all
+// `processors` (JOBOBJECT_CPU_RATE_CONTROL_INFORMATION), rounded up; none for no cap (0, or all
+// of them).
+std::optional<std::size_t> processorsOfCpuRate(std::uint32_t rate, std::size_t processors);
 
 }  // namespace tavrix

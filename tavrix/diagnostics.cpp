@@ -1,8 +1,5 @@
 #include "diagnostics.h"
 
-#include <sys/mman.h>
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cstdarg>
@@ -11,6 +8,7 @@
 #include <stdexcept>
 
 #include "c_file.h"
+#include "local_time.h"
 #include "thread_group.h"
 
 namespace tavrix {
@@ -120,29 +118,19 @@ constexpr std::string_view kErrorTable[] = {
 };
 static_assert(std::size(kErrorTable) == 92);
 
-// The local time in the ctime form, without its line end.
+// The local time in the ctime form ("Mon Jan  4 23:12:14 2027"), without its line end, in
+// English whatever the system's language, as the C library's ctime writes it.
 std::string localTimeText() {
-  const std::time_t now = std::time(nullptr);
+  static constexpr const char* kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+  static constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
   std::tm local{};
-  if (localtime_r(&now, &local) == nullptr) return "(unknown time)";
-  char text[64];
-  const std::size_t length = std::strftime(text, sizeof text, "%a %b %e %H:%M:%S %Y", &local);
-  return std::string(text, length);
-}
-
-// Maps the pages of a stretch of a buffer in one call instead of one fault for each.
-void mapPages(void* data, std::size_t size) {
-#if defined(MADV_POPULATE_WRITE)
-  const auto begin = reinterpret_cast<std::uintptr_t>(data);
-  constexpr std::uintptr_t kPage = 4096;
-  const std::uintptr_t first = (begin + kPage - 1) & ~(kPage - 1);
-  const std::uintptr_t last = (begin + size) & ~(kPage - 1);
-  // Systems older than this advice refuse it, and the pages are faulted in as they are filled.
-  if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_POPULATE_WRITE);
-#else
-  (void)data;
-  (void)size;
-#endif
+  if (!localTimeOf(std::time(nullptr), local) || local.tm_wday < 0 || local.tm_wday > 6 ||
+      local.tm_mon < 0 || local.tm_mon > 11) {
+    return "(unknown time)";
+  }
+  return format("%s %s %2d %02d:%02d:%02d %d", kDays[local.tm_wday], kMonths[local.tm_mon],
+                local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec, local.tm_year + 1900);
 }
 
 // A file of this size or more is read in pieces of at least this size, each on a thread of its
@@ -197,7 +185,7 @@ void Diagnostics::closeLog() {
 
 void Diagnostics::writeLog(std::string_view text) {
   if (!log_.isOpen() || text.empty()) return;
-  if (appendAll(log_, text)) return;
+  if (appendText(log_, text)) return;
   // Once a write has failed the log stays closed, so the error line reaches the console only.
   const bool closed = log_.close();
   raiseError(closed ? 34 : 33);
@@ -276,22 +264,21 @@ void Diagnostics::stop() {
 }
 
 std::vector<std::uint8_t> Diagnostics::readWholeFile(const std::string& path) {
-  CFile file(std::fopen(path.c_str(), "rb"));
+  CFile file(openForReading(path));
   // A folder opens here but not on every system, and its "size" is no size: it can't be opened.
-  struct stat status {};
-  if (file && fstat(fileno(file.get()), &status) == 0 && S_ISDIR(status.st_mode)) file.reset();
+  if (file && isFolder(file.get())) file.reset();
   if (!file) {
     echo(format("attempting to open %s\n", path.c_str()));
     raiseError(1);
   }
-  const long start = std::ftell(file.get());
+  const std::int64_t start = positionOf(file.get());
   if (start < 0) raiseError(6);
-  if (std::fseek(file.get(), 0, SEEK_END) != 0) raiseError(7);
-  const long end = std::ftell(file.get());
+  if (!moveTo(file.get(), 0, SEEK_END)) raiseError(7);
+  const std::int64_t end = positionOf(file.get());
   if (end < 0) raiseError(6);
-  if (std::fseek(file.get(), start, SEEK_SET) != 0) raiseError(7);
+  if (!moveTo(file.get(), start, SEEK_SET)) raiseError(7);
 
-  if (static_cast<unsigned long>(end - start) > kLargestInput) raiseError(8);
+  if (static_cast<std::uint64_t>(end - start) > kLargestInput) raiseError(8);
   const auto size = static_cast<std::size_t>(end - start);
   const std::size_t pieces = threadsFor(size, kPieceBytes, kMostPieces);
   auto pieceStart = [&](std::size_t k) { return k * (size / pieces) + std::min(k, size % pieces); };
@@ -314,7 +301,7 @@ std::vector<std::uint8_t> Diagnostics::readWholeFile(const std::string& path) {
     std::atomic<bool> failed = false;
     runOnThreads(pieces, [&](std::size_t k) {
       const std::size_t from = pieceStart(k);
-      if (!readAt(fileno(file.get()), bytes.data() + from, pieceStart(k + 1) - from,
+      if (!readAt(file.get(), bytes.data() + from, pieceStart(k + 1) - from,
                   static_cast<std::uint64_t>(start) + from)) {
         failed = true;
       }

@@ -21,7 +21,8 @@ namespace tavrix {
 inline constexpr std::size_t kLargestInput = std::size_t{1} << 30;
 
 inline constexpr int kExitSuccess = 0;
-inline constexpr int kExitStop = 255;
+// A stop's status: a POSIX shell sees it as 255, a Windows batch file as -1 (%ERRORLEVEL%).
+inline constexpr int kExitStop = -1;
 
 // Thrown after a stop has printed its message.
 struct Stop {};
@@ -30,7 +31,13 @@ struct Stop {};
 struct HeldOutputFull {};
 
 // printf-style formatting into a string of any length.
-std::string format(const char* pattern, ...) __attribute__((format(printf, 1, 2)));
+#if defined(__MINGW32__)
+// MinGW's printf family is its own, of the C standard (not the system's older one).
+#define TAVRIX_PRINTF_FORMAT __MINGW_PRINTF_FORMAT
+#else
+#define TAVRIX_PRINTF_FORMAT printf
+#endif
+std::string format(const char* pattern, ...) __attribute__((format(TAVRIX_PRINTF_FORMAT, 1, 2)));
 
 // Entry `number` (0 to 91) of the error table.
 std::string_view errorText(int number);

@@ -3,10 +3,11 @@
 #include <cstdio>
 
 #include "c_file.h"
+#include "system_files.h"
 
 namespace tavrix {
 std::optional<std::string> readFileBytes(const std::string& path) {
-  const CFile file(std::fopen(path.c_str(), "rb"));
+  const CFile file(openForReading(path));
   if (!file) return std::nullopt;
   std::string bytes;
   char chunk[1 << 16];

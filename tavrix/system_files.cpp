@@ -1,6 +1,7 @@
 #include "system_files.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -38,6 +39,21 @@ bool appendAll(const FileHandle& file, std::string_view bytes) {
   return true;
 }
 
+bool appendText(const FileHandle& file, std::string_view text) { return appendAll(file, text); }
+
+std::FILE* openForReading(const std::string& path) { return std::fopen(path.c_str(), "rb"); }
+
+bool isFolder(std::FILE* stream) {
+  struct stat status {};
+  return ::fstat(::fileno(stream), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+std::int64_t positionOf(std::FILE* stream) { return ::ftello(stream); }
+
+bool moveTo(std::FILE* stream, std::int64_t offset, int whence) {
+  return ::fseeko(stream, static_cast<off_t>(offset), whence) == 0;
+}
+
 FileHandle openForWriting(const std::string& path) {
   return FileHandle(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666));
 }
@@ -52,9 +68,9 @@ bool setMode(const FileHandle& file, unsigned mode) {
   return ::fchmod(file.descriptor(), static_cast<mode_t>(mode)) == 0;
 }
 
-void reserveRoom(int descriptor, std::uint64_t bytes) {
+void reserveRoom(std::FILE* stream, std::uint64_t bytes) {
   // Without emulation: where the file system has no such call, the room comes as it is written.
-  if (bytes > 0) ::fallocate(descriptor, 0, 0, static_cast<off_t>(bytes));
+  if (bytes > 0) ::fallocate(::fileno(stream), 0, 0, static_cast<off_t>(bytes));
 }
 
 std::FILE* streamOf(FileHandle file, const char* mode) {
@@ -73,7 +89,8 @@ bool cutAtPosition(std::FILE* stream) {
   return end >= 0 && ::ftruncate(descriptor, end) == 0;
 }
 
-bool readAt(int descriptor, std::uint8_t* to, std::size_t size, std::uint64_t offset) {
+bool readAt(std::FILE* stream, std::uint8_t* to, std::size_t size, std::uint64_t offset) {
+  const int descriptor = ::fileno(stream);
   std::size_t done = 0;
   while (done < size) {
     const ssize_t got =
@@ -83,6 +100,20 @@ bool readAt(int descriptor, std::uint8_t* to, std::size_t size, std::uint64_t of
     done += static_cast<std::size_t>(got);
   }
   return true;
+}
+
+void mapPages(void* data, std::size_t size) {
+#if defined(MADV_POPULATE_WRITE)
+  const auto begin = reinterpret_cast<std::uintptr_t>(data);
+  constexpr std::uintptr_t kPage = 4096;
+  const std::uintptr_t first = (begin + kPage - 1) & ~(kPage - 1);
+  const std::uintptr_t last = (begin + size) & ~(kPage - 1);
+  // Systems older than this advice refuse it, and the pages are faulted in as they are filled.
+  if (last > first) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_POPULATE_WRITE);
+#else
+  (void)data;
+  (void)size;
+#endif
 }
 
 std::optional<std::string> readSmallFile(const std::string& path, std::size_t most) {

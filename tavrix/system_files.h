@@ -1,5 +1,6 @@
-// The operating system's calls for files, each behind one small function, so that a port to
-// another system changes this file and system_files.cpp only.
+// The operating system's calls for files, each behind one small function: system_files.cpp
+// holds them for POSIX systems, system_files_windows.cpp for Windows. Names are UTF-8 on every
+// system.
 #pragma once
 
 #include <cstddef>
@@ -45,6 +46,22 @@ FileHandle openForAppending(const std::string& path);
 // further writes. False on a failure.
 bool appendAll(const FileHandle& file, std::string_view bytes);
 
+// Appends `text` as a file opened in text mode takes it, each "\n" becoming the system's line end
+// ("\r\n" on Windows), in one write as appendAll does.
+bool appendText(const FileHandle& file, std::string_view text);
+
+// Opens `path` for reading its bytes as they are; none on a failure. Another process may write,
+// rename or remove the file meanwhile, as it could on any system.
+std::FILE* openForReading(const std::string& path);
+
+// The stream reads a folder (which opens for reading on some systems).
+bool isFolder(std::FILE* stream);
+
+// The stream's position, and a move of it (SEEK_SET, SEEK_END), in 64 bits on every system
+// (a C long is 32 bits on Windows). -1, or false, on a failure.
+std::int64_t positionOf(std::FILE* stream);
+bool moveTo(std::FILE* stream, std::int64_t offset, int whence);
+
 // Opens `path` for writing from its start without emptying it, creating it when missing.
 FileHandle openForWriting(const std::string& path);
 
@@ -52,12 +69,13 @@ FileHandle openForWriting(const std::string& path);
 // The permission bits are those of any new file.
 FileHandle createNew(const std::string& path, bool& nameTaken);
 
-// Sets the permission bits of an open file.
+// Sets the permission bits of an open file (none on Windows, where a file that may be written to
+// has no bits of that kind to keep).
 bool setMode(const FileHandle& file, unsigned mode);
 
 // Gives the file room for `bytes` in one step, where the file system can, instead of block by
 // block as it is written: a hint, whose failure changes nothing. The file's size grows to it.
-void reserveRoom(int descriptor, std::uint64_t bytes);
+void reserveRoom(std::FILE* stream, std::uint64_t bytes);
 
 // A stream for writing over an open file, which it takes over; "w" for text, "wb" for bytes.
 // None (the file closed) on a failure.
@@ -67,8 +85,13 @@ std::FILE* streamOf(FileHandle file, const char* mode);
 // cut (a device, a pipe). False on a failure.
 bool cutAtPosition(std::FILE* stream);
 
-// Reads `size` bytes at `offset` of the file; false on a failure or a short read.
-bool readAt(int descriptor, std::uint8_t* to, std::size_t size, std::uint64_t offset);
+// Reads `size` bytes at `offset` of the stream's file without moving its position, so that
+// threads may read pieces of one file at once; false on a failure or a short read.
+bool readAt(std::FILE* stream, std::uint8_t* to, std::size_t size, std::uint64_t offset);
+
+// Maps the pages of a stretch of memory that a file is about to be read into, in one call instead
+// of a fault for each page, where the system offers it; elsewhere they come as they are written.
+void mapPages(void* data, std::size_t size);
 
 // The whole of a small file (one of the system's, as a rule, whose size is not known before it
 // is read); none when it can't be read or holds more than `most` bytes.
@@ -93,7 +116,9 @@ std::optional<std::string> linkTarget(const std::string& path);
 std::string temporaryNameFor(const std::string& path, int attempt);
 
 // Puts the file `from` in the place of `to` in one step: whoever opens `to` finds the old file or
-// the new one, whole. Both lie in one folder.
+// the new one, whole. Both lie in one folder. (Windows refuses the step while another program
+// holds `to` open without sharing its removal: it is tried again for a moment, and then `from` is
+// copied over `to`, which that reader may see change.)
 bool replaceFile(const std::string& from, const std::string& to);
 
 // Removes the name; a failure is ignored.

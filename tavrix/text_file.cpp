@@ -60,7 +60,7 @@ TextFile::~TextFile() {
 void TextFile::reserve(std::uint64_t bytes) {
   // A file written in place has its room already, as a rule: the last compile's.
   if (!file_ || temporary_.empty()) return;
-  reserveRoom(fileno(file_.get()), bytes);
+  reserveRoom(file_.get(), bytes);
   reserved_ = true;
 }
 

@@ -7,9 +7,13 @@
 //   input/    files copied into the run folder first (subfolders too)
 //   expected/ files the run must leave, compared byte for byte; "log" without its time stamps
 //   console   (optional) the expected standard output
+//   console.windows (optional) the same on Windows, where it says more than its line ends differ
 //   absent    (optional) paths, one per line, that the run must not create
+//
+// The expected files hold the bytes of a Linux run; on Windows, the console, the log and the text
+// reports are compared with their lines ended by CR LF, the files with explicit line ends (the
+// range files, the merged source) and the compiled files as they are.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -21,9 +25,14 @@
 #include <string>
 #include <vector>
 
+#include "child_program.h"
+#include "test_platform.h"
+
 namespace {
 
 namespace fs = std::filesystem;
+using tavrix::test_support::inTextMode;
+using tavrix::test_support::kWindows;
 
 std::string readFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -37,27 +46,24 @@ std::vector<std::string> readLines(const fs::path& path) {
   return lines;
 }
 
-// The log without the "------ <time> ------" line each run starts with.
+// The reports that a run writes in text mode, with the system's line ends.
+bool isTextReport(const fs::path& relative) {
+  const std::string name = relative.filename().string();
+  return relative.extension() == ".alp" || name == "block_sizes.txt" ||
+         name == "longest_strings.txt" || name == "log";
+}
+
+// The log without the "------ <time> ------" line each run starts with, its lines ended as read.
 std::string withoutTimeStamps(const std::string& log) {
   std::string kept;
   std::istringstream in(log);
   for (std::string line; std::getline(in, line);) {
-    const bool stamp = line.starts_with("------ ") && line.ends_with(" ------");
+    const std::string_view text =
+        std::string_view(line).substr(0, line.ends_with('\r') ? line.size() - 1 : line.size());
+    const bool stamp = text.starts_with("------ ") && text.ends_with(" ------");
     if (!stamp) kept += line + "\n";
   }
   return kept;
-}
-
-std::string shellQuoted(const std::string& word) {
-  std::string quoted = "'";
-  for (char c : word) {
-    if (c == '\'') {
-      quoted += "'\\''";
-    } else {
-      quoted += c;
-    }
-  }
-  return quoted + "'";
 }
 
 // Printable for a failure message: bytes outside ASCII as \xNN.
@@ -85,6 +91,16 @@ std::string difference(const std::string& actual, const std::string& expected) {
          std::to_string(expected.size()) + " (expected), first difference at byte " +
          std::to_string(at) + "\n written: " + visible(actual.substr(from, 48)) +
          "\nexpected: " + visible(expected.substr(from, 48));
+}
+
+// The file is in its folder under exactly this name: a Windows folder finds "Story.wlt" for
+// "story.wlt" as well.
+bool isListed(const fs::path& path) {
+  std::error_code missing;
+  for (const fs::directory_entry& entry : fs::directory_iterator(path.parent_path(), missing)) {
+    if (entry.path().filename() == path.filename()) return true;
+  }
+  return false;
 }
 
 std::vector<std::string> caseNames() {
@@ -119,18 +135,22 @@ TEST_P(BlackBoxTest, LeavesExpectedFiles) {
     fs::copy(caseDir / "input", runDir, fs::copy_options::recursive);
   }
 
-  std::string command = "cd " + shellQuoted(runDir.string()) + " && " + shellQuoted(TAVRIX_PROGRAM);
-  for (const std::string& word : readLines(caseDir / "args")) command += " " + shellQuoted(word);
-  command += " > " + shellQuoted((root_ / "console").string()) + " 2>&1";
-  const int result = std::system(command.c_str());
-  ASSERT_TRUE(WIFEXITED(result)) << command;
-
+  const std::vector<std::string> words = readLines(caseDir / "args");
+  const std::string consolePath = (root_ / "console").string();
+  const int status = tavrix::test_support::runProgram(TAVRIX_PROGRAM, words, runDir.string(),
+                                                      consolePath, consolePath);
   const std::string console = readFile(root_ / "console");
   const int expectedStatus = std::stoi(readFile(caseDir / "status"));
-  EXPECT_EQ(WEXITSTATUS(result), expectedStatus) << visible(console);
+  // A stop's status -1 shows as 255 where a status is 8 bits.
+  EXPECT_EQ(status, expectedStatus == 255 ? tavrix::test_support::kStopStatusSeen : expectedStatus)
+      << visible(console);
 
-  if (fs::exists(caseDir / "console")) {
-    EXPECT_EQ(difference(console, readFile(caseDir / "console")), "") << "in the console output";
+  if (kWindows && fs::exists(caseDir / "console.windows")) {
+    EXPECT_EQ(difference(console, inTextMode(readFile(caseDir / "console.windows"))), "")
+        << "in the console output";
+  } else if (fs::exists(caseDir / "console")) {
+    EXPECT_EQ(difference(console, inTextMode(readFile(caseDir / "console"))), "")
+        << "in the console output";
   }
 
   const fs::path expectedDir = caseDir / "expected";
@@ -141,6 +161,7 @@ TEST_P(BlackBoxTest, LeavesExpectedFiles) {
       const fs::path produced = runDir / relative;
       ASSERT_TRUE(fs::exists(produced)) << relative << " was not written";
       std::string expected = readFile(entry.path());
+      if (isTextReport(relative)) expected = inTextMode(expected);
       std::string actual = readFile(produced);
       if (relative == "log") actual = withoutTimeStamps(actual);
       EXPECT_EQ(difference(actual, expected), "") << "in " << relative;
@@ -149,7 +170,7 @@ TEST_P(BlackBoxTest, LeavesExpectedFiles) {
 
   if (fs::exists(caseDir / "absent")) {
     for (const std::string& path : readLines(caseDir / "absent")) {
-      EXPECT_FALSE(fs::exists(runDir / path)) << path << " should not be written";
+      EXPECT_FALSE(isListed(runDir / path)) << path << " should not be written";
     }
   }
 }

@@ -1,13 +1,14 @@
 #include "command_line.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "test_platform.h"
 
 namespace tavrix {
 namespace {
@@ -120,17 +121,16 @@ TEST_F(CommandLineTest, OverlongFileNamesAreRefused) {
 // "-m 1-" counts one file as atoi reads it; the merge runs at once and leaves the first name in
 // lower case as the input name.
 TEST_F(CommandLineTest, MergeRunsWhileTheArgumentsAreRead) {
-  const fs::path folder =
-      fs::temp_directory_path() / ("tavrix_command_line_" + std::to_string(::getpid()));
+  const fs::path folder = fs::temp_directory_path() /
+                          ("tavrix_command_line_" + std::to_string(test_support::processNumber()));
   fs::remove_all(folder);
   fs::create_directories(folder);
   const fs::path previous = fs::current_path();
   fs::current_path(folder);
   std::ofstream("First.TXT", std::ios::binary) << "start B A end[K:A]v";
   const bool went_on = parse({"-m", "1-", "First.TXT", "-n"});
-  const std::ifstream merged("temptxt.txt");
+  const bool written = std::ifstream("temptxt.txt").good();
   fs::current_path(previous);
-  const bool written = merged.good();
   fs::remove_all(folder);
 
   ASSERT_TRUE(went_on) << console_.str();

@@ -1,22 +1,19 @@
 // Many compiles of two languages started at once in one folder, as a build that compiles every
 // language in parallel would start them: every file they leave is one of the two languages' own,
 // whole, no other file is left, and the log holds every line of every run, none broken.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/types.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "child_program.h"
 #include "scratch_folder.h"
 
 namespace tavrix {
@@ -76,42 +73,22 @@ std::vector<Pair> pairs() {
 constexpr int kRounds = 50;
 constexpr int kCompilesOfEach = 4;
 
-// Starts the compiles in `folder` at one moment: each process waits for the same signal before
-// it becomes the program, so that they reach their reports at about the same time. Their
-// console goes nowhere.
-std::vector<pid_t> startTogether(const fs::path& folder, const std::vector<Language>& compiles) {
-  int gate[2];
-  if (pipe(gate) != 0) return {};
-  std::vector<pid_t> children;
-  for (const Language& language : compiles) {
-    std::vector<std::string> words{TAVRIX_PROGRAM};
-    words.insert(words.end(), language.options.begin(), language.options.end());
-    words.push_back(language.source);
-    std::vector<char*> argv;
-    for (std::string& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
-      close(gate[1]);
-      char byte = 0;
-      while (read(gate[0], &byte, 1) < 0 && errno == EINTR) {
-      }
-      const int nowhere = open("/dev/null", O_WRONLY);
-      if (nowhere < 0 || dup2(nowhere, 1) < 0 || chdir(folder.c_str()) != 0) _exit(127);
-      execv(TAVRIX_PROGRAM, argv.data());
-      _exit(127);
-    }
-    children.push_back(child);
-  }
-  close(gate[0]);
-  close(gate[1]);  // every child reads the end of the pipe at once
-  return children;
-}
+using Children = std::vector<std::unique_ptr<test_support::ChildProgram>>;
 
-int exitStatus(pid_t child) {
-  int status = 0;
-  if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
+// Starts the compiles in `folder` at one moment: each process is made held before it runs, and
+// all are let go together, so that they reach their reports at about the same time. Their
+// console goes nowhere.
+Children startTogether(const fs::path& folder, const std::vector<Language>& compiles) {
+  Children children;
+  for (const Language& language : compiles) {
+    std::vector<std::string> words = language.options;
+    words.push_back(language.source);
+    children.push_back(std::make_unique<test_support::ChildProgram>(
+        TAVRIX_PROGRAM, words, folder.string(), "", "", /*held=*/true));
+    if (!children.back()->started()) children.pop_back();
+  }
+  for (const auto& child : children) child->release();
+  return children;
 }
 
 // Every file the compiles left, by name, without the sources and the log.
@@ -136,6 +113,7 @@ LogLines logLines(const fs::path& log) {
   LogLines result;
   std::istringstream in(readFile(log));
   for (std::string line; std::getline(in, line);) {
+    if (line.ends_with('\r')) line.pop_back();  // a line of the log ends with CR LF on Windows
     if (line.starts_with("------ ") && line.ends_with(" ------")) {
       ++result.stamps;
     } else {
@@ -157,9 +135,9 @@ void expectCompilesAtOnceLeaveWholeReports(const fs::path& shared, const Pair& p
     for (int k = 0; k < kCompilesOfEach; ++k) {
       compiles.insert(compiles.end(), std::begin(pair.languages), std::end(pair.languages));
     }
-    const std::vector<pid_t> children = startTogether(shared, compiles);
+    const Children children = startTogether(shared, compiles);
     EXPECT_EQ(children.size(), compiles.size());
-    for (const pid_t child : children) EXPECT_EQ(exitStatus(child), 0);
+    for (const auto& child : children) EXPECT_EQ(child->wait(), 0);
 
     const std::map<std::string, std::string> left = reportsIn(shared, pair);
     for (const auto& [name, bytes] : left) {
@@ -200,9 +178,9 @@ TEST(ConcurrentCompiles, EveryReportIsOneLanguagesOwnAndEveryLogLineWhole) {
     for (std::size_t i = 0; i < 2; ++i) {
       const fs::path alone = root / ("alone" + std::to_string(i));
       writeSources(alone, pair);
-      const std::vector<pid_t> compile = startTogether(alone, {pair.languages[i]});
+      const Children compile = startTogether(alone, {pair.languages[i]});
       ASSERT_EQ(compile.size(), 1u);
-      ASSERT_EQ(exitStatus(compile.front()), 0);
+      ASSERT_EQ(compile.front()->wait(), 0);
       own[i] = reportsIn(alone, pair);
       const LogLines log = logLines(alone / "log");
       for (int k = 0; k < kCompilesOfEach; ++k) {
@@ -247,9 +225,9 @@ TEST(ConcurrentCompiles, MergesInOneFolderEachCompileTheirOwnSources) {
   for (std::size_t i = 0; i < 2; ++i) {
     const fs::path alone = root / ("alone" + std::to_string(i));
     writeAll(alone);
-    const std::vector<pid_t> merge = startTogether(alone, {merges[i]});
+    const Children merge = startTogether(alone, {merges[i]});
     ASSERT_EQ(merge.size(), 1u);
-    ASSERT_EQ(exitStatus(merge.front()), 0);
+    ASSERT_EQ(merge.front()->wait(), 0);
     own[i] = readFile(alone / outputs[i]);
     ASSERT_FALSE(own[i].empty());
   }
@@ -260,9 +238,9 @@ TEST(ConcurrentCompiles, MergesInOneFolderEachCompileTheirOwnSources) {
     std::vector<Language> compiles;
     for (int k = 0; k < kCompilesOfEach; ++k)
       compiles.insert(compiles.end(), {merges[0], merges[1]});
-    const std::vector<pid_t> children = startTogether(shared, compiles);
+    const Children children = startTogether(shared, compiles);
     EXPECT_EQ(children.size(), compiles.size());
-    for (const pid_t child : children) EXPECT_EQ(exitStatus(child), 0);
+    for (const auto& child : children) EXPECT_EQ(child->wait(), 0);
     for (std::size_t i = 0; i < 2; ++i) {
       EXPECT_TRUE(readFile(shared / outputs[i]) == own[i])
           << outputs[i] << " holds what another merge wrote";

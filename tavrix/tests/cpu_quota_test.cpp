@@ -136,6 +136,22 @@ TEST(CpuQuota, TakesTheFewestOverTheGroupAndTheGroupsAboveIt) {
   for (const Case& c : cases) EXPECT_EQ(quotaOf(c.files), c.processors) << c.name;
 }
 
+// Windows: a job's hard cap of the CPU rate, in hundredths of a percent of all processors.
+TEST(CpuQuota, ACapOfTheJobsRateIsItsShareOfTheProcessorsRoundedUp) {
+  const struct {
+    std::uint32_t rate;
+    std::size_t processors;
+    std::optional<std::size_t> allowed;
+  } cases[] = {
+      {2500, 8, 2},  {2501, 8, 3},      {100, 16, 1},      {9999, 4, 4},
+      {0, 8, kNone}, {10000, 8, kNone}, {12000, 8, kNone}, {5000, 0, kNone},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(processorsOfCpuRate(c.rate, c.processors), c.allowed)
+        << c.rate << " of " << c.processors;
+  }
+}
+
 TEST(CpuQuota, TheProcessorsOfThisProcessAreAtLeastOne) {
   EXPECT_GE(usableProcessors(), 1u);
   EXPECT_EQ(threadsFor(0, 1, 8), 1u);

@@ -1,7 +1,6 @@
 #include "diagnostics.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cctype>
 #include <filesystem>
@@ -11,6 +10,7 @@
 #include <string>
 
 #include "scratch_folder.h"
+#include "test_platform.h"
 
 namespace tavrix {
 namespace {
@@ -64,7 +64,7 @@ TEST_F(DiagnosticsTest, EchoWritesConsoleAndLogAndPrintOnlyTheConsole) {
 
   EXPECT_EQ(console.str(), "saving file : 100%s%d.wlt \nconsole only\n");
   const std::string log = read("log");
-  EXPECT_NE(log.find("saving file : 100%s%d.wlt \n"), std::string::npos);
+  EXPECT_NE(log.find(test_support::inTextMode("saving file : 100%s%d.wlt \n")), std::string::npos);
   EXPECT_EQ(log.find("console only"), std::string::npos);
   // The time stamp goes to the log only.
   EXPECT_EQ(console.str().find("------"), std::string::npos);
@@ -103,18 +103,24 @@ TEST_F(DiagnosticsTest, TwoRunsAppendEachBehindItsOwnTimeStamp) {
     diagnostics.echo(message);
     diagnostics.closeLog();
   }
-  // "\n------ " + 24 characters of local time + " ------\n", then the run's output.
+  // "\n------ " + 24 characters of local time + " ------\n", then the run's output, each line
+  // ended as the system ends it.
   const std::string log = read("log");
-  constexpr std::size_t stampSize = 8 + 24 + 8;
-  const std::size_t second = stampSize + std::string_view("first run\n").size();
-  ASSERT_EQ(log.size(), second + stampSize + std::string_view("second run\n").size()) << log;
+  const std::string stampStart = test_support::inTextMode("\n------ ");
+  const std::string stampEnd = test_support::inTextMode(" ------\n");
+  const std::string first = test_support::inTextMode("first run\n");
+  const std::string secondRun = test_support::inTextMode("second run\n");
+  const std::size_t stampSize = stampStart.size() + 24 + stampEnd.size();
+  const std::size_t second = stampSize + first.size();
+  ASSERT_EQ(log.size(), second + stampSize + secondRun.size()) << log;
   for (const std::size_t at : {std::size_t{0}, second}) {
-    EXPECT_EQ(log.substr(at, 8), "\n------ ");
-    EXPECT_TRUE(isLocalTime(log.substr(at + 8, 24))) << log.substr(at + 8, 24);
-    EXPECT_EQ(log.substr(at + 32, 8), " ------\n");
+    EXPECT_EQ(log.substr(at, stampStart.size()), stampStart);
+    EXPECT_TRUE(isLocalTime(log.substr(at + stampStart.size(), 24)))
+        << log.substr(at + stampStart.size(), 24);
+    EXPECT_EQ(log.substr(at + stampStart.size() + 24, stampEnd.size()), stampEnd);
   }
-  EXPECT_EQ(log.substr(stampSize, 10), "first run\n");
-  EXPECT_EQ(log.substr(second + stampSize), "second run\n");
+  EXPECT_EQ(log.substr(stampSize, first.size()), first);
+  EXPECT_EQ(log.substr(second + stampSize), secondRun);
 }
 
 TEST_F(DiagnosticsTest, RaiseErrorEchoesItsLineClosesTheLogAndStops) {
@@ -125,7 +131,7 @@ TEST_F(DiagnosticsTest, RaiseErrorEchoesItsLineClosesTheLogAndStops) {
   EXPECT_FALSE(diagnostics.logOpen());
   EXPECT_EQ(console.str(), "Error 61 : key too large\n");
   const std::string log = read("log");
-  EXPECT_TRUE(log.ends_with("------\nError 61 : key too large\n")) << log;
+  EXPECT_TRUE(log.ends_with(test_support::inTextMode("------\nError 61 : key too large\n"))) << log;
 }
 
 TEST_F(DiagnosticsTest, LastKeyLine) {
@@ -145,7 +151,7 @@ TEST_F(DiagnosticsTest, LastKeyLine) {
     diagnostics.openLog();
     EXPECT_THROW(diagnostics.raiseErrorAtKey(c.key, 42), Stop);
     EXPECT_EQ(console.str(), c.expected);
-    EXPECT_TRUE(read("log").ends_with(c.expected));
+    EXPECT_TRUE(read("log").ends_with(test_support::inTextMode(c.expected)));
   }
 }
 
@@ -172,13 +178,18 @@ TEST_F(DiagnosticsTest, FailedLogWriteStopsWith34AndLeavesTheLogClosed) {
 }
 
 TEST_F(DiagnosticsTest, ReadWholeFileGivesTheRawBytes) {
-  const std::string bytes("start\r\nM1\r\nend\0\xff\xfe\x1a[A]\n", 20);
-  write("a.txt", bytes);
-  std::ostringstream console;
-  Diagnostics diagnostics(console, path("log"));
-  const std::vector<std::uint8_t> read = diagnostics.readWholeFile(path("a.txt"));
-  EXPECT_EQ(std::string(read.begin(), read.end()), bytes);
-  EXPECT_EQ(console.str(), "");
+  // A file of some megabytes is read in pieces, on threads where the processors allow.
+  std::string large(3 * 1024 * 1024 + 17, '\0');
+  for (std::size_t i = 0; i < large.size(); ++i) large[i] = static_cast<char>((i * 131) >> 3);
+  const std::string bytes[] = {std::string("start\r\nM1\r\nend\0\xff\xfe\x1a[A]\n", 20), large};
+  for (const std::string& written : bytes) {
+    write("a.txt", written);
+    std::ostringstream console;
+    Diagnostics diagnostics(console, path("log"));
+    const std::vector<std::uint8_t> read = diagnostics.readWholeFile(path("a.txt"));
+    EXPECT_TRUE(std::string(read.begin(), read.end()) == written) << written.size() << " bytes";
+    EXPECT_EQ(console.str(), "");
+  }
 }
 
 TEST_F(DiagnosticsTest, ReadWholeFileFailures) {

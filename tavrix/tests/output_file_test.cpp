@@ -1,7 +1,6 @@
 #include "output_file.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "scratch_folder.h"
+#include "test_platform.h"
 
 namespace tavrix {
 namespace {
@@ -48,8 +48,8 @@ TEST_F(OutputFileTest, SummaryWarnsFromSixteenKilobytesAndListsLargestFirst) {
   }
   EXPECT_EQ(console_.str(), "EDGE (size 16384 bytes) is >= 16384 bytes \n");
   EXPECT_EQ(read("block_sizes.txt"),
-            "\n\n ****************************************** \n\n"
-            "EDGE 16384\nBELOW 16383\nSMALL 100\n");
+            test_support::inTextMode("\n\n ****************************************** \n\n"
+                                     "EDGE 16384\nBELOW 16383\nSMALL 100\n"));
 }
 
 TEST_F(OutputFileTest, UnwritableReportStops) {

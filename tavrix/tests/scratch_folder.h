@@ -3,7 +3,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -13,13 +12,15 @@
 #include <string_view>
 #include <vector>
 
+#include "test_platform.h"
+
 namespace tavrix {
 
 class ScratchFolder {
  public:
   ScratchFolder() {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = "tavrix_" + std::to_string(::getpid());
+    std::string name = "tavrix_" + std::to_string(test_support::processNumber());
     if (test != nullptr) name += std::string("_") + test->test_suite_name() + "_" + test->name();
     for (char& c : name) {
       if (c == '/') c = '_';  // parameterised tests have "/" in their names

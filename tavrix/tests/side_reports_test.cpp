@@ -1,7 +1,6 @@
 #include "side_reports.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +9,7 @@
 #include <string>
 
 #include "scratch_folder.h"
+#include "test_platform.h"
 
 namespace tavrix {
 namespace {
@@ -46,7 +46,7 @@ TEST_F(SideReportsTest, LongestStringsInSlotOrder) {
     expected += std::to_string(length) + " K" + std::to_string(length) + " " +
                 std::string(length, 'x') + "\n\n\n";
   }
-  EXPECT_EQ(read("longest_strings.txt"), expected);
+  EXPECT_EQ(read("longest_strings.txt"), test_support::inTextMode(expected));
 }
 
 TEST_F(SideReportsTest, UnwritableLongestStringsLetsTheCompileGoOn) {
@@ -60,7 +60,7 @@ TEST_F(SideReportsTest, KeyUsageListsUpperCasedKeysInSortedOrder) {
   blocks_.storeEntry("HELLO", u"2");  // hash 0x1E6F2C41
   blocks_.sortAll(KeyLayout::hashes);
   writeKeyUsage(blocks_, path("a.alp"), diagnostics_);
-  EXPECT_EQ(read("a.alp"), "HELLO\nABC\n");
+  EXPECT_EQ(read("a.alp"), test_support::inTextMode("HELLO\nABC\n"));
 
   EXPECT_THROW(writeKeyUsage(blocks_, path("no/a.alp"), diagnostics_), Stop);
   EXPECT_EQ(console_.str(),

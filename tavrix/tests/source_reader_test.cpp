@@ -1,7 +1,6 @@
 #include "source_reader.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -170,7 +169,9 @@ TEST(ReadSource8, KeysEndWhereTheyEndAtEveryLength) {
       std::string after;
       std::string shown;  // the last key of the message
       int error;
-    } stops[] = {{" x", key + " x [Z]", 91}, {"\tx", key + "\tx [Z]", 91}, {"}", key + "} [Z]", 68},
+    } stops[] = {{" x", key + " x [Z]", 91},
+                 {"\tx", key + "\tx [Z]", 91},
+                 {"}", key + "} [Z]", 68},
                  {"", key, 42}};
     for (const auto& stop : stops) {
       ReaderRun run;

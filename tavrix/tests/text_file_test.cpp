@@ -5,8 +5,6 @@
 #include "text_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -17,6 +15,7 @@
 
 #include "diagnostics.h"
 #include "scratch_folder.h"
+#include "test_platform.h"
 
 namespace tavrix {
 namespace {
@@ -75,12 +74,21 @@ TEST_F(TextFileTest, TheNameHoldsTheFileBeforeWholeUntilTheNewOneCloses) {
   EXPECT_EQ(folder.read("report.txt"), old);
   file.close();
   EXPECT_EQ(folder.read("report.txt"), std::string(150000, 'n'));
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(reader), {}), old);
+  // Windows lets no file take the place of one that a reader holds open without sharing its
+  // removal, as the C library's streams hold it: the new bytes are written over it instead.
+  if (!test_support::kWindows) {
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(reader), {}), old);
+  }
+  EXPECT_EQ(folder.names(), Names{"report.txt"});
 }
 
 TEST_F(TextFileTest, KeepsThePermissionsAndTheLinksOfTheFileBefore) {
+  if (test_support::kWindows) {
+    GTEST_SKIP() << "Windows files have no permission bits, and links need a right of their own";
+  }
   const std::string kept = folder.write("kept.txt", "old");
-  ASSERT_EQ(chmod(kept.c_str(), 0640), 0);
+  const auto bits = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+  fs::permissions(kept, bits);
   const std::string target = folder.write("target.txt", "old");
   fs::create_symlink("target.txt", folder.path("link.txt"));
   for (const std::string& path : {kept, folder.path("link.txt")}) {
@@ -89,9 +97,7 @@ TEST_F(TextFileTest, KeepsThePermissionsAndTheLinksOfTheFileBefore) {
     file.write("new");
     file.close();
   }
-  struct stat status {};
-  ASSERT_EQ(stat(kept.c_str(), &status), 0);
-  EXPECT_EQ(status.st_mode & 07777, 0640u);
+  EXPECT_EQ(fs::status(kept).permissions(), bits);
   EXPECT_TRUE(fs::is_symlink(folder.path("link.txt")));
   EXPECT_EQ(folder.read("target.txt"), "new");
   EXPECT_EQ(folder.names(), (Names{"kept.txt", "link.txt", "target.txt"}));
@@ -111,21 +117,26 @@ TEST_F(TextFileTest, WritesInPlaceWhereNoOtherFileCanBeMade) {
   EXPECT_EQ(folder.read(name), "short");
   EXPECT_EQ(folder.names(), Names{name});
 
-  TextFile device("/dev/null", "w", diagnostics);
+  TextFile device(test_support::kNowhere, "w", diagnostics);
   ASSERT_TRUE(device.isOpen());
   device.write("anything");
   EXPECT_NO_THROW(device.close());
-  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+  if (!test_support::kWindows) {
+    EXPECT_TRUE(fs::is_character_file(test_support::kNowhere));
+  }
 }
 
 TEST_F(TextFileTest, DoesNotOpenWhatCouldNotBeWrittenInPlace) {
   EXPECT_FALSE(TextFile(folder.path("missing/folder/file"), "w", diagnostics).isOpen());
-  if (geteuid() == 0) GTEST_SKIP() << "every file may be written to by this user";
+  if (test_support::everyFileWritable()) {
+    GTEST_SKIP() << "every file may be written to by this user";
+  }
   const std::string locked = folder.write("locked.txt", "old");
-  ASSERT_EQ(chmod(locked.c_str(), 0444), 0);
+  fs::permissions(locked, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   EXPECT_FALSE(TextFile(locked, "w", diagnostics).isOpen());
   EXPECT_EQ(folder.read("locked.txt"), "old");
   EXPECT_EQ(folder.names(), Names{"locked.txt"});
+  fs::permissions(locked, fs::perms::owner_write, fs::perm_options::add);  // to be removed
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "translation.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -119,8 +118,9 @@ TEST(TranslateByte, EachMapHasExactlyItsEntries) {
 
 TEST(TranslateByte, UnknownCharacterGoesToTheConsoleOnlyAndStops) {
   const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  const std::filesystem::path logPath = std::filesystem::temp_directory_path() /
-                                        ("tavrix-log-" + std::to_string(getpid()) + test->name());
+  const std::filesystem::path logPath =
+      std::filesystem::temp_directory_path() /
+      ("tavrix-log-" + std::to_string(test_support::processNumber()) + test->name());
   std::filesystem::remove(logPath);
   {
     std::ostringstream console;
@@ -132,8 +132,11 @@ TEST(TranslateByte, UnknownCharacterGoesToTheConsoleOnlyAndStops) {
     EXPECT_THROW(translator.translateByte(0x80, "GREETING", false), Stop);
     EXPECT_EQ(console.str(), "**** GREETING Unknown character - ASCII code 128\n");
   }
-  std::ifstream log(logPath);
-  const std::string logged{std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>()};
+  std::string logged;
+  {
+    std::ifstream log(logPath);
+    logged.assign(std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>());
+  }
   EXPECT_EQ(logged.find("Unknown character"), std::string::npos);
   std::filesystem::remove(logPath);
 }

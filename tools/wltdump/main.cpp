@@ -48,6 +48,7 @@
 #include "font_decoder.h"
 #include "info_request.h"
 #include "key_names.h"
+#include "program_start.h"
 #include "wlt_file.h"
 #include "wlt_print.h"
 
@@ -97,7 +98,8 @@ std::optional<std::string> readInput(const std::string& path, const char* what) 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> words(argv + (argc > 0 ? 1 : 0), argv + argc);
+  const tavrix::ConsoleText console;
+  const std::vector<std::string> words = tavrix::commandWords(argc, argv);
   switch (tavrix::infoRequest(words)) {
     case tavrix::InfoRequest::help:
       return help();
@@ -113,22 +115,22 @@ int main(int argc, char** argv) {
   std::optional<std::string> metricsFile;
   std::optional<std::string> path;
   bool strict = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view word = argv[i];
-    const bool hasValue = i + 1 < argc;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const std::string_view word = words[i];
+    const bool hasValue = i + 1 < words.size();
     if (word == "-s") {
       options.summary = true;
     } else if (word == "--strict") {
       strict = true;
     } else if (word == "-b" && hasValue) {
-      options.block = argv[++i];
+      options.block = words[++i];
     } else if (word == "-k" && hasValue) {
-      keyFile = argv[++i];
+      keyFile = words[++i];
     } else if (word == "-t" && hasValue && !metricsFile) {
-      font = argv[++i];
+      font = words[++i];
       if (*font != "latin" && *font != "cyrillic") return usage();
     } else if (word == "-j" && hasValue && !font) {
-      metricsFile = argv[++i];
+      metricsFile = words[++i];
     } else if (!word.empty() && word[0] != '-' && !path) {
       path = std::string(word);
     } else {

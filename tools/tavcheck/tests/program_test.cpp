@@ -1,7 +1,6 @@
 // The built program: its output, its exit statuses, the JSON document read back, and the
 // examples of the repository.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -12,19 +11,17 @@
 #include <vector>
 
 #include "check_fixture.h"
+#include "child_program.h"
 #include "json_reader.h"
+#include "test_platform.h"
 
 namespace tavcheck {
 namespace {
 
+using tavrix::test_support::inTextMode;
+
 const std::string kFixtures = TAVCHECK_FIXTURES;
 const std::string kExamples = TAVCHECK_EXAMPLES;
-
-std::string quoted(const std::string& word) {
-  std::string text = "'";
-  for (char c : word) text += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return text + "'";
-}
 
 std::string readFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -40,12 +37,9 @@ struct Result {
 // Runs the program in `folder` with the words.
 Result run(const std::string& folder, const std::vector<std::string>& words) {
   const Folder outputs;
-  std::string command = "cd " + quoted(folder) + " && " + quoted(TAVCHECK_PROGRAM);
-  for (const std::string& word : words) command += " " + quoted(word);
-  command += " >" + quoted(outputs.path("out")) + " 2>" + quoted(outputs.path("err"));
-  const int status = std::system(command.c_str());
   Result result;
-  if (WIFEXITED(status)) result.status = WEXITSTATUS(status);
+  result.status = tavrix::test_support::runProgram(TAVCHECK_PROGRAM, words, folder,
+                                                   outputs.path("out"), outputs.path("err"));
   result.out = readFile(outputs.path("out"));
   result.err = readFile(outputs.path("err"));
   return result;
@@ -57,7 +51,7 @@ TEST(ProgramTest, OneRunReportsEveryMistakeOfATranslationAtItsPlace) {
   const Result result = run(kFixtures, {"--reference", "reference.txt", "translation.txt"});
   EXPECT_EQ(result.status, 1);  // errors among the warnings
   const std::string expected = readFile(kFixtures + "/translation.expected");
-  EXPECT_EQ(result.out, expected);
+  EXPECT_EQ(result.out, inTextMode(expected));
   EXPECT_EQ(result.err, "");
 
   std::string withoutCarets;
@@ -73,14 +67,14 @@ TEST(ProgramTest, OneRunReportsEveryMistakeOfATranslationAtItsPlace) {
   EXPECT_EQ(caretLines, 2 * 14u);  // two lines under each of the 14 findings
   const Result plain =
       run(kFixtures, {"--no-caret", "--reference", "reference.txt", "translation.txt"});
-  EXPECT_EQ(plain.out, withoutCarets);
+  EXPECT_EQ(plain.out, inTextMode(withoutCarets));
 }
 
 TEST(ProgramTest, ACleanSourceGivesStatusZeroAndItsStatisticsLine) {
   const Result result = run(kFixtures, {"reference.txt"});
   EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(result.out,
-            "reference.txt: 8 keys, 2 missions, 71 characters, longest text 16 (BYE)\n");
+  EXPECT_EQ(result.out, inTextMode("reference.txt: 8 keys, 2 missions, 71 characters, longest "
+                                   "text 16 (BYE)\n"));
   EXPECT_EQ(result.err, "");  // no progress line unless on a terminal
 }
 
@@ -173,7 +167,7 @@ TEST(ProgramTest, HelpAndVersionGoToStandardOutput) {
   EXPECT_TRUE(help.out.starts_with("usage: tavcheck ")) << help.out;
   EXPECT_EQ(help.err, "");
   const Result version = run(kFixtures, {"--version"});
-  EXPECT_EQ(version.out, "tavcheck 3.3.1\n");
+  EXPECT_EQ(version.out, inTextMode("tavcheck 3.3.1\n"));
   EXPECT_EQ(version.status, 0);
 }
 
@@ -216,6 +210,9 @@ TEST(ProgramTest, TheSarifLogHoldsEveryFindingAndTheExitStatus) {
 }
 
 TEST(ProgramTest, JsonStringsStayValidForAnyBytes) {
+  if (tavrix::test_support::kWindows) {
+    GTEST_SKIP() << "a Windows name is UTF-16: its command line holds no bytes outside UTF-8";
+  }
   const Folder folder;
   folder.write("odd\xE9.txt", "[K\x01] x\n[Z]");
   const Result result = run(folder.path(""), {"--json", "odd\xE9.txt"});

@@ -1,13 +1,13 @@
 // What the compiler writes, read back: every block, key and text of a small compile comes out of
 // the dump as it went into the source.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -26,9 +26,10 @@ namespace {
 class CompileFolder {
  public:
   CompileFolder() : previous_(std::filesystem::current_path()) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "wltdump_test.XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary folder");
-    path_ = pattern;
+    std::random_device random;
+    path_ = std::filesystem::temp_directory_path() /
+            ("wltdump_test_" + std::to_string(random()) + std::to_string(random()));
+    if (!std::filesystem::create_directory(path_)) throw std::runtime_error("no temporary folder");
     std::filesystem::current_path(path_);
   }
   ~CompileFolder() {

@@ -1,12 +1,18 @@
 // The built program's command line: "--help" and "--version" come before every other word, and
 // a wrong command line still shows the usage line with status 2.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
 #include <string>
 #include <vector>
+
+#include "child_program.h"
+#include "test_platform.h"
 
 namespace wltdump {
 namespace {
@@ -17,18 +23,17 @@ struct Result {
 };
 
 Result run(const std::vector<std::string>& words) {
-  std::string command = "'" WLTDUMP_PROGRAM "'";
-  for (const std::string& word : words) command += " '" + word + "'";
-  command += " 2>&1";
+  std::random_device random;
+  const std::filesystem::path output =
+      std::filesystem::temp_directory_path() / ("wltdump_out_" + std::to_string(random()) + ".txt");
   Result result;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return result;
-  char buffer[4096];
-  while (const std::size_t read = std::fread(buffer, 1, sizeof buffer, pipe)) {
-    result.out.append(buffer, read);
-  }
-  const int status = pclose(pipe);
-  if (WIFEXITED(status)) result.status = WEXITSTATUS(status);
+  result.status = tavrix::test_support::runProgram(WLTDUMP_PROGRAM, words, "", output.string(),
+                                                   output.string());
+  std::ifstream in(output, std::ios::binary);
+  result.out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  in.close();
+  std::error_code ignored;
+  std::filesystem::remove(output, ignored);
   return result;
 }
 
@@ -53,7 +58,8 @@ TEST(ProgramTest, HelpAndVersionComeBeforeEveryOtherWord) {
     for (const std::string& word : c.words) shown += word + " ";
     const Result result = run(c.words);
     EXPECT_EQ(result.status, c.status) << shown << "\n" << result.out;
-    EXPECT_TRUE(result.out.starts_with(c.begins)) << shown << "\n" << result.out;
+    EXPECT_TRUE(result.out.starts_with(tavrix::test_support::inTextMode(c.begins))) << shown << "\n"
+                                                                                    << result.out;
   }
   const std::string help = run({"--help"}).out;
   for (const char* option : {"-s", "-b BLOCK", "-k KEYFILE", "-t latin", "-t cyrillic",
