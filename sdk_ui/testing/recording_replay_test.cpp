@@ -94,7 +94,7 @@ class Session {
   void show(const char* route, const std::string& type, const Value& state) {
     ASSERT_EQ(host.push(route), SDKUI_OK);
     send(type, state);
-    settle(900);
+    settle(500);
   }
   // Frames at the display's pace for `ms`, as an app's loop draws them.
   void settle(int ms) {
@@ -174,35 +174,35 @@ TEST(RecordingReplay, ThePreviewPlaysARecordedSessionToTheSameCallsAndPictures) 
   session.shot("legal");
   ASSERT_EQ(host.tap("I have read and accept the Terms of Service and the Privacy Policy."),
             SDKUI_OK);
-  session.settle(300);
+  session.settle(200);
   ASSERT_EQ(host.tap("NEXT"), SDKUI_OK);  // the host answers with the notice
-  session.settle(900);
+  session.settle(600);
   session.shot("notice");
   host.answer("restart", Envelope::error("busy", "The update is still downloading"));
   ASSERT_EQ(host.tap("Restart now"), SDKUI_OK);
-  session.settle(300);
+  session.settle(200);
 
   session.show("/vexamointro", "VexamoIntroScreen",
                exampleState("intro-swipe", "VexamoIntroScreen"));
   session.shot("intro");
   session.drag(340, 420, 60, 420, 180, 0);  // a swipe, lifted on the move
-  session.settle(1200);
+  session.settle(800);
   session.shot("intro-swiped");
 
   host.hold("play");
   session.show("/options", "OptionsScreen", exampleState("options", "OptionsScreen"));
   session.shot("options");
   ASSERT_EQ(host.tap("Play now"), SDKUI_OK);
-  session.settle(300);
+  session.settle(200);
   ASSERT_EQ(host.activate("Report a problem"), SDKUI_OK);  // a screen reader's double tap
-  session.settle(300);
+  session.settle(200);
   ASSERT_EQ(host.answerHeld(), 1);  // "play", answered late
   session.settle(200);
 
   session.show("/othergames", "OtherGamesScreen", exampleState("other-games", "OtherGamesScreen"));
   session.shot("other-games");
   ASSERT_EQ(host.tap("skyharbor"), SDKUI_OK);
-  session.settle(300);
+  session.settle(200);
 
   host.hold("submit");
   Value form = exampleState("legacy-upgrade-request", "LegacyUpgradeRequestScreen");
@@ -213,25 +213,25 @@ TEST(RecordingReplay, ThePreviewPlaysARecordedSessionToTheSameCallsAndPictures) 
   ASSERT_EQ(host.tap("E-mail address"), SDKUI_OK);
   session.settle(200);
   ASSERT_EQ(host.type(kTyped), SDKUI_OK);
-  session.settle(300);
+  session.settle(200);
   session.drag(1, 760, 1, 160, 600, 300);  // a scroll that stops before it lifts
-  session.settle(800);
+  session.settle(600);
   ASSERT_EQ(host.tap("SEND REQUEST"), SDKUI_OK);
-  session.settle(300);
+  session.settle(200);
   ASSERT_EQ(host.answerHeld(), 1);
   session.send("LegacyUpgradeRequestScreen",
                Value(ValueMap{{Value("doneheading"), Value("Request sent")},
                               {Value("donesubheading"), Value("We will write to you soon.")}}));
-  session.settle(900);
+  session.settle(600);
   session.shot("form-done");
 
   session.turn(844, 390);
-  session.settle(900);
+  session.settle(600);
   session.shot("turned");
   ASSERT_EQ(host.key(SDKUI_KEY_TAB), SDKUI_OK);
   session.settle(200);
   for (int i = 0; i < 3; ++i) ASSERT_EQ(host.pop(), SDKUI_OK);
-  session.settle(900);
+  session.settle(600);
   session.shot("last");
   ASSERT_EQ(sdkui_record_stop(host.module()), SDKUI_OK);
   session.nameShots();
