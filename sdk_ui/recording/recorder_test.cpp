@@ -147,10 +147,10 @@ TEST_F(RecorderTest, AShotWithTheFingerDownHoldsTheDragAndTheLiftReleasesIt) {
   recorder->pointer(SDKUI_POINTER_DOWN, 300, 400);
   later(1100);
   recorder->pointer(SDKUI_POINTER_MOVE, 195, 400);
-  recorder->grabbed("/tmp/half way.png");
+  recorder->grabbed("shots/half way.png");
   later(1200);
   recorder->pointer(SDKUI_POINTER_UP, 100, 400);
-  recorder->grabbed("/tmp/half way.png");
+  recorder->grabbed("shots/half way.png");
   EXPECT_EQ(
       stepsOf(recorder->text()),
       (std::vector<std::string>{
