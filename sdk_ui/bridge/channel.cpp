@@ -25,18 +25,22 @@ void Channel::detach() {
 
 void Channel::setIncomingHandler(IncomingHandler handler) { incoming_ = std::move(handler); }
 
-Bytes Channel::receive(std::span<const uint8_t> bytes) {
+Bytes Channel::receive(std::span<const uint8_t> bytes, const Taken& taken) {
   auto call = decodeMethodCall(bytes);
   if (!call.ok()) {
     log(std::string(kLogName) + ": refused a malformed call: " + call.error());
     return encodeError("malformed", call.error());
   }
-  if (!incoming_) return {};
-  try {
-    return encodeSuccess(incoming_(*call));
-  } catch (const std::exception& e) {
-    return encodeError("handler", std::string(e.what()));
+  Bytes reply;
+  if (incoming_) {
+    try {
+      reply = encodeSuccess(incoming_(*call));
+    } catch (const std::exception& e) {
+      reply = encodeError("handler", std::string(e.what()));
+    }
   }
+  if (taken) taken(std::move(call).value(), reply);
+  return reply;
 }
 
 void Channel::send(std::string_view method, const Value& argument, Completion done) {

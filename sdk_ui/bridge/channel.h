@@ -40,8 +40,10 @@ class Channel {
 
   // A call from the host: decodes it, runs the incoming handler and returns the encoded envelope.
   // Bytes that are not a method call are answered with an error envelope (code "malformed").
-  // Without an incoming handler the answer is empty: no handler.
-  Bytes receive(std::span<const uint8_t> call);
+  // Without an incoming handler the answer is empty: no handler. `taken` (if any) gets the
+  // decoded call, which the channel has done with, and its reply once the handler has run.
+  using Taken = std::function<void(MethodCall&& call, const Bytes& reply)>;
+  Bytes receive(std::span<const uint8_t> call, const Taken& taken = {});
 
   // A call to the host. Never throws; `done` runs once, when the host answers (possibly never).
   void send(std::string_view method, const Value& argument, Completion done);

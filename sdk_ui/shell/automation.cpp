@@ -171,6 +171,50 @@ PressCheck checkPress(QQuickWindow& window, const QString& name, QPointF positio
   return {PressCheck::Outcome::kTakenBy, nameAround(controlOf(receiver))};
 }
 
+namespace {
+
+// Every visible item named `name` lies within `control`.
+bool onlyWithin(const QQuickItem& item, const QString& name, const QQuickItem* control) {
+  if (!item.isVisible() || item.opacity() <= 0) return true;
+  if (accessibleName(item) == name && drawnOpacity(item) > 0 && !isWithin(&item, control)) {
+    return false;
+  }
+  const QList<QQuickItem*> children = item.childItems();
+  return std::all_of(children.begin(), children.end(),
+                     [&](const QQuickItem* child) { return onlyWithin(*child, name, control); });
+}
+
+void collectFieldTexts(const QQuickItem& item, std::vector<QString>& texts) {
+  if (item.inherits("QQuickTextInput") || item.inherits("QQuickTextEdit")) {
+    texts.push_back(item.property("text").toString());
+  }
+  for (const QQuickItem* child : item.childItems()) collectFieldTexts(*child, texts);
+}
+
+}  // namespace
+
+std::optional<QString> tapNameAt(QQuickWindow& window, QPointF press, const QRectF& reachable) {
+  polishTree(*window.contentItem());
+  const QQuickItem* control = controlOf(pressReceiver(*window.contentItem(), press));
+  if (qobject_cast<const TapTarget*>(control) == nullptr) return std::nullopt;
+  const QString name = accessibleName(*control);
+  if (name.isEmpty() || findTopmost(*window.contentItem(), name) != control ||
+      !onlyWithin(*window.contentItem(), name, control)) {
+    return std::nullopt;
+  }
+  const QPointF middle = control->mapToScene(QPointF(control->width() / 2, control->height() / 2));
+  if (!reachable.contains(middle)) return std::nullopt;
+  const QQuickItem* atMiddle = controlOf(pressReceiver(*window.contentItem(), middle));
+  if (atMiddle != control) return std::nullopt;
+  return name;
+}
+
+std::vector<QString> fieldTexts(QQuickWindow& window) {
+  std::vector<QString> texts;
+  collectFieldTexts(*window.contentItem(), texts);
+  return texts;
+}
+
 void deliverPointer(QQuickWindow& window, PointerPhase phase, QPointF position, ulong time) {
   switch (phase) {
     case PointerPhase::kDown:

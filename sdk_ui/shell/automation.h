@@ -9,6 +9,7 @@
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 class QQuickItem;
 class QQuickWindow;
@@ -38,6 +39,16 @@ struct PressCheck {
   QString takenBy;  // with kTakenBy: that control's accessible name, empty when it has none
 };
 PressCheck checkPress(QQuickWindow& window, const QString& name, QPointF position);
+
+// The accessible name by which a tap at `press` can be played again as a tap on a named control:
+// the name of the tappable control that a press there reaches, when every visible item of that
+// name lies within it and a press at its middle, inside `reachable` (the display above the
+// keyboard), reaches it too. Nullopt otherwise: a tap on a text's link, a text field, a
+// background, or a control whose name is not its own.
+std::optional<QString> tapNameAt(QQuickWindow& window, QPointF press, const QRectF& reachable);
+
+// What the window's text fields hold, shown or not: the texts the user typed.
+std::vector<QString> fieldTexts(QQuickWindow& window);
 
 // Pointer input as mouse events, which Qt Quick's tap handling takes like a finger. A cancel moves
 // the pointer far away before it lets go, so that the gesture no longer counts as a tap.

@@ -110,7 +110,25 @@ SDKUI_API int sdkui_stop(sdkui_module* module) {
   if (module == nullptr || module != Module::running()) return SDKUI_E_NOT_STARTED;
   if (!module->onUiThread()) return SDKUI_E_THREAD;
   std::unique_ptr<sdkui_module> owned(module);
-  return SDKUI_OK;
+  // A recording is written before the routes go; the module stops whether it could be or not.
+  if (!owned->recording()) return SDKUI_OK;
+  return guarded(*owned, [&] { return owned->stopRecording(); });
+}
+
+SDKUI_API int sdkui_record_start(sdkui_module* module, const char* path, unsigned flags) {
+  return onRunning(module, [&](Module& m) {
+    if (path == nullptr || *path == '\0') return SDKUI_E_ARGUMENT;
+    // The low bits are no flags yet; the limit is at most SDKUI_RECORD_MAX_KB.
+    if ((flags & 0xFFu) != 0) return SDKUI_E_ARGUMENT;
+    size_t kilobytes = flags >> 8;
+    if (kilobytes == 0) kilobytes = SDKUI_RECORD_DEFAULT_KB;
+    if (kilobytes > SDKUI_RECORD_MAX_KB) return SDKUI_E_ARGUMENT;
+    return m.startRecording(text(path), kilobytes * 1024);
+  });
+}
+
+SDKUI_API int sdkui_record_stop(sdkui_module* module) {
+  return onRunning(module, [](Module& m) { return m.stopRecording(); });
 }
 
 SDKUI_API int sdkui_set_display(sdkui_module* module, const sdkui_display* display) {

@@ -2,10 +2,12 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QStyleHints>
 #include <QThread>
 #include <algorithm>
 #include <array>
@@ -14,13 +16,14 @@
 #include <stdexcept>
 
 #include "assets/asset_lookup.h"
+#include "recording/recorder.h"
 #include "shell/accessibility.h"
 #include "shell/automation.h"
-#include "shell/text_fit.h"
-#include "widgets/display_metrics.h"
 #include "shell/platform_check.h"
 #include "shell/route_stack.h"
+#include "shell/text_fit.h"
 #include "widgets/accessible_item.h"
+#include "widgets/display_metrics.h"
 
 // Generated with the module's QML types; the types are registered on first import, but the module
 // looks up its singletons before any view imports it.
@@ -75,6 +78,23 @@ int windowExtent(double logical) {
   if (!std::isfinite(logical)) return 1;
   return static_cast<int>(std::clamp(std::lround(logical), 1L, kMaxExtent));
 }
+
+// Tells of the screen reader's actions on the window's controls.
+class ScreenReaderWatch : public QObject {
+ public:
+  explicit ScreenReaderWatch(std::function<void(const QString& name)> heard)
+      : heard_(std::move(heard)) {}
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == ScreenReaderAction::type()) {
+      heard_(static_cast<ScreenReaderAction*>(event)->name());
+    }
+    return false;
+  }
+
+ private:
+  std::function<void(const QString& name)> heard_;
+};
 
 void resizeWindow(QQuickWindow& window, const DisplayMetrics& metrics) {
   const QSize size(windowExtent(metrics.width), windowExtent(metrics.height));
@@ -135,6 +155,11 @@ void Module::build(std::string_view initialRoute) {
   app_ =
       std::make_unique<MyWidgetsApp>(*engine_, *window_->contentItem(), std::string(initialRoute));
   app_->build();
+  routeStates_.pushed(initialRoute);
+  screenReaderWatch_ = std::make_unique<ScreenReaderWatch>([this](const QString& name) {
+    if (recorder_ && !activating_) recorder_->activated(name);
+  });
+  window_->installEventFilter(screenReaderWatch_.get());
   // Once the first screen is drawn, the other screens' views load in the background.
   QObject::connect(
       window_.get(), &QQuickWindow::frameSwapped, app_.get(), [this] { app_->preloadScreens(); },
@@ -157,6 +182,7 @@ void Module::tearDown() {
   }
   Channel::instance().setIncomingHandler(nullptr);
   Channel::instance().detach();
+  if (window_ && screenReaderWatch_) window_->removeEventFilter(screenReaderWatch_.get());
   window_.reset();
   engine_.reset();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -181,6 +207,10 @@ void Module::deliverToHost(Bytes call, Channel::ReplyBytes onReply) {
       postbox_.get(),
       [this, call = std::move(call), onReply = std::move(onReply)]() mutable {
         if (host_.on_message == nullptr) {
+          if (recorder_) {
+            recorder_->moduleCalled(&call, call);
+            recorder_->hostAnswered(&call, {}, /*atOnce=*/true);
+          }
           onReply({});
           return;
         }
@@ -188,29 +218,52 @@ void Module::deliverToHost(Bytes call, Channel::ReplyBytes onReply) {
         reply->complete = std::move(onReply);
         sdkui_reply* handle = reply.get();
         pendingReplies_.emplace(handle, std::move(reply));
+        if (recorder_) recorder_->moduleCalled(handle, call);
+        hearing_ = handle;
         host_.on_message(host_.context, SDKUI_CHANNEL, call.data(), call.size(), handle);
+        // The host may have stopped the module from inside on_message.
+        if (running() == this) hearing_ = nullptr;
       },
       Qt::QueuedConnection);
 }
 
 void Module::setDisplay(const DisplayMetrics& metrics) {
+  if (recorder_) recorder_->displayChanged(metrics);
   app_->setDisplay(metrics);
   resizeWindow(*window_, metrics);
 }
 
-void Module::setAssetFolder(const QString& folder) { Assets::of(*engine_)->setHostFolder(folder); }
+void Module::setAssetFolder(const QString& folder) {
+  if (recorder_ && !folder.isEmpty()) recorder_->assetFolderSet();
+  Assets::of(*engine_)->setHostFolder(folder);
+}
 
-void Module::pushRoute(std::string_view name) { app_->push(name); }
+void Module::pushRoute(std::string_view name) {
+  app_->push(name);
+  routeStates_.pushed(name);
+  if (recorder_) recorder_->pushed(name);
+}
 
-bool Module::popRoute() { return app_->pop(); }
+bool Module::popRoute() {
+  if (!app_->pop()) return false;
+  routeStates_.popped();
+  if (recorder_) recorder_->popped();
+  return true;
+}
 
-Bytes Module::receive(std::span<const uint8_t> call) { return Channel::instance().receive(call); }
+Bytes Module::receive(std::span<const uint8_t> call) {
+  return Channel::instance().receive(call, [this](MethodCall&& taken, const Bytes& reply) {
+    routeStates_.received(taken);
+    if (recorder_) recorder_->hostSent(std::move(taken), reply);
+  });
+}
 
 bool Module::answer(sdkui_reply* reply, std::span<const uint8_t> envelope) {
   auto pending = pendingReplies_.find(reply);
   if (pending == pendingReplies_.end()) return false;
   std::unique_ptr<sdkui_reply> owned = std::move(pending->second);
   pendingReplies_.erase(pending);
+  if (recorder_) recorder_->hostAnswered(reply, envelope, /*atOnce=*/reply == hearing_);
   owned->complete(envelope);
   return true;
 }
@@ -223,14 +276,19 @@ void Module::pointer(int phase, int id, double x, double y) {
     if (!pointerDown_) return;  // nothing is down to lift or cancel
     pointerDown_.reset();
   }
+  if (recorder_) recorder_->pointer(phase, x, y);
   deliverPointer(*window_, static_cast<PointerPhase>(phase), {x, y}, inputTime());
 }
 
-void Module::textInput(const QString& text) { deliverText(*window_, text, inputTime()); }
+void Module::textInput(const QString& text) {
+  if (recorder_) recorder_->typed(text);
+  deliverText(*window_, text, inputTime());
+}
 
 bool Module::key(int key, uint32_t modifiers) {
   const std::optional<KeyStroke> stroke = keyStroke(key, modifiers);
   if (!stroke) return false;
+  if (recorder_) recorder_->key(key, modifiers);
   deliverKey(*window_, *stroke, inputTime());
   return true;
 }
@@ -241,6 +299,7 @@ ulong Module::inputTime() const {
 }
 
 void Module::processEvents(int maxMs) {
+  if (recorder_) recorder_->loopTurned();
   QCoreApplication::processEvents(QEventLoop::AllEvents, std::max(0, maxMs));
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -249,6 +308,7 @@ void Module::run() {
   if (runLoop_) return;
   QEventLoop loop;
   runLoop_ = &loop;
+  if (recorder_) recorder_->loopTurned();
   loop.exec();
 }
 
@@ -256,9 +316,15 @@ void Module::quit() {
   if (runLoop_) runLoop_->quit();
 }
 
-bool Module::waitFrame(int maxMs) { return waitForFrame(*window_, maxMs); }
+bool Module::waitFrame(int maxMs) {
+  if (recorder_) recorder_->loopTurned();
+  return waitForFrame(*window_, maxMs);
+}
 
-bool Module::waitPictures(int maxMs) { return waitForPictures(*window_, maxMs); }
+bool Module::waitPictures(int maxMs) {
+  if (recorder_) recorder_->loopTurned();
+  return waitForPictures(*window_, maxMs);
+}
 
 int Module::grabPng(const QString& path) {
   const double ratio = Display::of(*engine_)->metrics().pixelRatio;
@@ -266,9 +332,13 @@ int Module::grabPng(const QString& path) {
   if (ratio > 0 && std::max(logical.width(), logical.height()) * ratio > kMaxExtent) {
     return SDKUI_E_ARGUMENT;
   }
+  // The picture is drawn in a turn of the loop.
+  if (recorder_) recorder_->loopTurned();
   const QImage frame = grabFrame(*window_, ratio, 5000);
   if (frame.isNull()) return SDKUI_E_STATE;
-  return frame.save(path, "PNG") ? SDKUI_OK : SDKUI_E_WRITE;
+  if (!frame.save(path, "PNG")) return SDKUI_E_WRITE;
+  if (recorder_) recorder_->grabbed(path);
+  return SDKUI_OK;
 }
 
 std::optional<Module::Bounds> Module::find(const QString& name) {
@@ -300,6 +370,45 @@ std::string Module::accessibilityTree() {
 
 std::string Module::cutTexts() { return describeUnfitTexts(unfitTexts(*window_)).toStdString(); }
 
-bool Module::activate(const QString& name) { return activateByName(*window_, name); }
+bool Module::activate(const QString& name) {
+  activating_ = true;
+  const bool acted = activateByName(*window_, name);
+  activating_ = false;
+  if (acted && recorder_) recorder_->activated(name);
+  return acted;
+}
+
+int Module::startRecording(const QString& path, size_t maxBytes) {
+  if (recorder_) return SDKUI_E_STATE;
+  const QFileInfo file(path);
+  const QFileInfo folder(file.absolutePath());
+  // The file is written beside itself first, then renamed: its folder must take new files.
+  if (file.isDir() || !folder.isDir() || !folder.isWritable()) return SDKUI_E_WRITE;
+  Recorder::Window window{
+      [this](double x, double y) -> std::optional<std::string> {
+        const DisplayMetrics& display = Display::of(*engine_)->metrics();
+        const QRectF reachable(0, 0, display.width, display.height - display.keyboardInset);
+        const std::optional<QString> name = tapNameAt(*window_, {x, y}, reachable);
+        if (!name) return std::nullopt;
+        return name->toStdString();
+      },
+      [this] { return fieldTexts(*window_); }};
+  recorder_ = std::make_unique<Recorder>(
+      Recorder::Settings{path, maxBytes,
+                         static_cast<double>(QGuiApplication::styleHints()->startDragDistance())},
+      Display::of(*engine_)->metrics(), routeStates_, !Assets::of(*engine_)->hostFolder().isEmpty(),
+      std::move(window));
+  return SDKUI_OK;
+}
+
+int Module::stopRecording() {
+  if (!recorder_) return SDKUI_E_STATE;
+  const std::unique_ptr<Recorder> recorder = std::move(recorder_);
+  QString why;
+  if (recorder->write(why)) return SDKUI_OK;
+  log(std::string(kLogName) + ": the recording could not be written to " +
+      recorder->path().toStdString() + ": " + why.toStdString());
+  return SDKUI_E_WRITE;
+}
 
 }  // namespace sdkui

@@ -19,6 +19,7 @@
 #include <unordered_map>
 
 #include "bridge/channel.h"
+#include "recording/route_states.h"
 
 class QEventLoop;
 class QObject;
@@ -33,6 +34,7 @@ struct sdkui_reply {
 namespace sdkui {
 
 class MyWidgetsApp;
+class Recorder;
 namespace host {
 struct Display;
 }  // namespace host
@@ -97,6 +99,14 @@ class Module {
   std::string cutTexts();
   bool activate(const QString& name);
 
+  // The session written down as a preview scenario into `path`, at most `maxBytes` of it
+  // (sdkui_record_start); SDKUI_E_STATE while a recording runs, SDKUI_E_WRITE when no file can be
+  // made there.
+  int startRecording(const QString& path, size_t maxBytes);
+  bool recording() const { return recorder_ != nullptr; }
+  // Ends the recording and writes its file whole; SDKUI_E_WRITE, and a log line, when it cannot.
+  int stopRecording();
+
  private:
   void build(std::string_view initialRoute);
   // Undoes what build did, in the order the toolkit needs; safe on a module built halfway.
@@ -118,6 +128,15 @@ class Module {
   std::optional<uint64_t> inputTime_;
   // The handler that was installed before the module's own, while the module's is installed.
   std::optional<QtMessageHandler> previousMessageHandler_;
+  // The routes that are up with the state each took, which a recording starts from.
+  RouteStates routeStates_;
+  std::unique_ptr<Recorder> recorder_;
+  // The call the host is hearing of now, in on_message: an answer to it comes at once.
+  const sdkui_reply* hearing_ = nullptr;
+  // While sdkui_activate acts on a control, which it records itself.
+  bool activating_ = false;
+  // Hears of a screen reader's actions on the window's controls.
+  std::unique_ptr<QObject> screenReaderWatch_;
 };
 
 }  // namespace sdkui

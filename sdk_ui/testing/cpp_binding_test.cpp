@@ -1,8 +1,10 @@
 // The C++ binding's own rules: a module that does not start throws with its status, replies go
 // once, a late reply still reaches its handler, and what a host's callback throws stays on the
-// host's side of the C interface.
+// host's side of the C interface, and a recording started and stopped through it.
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <optional>
 #include <sdkui/sdkui.hpp>
 #include <sdkui/sdkui_automation.hpp>
@@ -93,6 +95,24 @@ TEST(CppBinding, WhatAHostsCallbackThrowsIsLoggedNotPassedIntoTheModule) {
   EXPECT_TRUE(anyHolds(lines, "the host's own failure"));
   // The module goes on.
   EXPECT_EQ(ui.sendState("LoadingScreen", {{"status", "still here"}}), SDKUI_OK);
+}
+
+TEST(CppBinding, ARecordingStartsAndStopsWithItsStatuses) {
+  QTemporaryDir folder;
+  const std::string path = folder.filePath("session.json").toStdString();
+  {
+    Module ui({});
+    ASSERT_EQ(ui.recordStart(path, SDKUI_RECORD_LIMIT_KB(64)), SDKUI_OK);
+    EXPECT_EQ(ui.recordStart(path), SDKUI_E_STATE);
+    EXPECT_EQ(ui.push("/loading"), SDKUI_OK);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(path)));
+  }
+  // Leaving the block stopped the module, which wrote the recording.
+  QFile written(QString::fromStdString(path));
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(written.readAll().contains(R"({"push": "/loading"})"));
+  Module ui({});
+  EXPECT_EQ(ui.recordStop(), SDKUI_E_STATE);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "widgets/accessible_item.h"
 
+#include <QCoreApplication>
 #include <QQuickWindow>
 
 #include "widgets/spinner_ring.h"
@@ -100,8 +101,17 @@ QStringList AccessibleItem::actionNames() const {
 void AccessibleItem::doAction(const QString& action) {
   auto* target = qobject_cast<TapTarget*>(item());
   if (target == nullptr || action != QAccessibleActionInterface::pressAction()) return;
+  if (QQuickWindow* window = target->window()) {
+    ScreenReaderAction told(text(QAccessible::Name));
+    QCoreApplication::sendEvent(window, &told);
+  }
   // A greyed control takes the action and does nothing, as it does with a tap.
   if (!target->disabled()) emit target->activated();
+}
+
+QEvent::Type ScreenReaderAction::type() {
+  static const auto kType = static_cast<QEvent::Type>(QEvent::registerEventType());
+  return kType;
 }
 
 void installAccessibleItems() {

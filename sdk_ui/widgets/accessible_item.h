@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QAccessibleObject>
+#include <QEvent>
 #include <QQuickItem>
 
 namespace sdkui {
@@ -33,6 +34,19 @@ class AccessibleItem : public QAccessibleObject, public QAccessibleActionInterfa
   QQuickItem* item() const { return static_cast<QQuickItem*>(object()); }
   // The item's Accessible attached object, null when it has none.
   QObject* attached() const;
+};
+
+// Sent to the control's window as a screen reader acts on one of the module's controls, before the
+// control acts: how a recording of the session hears of it.
+class ScreenReaderAction : public QEvent {
+ public:
+  explicit ScreenReaderAction(QString name) : QEvent(type()), name_(std::move(name)) {}
+  static QEvent::Type type();
+  // The control's accessible name.
+  const QString& name() const { return name_; }
+
+ private:
+  QString name_;
 };
 
 // Makes Qt ask the module first for the interfaces of its own controls. Once per process.

@@ -19,12 +19,16 @@ namespace preview {
 using Bounds = sdkui::host::Bounds;
 using PointerPhase = sdkui::host::Pointer;
 
+// The host's answer to one call of the module, given once, now or later
+// (Envelope::notHandled() for "no handler").
+using Answer = std::function<void(const sdkui::Envelope& envelope)>;
+
 // The host's answers to the module.
 class HostSide {
  public:
   virtual ~HostSide() = default;
-  // A call of the module; returns the reply (Envelope::notHandled() for "no handler").
-  virtual sdkui::Envelope onCall(const sdkui::host::Call& call) = 0;
+  // A call of the module, and the way to answer it.
+  virtual void onCall(const sdkui::host::Call& call, Answer answer) = 0;
   virtual void onLog(std::string_view line) = 0;
 };
 

@@ -272,8 +272,17 @@ void Runner::runReactions() {
 
 void Runner::perform(const Step& step, const step::Send& action) {
   sdkui::Bytes call = sdkui::encodeMethodCall(action.method, toValue(action.args));
-  int code = module_->send(call, [this, method = action.method](std::span<const uint8_t> envelope) {
-    transcript_.reply(method, envelope);
+  int code = module_->send(call, [this, &step, &action](std::span<const uint8_t> envelope) {
+    transcript_.reply(action.method, envelope);
+    if (!action.reply) return;
+    // Both as the transcript writes a reply, so that 1 and 1.0 differ as they do on the channel.
+    const std::string got = replyLine(action.method, envelope);
+    const std::string expected = replyLine(action.method, sdkui::encodeEnvelope(*action.reply));
+    const size_t prefix = action.method.size() + 4;  // "<- METHOD "
+    if (got != expected) {
+      fail(step, "the reply to " + action.method + " was " + got.substr(prefix) + ", expected " +
+                     expected.substr(prefix));
+    }
   });
   failOnError(step, code, "take the call " + inQuotes(action.method));
 }
@@ -329,8 +338,29 @@ void Runner::perform(const Step& step, const step::ExpectNone&) {
   if (expectCursor_ < calls_.size()) fail(step, "expected no call; " + sentSincePreviousExpect());
 }
 
+void Runner::perform(const Step& step, const step::Answer& action) {
+  auto waiting = held_.end();
+  auto find = [&] {
+    waiting = std::find_if(held_.begin(), held_.end(), [&](const HeldCall& call) {
+      return call.method == action.method && (!action.call || call.number == *action.call);
+    });
+    return waiting != held_.end();
+  };
+  // The call may still be on its way, as for an expect.
+  if (!waitUntil(find)) {
+    if (stopped()) return;
+    fail(step, "no call " +
+                   (action.call ? std::to_string(*action.call) + " of " : std::string("of ")) +
+                   action.method + " is waiting for its answer");
+    return;
+  }
+  HeldCall call = std::move(*waiting);
+  held_.erase(waiting);
+  call.answer(action.envelope);
+}
+
 bool Runner::pointerFree(const Step& step) {
-  if (!held_) return true;
+  if (!heldPointer_) return true;
   fail(step, "a held drag keeps the pointer down; release it first");
   return false;
 }
@@ -396,7 +426,7 @@ void Runner::perform(const Step& step, const step::Drag& action) {
   }
   if (code == SDKUI_OK && !stopped()) {
     if (action.hold) {
-      held_ = to;
+      heldPointer_ = to;
     } else {
       code = pointer(PointerPhase::kUp, to);
     }
@@ -406,11 +436,11 @@ void Runner::perform(const Step& step, const step::Drag& action) {
 }
 
 void Runner::perform(const Step& step, const step::Release&) {
-  if (!held_) {
+  if (!heldPointer_) {
     fail(step, "there is no held drag to release");
     return;
   }
-  const Point at = *std::exchange(held_, std::nullopt);
+  const Point at = *std::exchange(heldPointer_, std::nullopt);
   failOnError(step, pointer(PointerPhase::kUp, at), "take the release");
   if (!stopped()) pump(0);
 }
@@ -498,15 +528,16 @@ void Runner::perform(const Step& step, const step::Shot& shot) {
   }
 }
 
-sdkui::Envelope Runner::onCall(const sdkui::host::Call& received) {
-  if (received.channel != SDKUI_CHANNEL) return sdkui::Envelope::notHandled();
+void Runner::onCall(const sdkui::host::Call& received, Answer answer) {
+  if (received.channel != SDKUI_CHANNEL) return answer(sdkui::Envelope::notHandled());
   if (!received.error.empty()) {
     transcript_.badCall(received.error);
-    return sdkui::Envelope::error("bad-call", received.error);
+    return answer(sdkui::Envelope::error("bad-call", received.error));
   }
   sdkui::MethodCall call{received.method, received.argument};
   transcript_.call(call);
-  const std::string& method = call.method;
+  const std::string method = call.method;
+  const int number = ++callsOfMethod_[method];
   bool handled = !scenario_.unhandled.contains(method);
   bool answered = scenario_.on.contains(method);
   if (answered) {
@@ -524,8 +555,11 @@ sdkui::Envelope Runner::onCall(const sdkui::host::Call& received) {
       if (stopped()) module_->quit();
     });
   }
-  if (!handled) return sdkui::Envelope::notHandled();
-  return sdkui::Envelope::success({});
+  if (scenario_.held.contains(method)) {
+    held_.push_back({method, number, std::move(answer)});
+  } else {
+    answer(handled ? sdkui::Envelope::success({}) : sdkui::Envelope::notHandled());
+  }
 }
 
 void Runner::onLog(std::string_view line) { transcript_.log(line); }

@@ -10,6 +10,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <thread>
@@ -78,7 +79,7 @@ class Runner : public HostSide {
   // The display the module is shown on now, with the command line's size and ratio applied.
   Display effectiveDisplay() const;
 
-  sdkui::Envelope onCall(const sdkui::host::Call& call) override;
+  void onCall(const sdkui::host::Call& call, Answer answer) override;
   void onLog(std::string_view line) override;
 
  private:
@@ -101,6 +102,7 @@ class Runner : public HostSide {
   void perform(const Step& step, const step::SetDisplay& display);
   void perform(const Step& step, const step::Expect& expect);
   void perform(const Step& step, const step::ExpectNone& expectNone);
+  void perform(const Step& step, const step::Answer& answer);
   void perform(const Step& step, const step::See& see);
   void perform(const Step& step, const step::NotSee& notSee);
   void perform(const Step& step, const step::Quit& quit);
@@ -134,6 +136,13 @@ class Runner : public HostSide {
   bool takeExpected(const step::Expect& expected);
   std::string sentSincePreviousExpect() const;
 
+  // A call of a held method, waiting for its answer step.
+  struct HeldCall {
+    std::string method;
+    int number = 0;  // among the calls of its method, from 1
+    Answer answer;
+  };
+
   const Scenario& scenario_;
   RunOptions options_;
   Transcript& transcript_;
@@ -141,6 +150,8 @@ class Runner : public HostSide {
   Display display_;  // as the scenario has it, before the command line's overrides
   std::vector<sdkui::MethodCall> calls_;
   size_t expectCursor_ = 0;  // the first call not yet passed by an expect
+  std::map<std::string, int, std::less<>> callsOfMethod_;
+  std::vector<HeldCall> held_;
   std::deque<std::string> reactions_;
   int reactionRuns_ = 0;
   bool reacting_ = false;
@@ -149,7 +160,7 @@ class Runner : public HostSide {
   bool quit_ = false;
   bool interrupted_ = false;
   // Where a held drag keeps the pointer down, in logical pixels.
-  std::optional<Point> held_;
+  std::optional<Point> heldPointer_;
 };
 
 }  // namespace preview

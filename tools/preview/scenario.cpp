@@ -3,12 +3,14 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <system_error>
 
 #include "json_reader.h"
+#include "value_json.h"
 
 namespace preview {
 
@@ -199,6 +201,74 @@ step::Expect readExpect(const JsonValue& value, const std::string& where) {
   return expect;
 }
 
+// A reply or an answer as a scenario writes it: { "ok": VALUE } (a success), { "error": CODE,
+// "message": M, "details": D } (message and details may be left out) or { "none": true } (no
+// envelope, as from a side without a handler). Without any of them it is a success holding null
+// when `okByDefault`, and refused otherwise. Other keys of the object are the caller's to check.
+sdkui::Envelope readEnvelope(const JsonValue& value, const std::string& where,
+                             const std::string& key, bool okByDefault) {
+  const JsonValue* ok = value.find("ok");
+  const JsonValue* error = value.find("error");
+  const JsonValue* none = value.find("none");
+  const JsonValue* message = value.find("message");
+  const JsonValue* details = value.find("details");
+  const int kinds = (ok != nullptr) + (error != nullptr) + (none != nullptr);
+  if (kinds > 1)
+    fail(value, where, inQuotes(key) + " holds more than one of \"ok\", \"error\" and \"none\"");
+  if (error == nullptr && (message != nullptr || details != nullptr)) {
+    failAtKey(message != nullptr ? *message : *details, where,
+              "\"message\" and \"details\" belong only to an \"error\"");
+  }
+  if (kinds == 0 && !okByDefault)
+    fail(value, where, inQuotes(key) + " needs \"ok\", \"error\" or \"none\"");
+  if (none != nullptr) {
+    readTrue(*none, where, "none");
+    return sdkui::Envelope::notHandled();
+  }
+  if (error != nullptr) {
+    std::optional<std::string> text;
+    if (message != nullptr) text = readText(*message, where, "message", true);
+    return sdkui::Envelope::error(readText(*error, where, "error", true), std::move(text),
+                                  details != nullptr ? toValue(*details) : sdkui::Value());
+  }
+  return sdkui::Envelope::success(ok != nullptr ? toValue(*ok) : sdkui::Value());
+}
+
+sdkui::Envelope readReply(const JsonValue& value, const std::string& where) {
+  if (!value.isObject()) {
+    fail(value, where,
+         "\"reply\" must be an object { \"ok\": VALUE }, { \"error\": CODE } or "
+         "{ \"none\": true }");
+  }
+  checkKeys(value.asObject(), where, {"ok", "error", "message", "details", "none"},
+            "ok, error, message, details or none");
+  return readEnvelope(value, where, "reply", /*okByDefault=*/false);
+}
+
+step::Answer readAnswer(const JsonValue& value, const std::string& where) {
+  if (value.isString()) {
+    return {readText(value, where, "answer", false), std::nullopt, sdkui::Envelope::success({})};
+  }
+  if (!value.isObject()) {
+    fail(value, where,
+         "\"answer\" must be a method name or an object { \"method\": M, \"call\": N, "
+         "\"ok\": VALUE }");
+  }
+  checkKeys(value.asObject(), where,
+            {"method", "call", "ok", "error", "message", "details", "none"},
+            "method, call, ok, error, message, details or none");
+  const JsonValue* method = value.find("method");
+  if (!method) fail(value, where, "\"answer\" needs a \"method\"");
+  step::Answer answer{readText(*method, where, "method", false), std::nullopt,
+                      readEnvelope(value, where, "answer", /*okByDefault=*/true)};
+  if (const JsonValue* call = value.find("call")) {
+    if (!call->isInteger() || call->asInteger() < 1 || call->asInteger() > INT32_MAX)
+      fail(*call, where, "\"call\" must be a whole number from 1 on");
+    answer.call = static_cast<int>(call->asInteger());
+  }
+  return answer;
+}
+
 step::Key readKey(const JsonValue& value, const std::string& where) {
   static const std::array<std::pair<std::string_view, step::Key>, 5> kKeys{{
       {"Tab", {sdkui::host::Key::kTab, false}},
@@ -223,8 +293,8 @@ struct ActionKind {
   ActionReader read;
 };
 
-const std::array<ActionKind, 21>& actionKinds() {
-  static const std::array<ActionKind, 21> kinds{{
+const std::array<ActionKind, 22>& actionKinds() {
+  static const std::array<ActionKind, 22> kinds{{
       {"push",
        [](const JsonValue& v, const std::string& w) -> Action {
          return step::Push{readText(v, w, "push", true)};
@@ -236,7 +306,7 @@ const std::array<ActionKind, 21>& actionKinds() {
        }},
       {"send",
        [](const JsonValue& v, const std::string& w) -> Action {
-         return step::Send{readText(v, w, "send", false), nullptr};
+         return step::Send{readText(v, w, "send", false), nullptr, std::nullopt};
        }},
       {"frame",
        [](const JsonValue& v, const std::string& w) -> Action {
@@ -284,6 +354,8 @@ const std::array<ActionKind, 21>& actionKinds() {
          readTrue(v, w, "expectNone");
          return step::ExpectNone{};
        }},
+      {"answer",
+       [](const JsonValue& v, const std::string& w) -> Action { return readAnswer(v, w); }},
       {"see",
        [](const JsonValue& v, const std::string& w) -> Action {
          return step::See{readText(v, w, "see", false)};
@@ -331,9 +403,10 @@ Step readStep(const JsonValue& value, std::string where) {
   const ActionKind* found = nullptr;
   const JsonValue* argument = nullptr;
   const JsonValue* args = nullptr;
+  const JsonValue* reply = nullptr;
   for (const auto& [key, member] : value.asObject()) {
-    if (key == "args") {
-      args = &member;
+    if (key == "args" || key == "reply") {
+      (key == "args" ? args : reply) = &member;
       continue;
     }
     const ActionKind* kind = nullptr;
@@ -352,11 +425,16 @@ Step readStep(const JsonValue& value, std::string where) {
   }
   if (!found) fail(value, where, "the step has no action (expected " + actionList() + ")");
   Action action = found->read(*argument, where);
-  if (args) {
-    auto* send = std::get_if<step::Send>(&action);
-    if (!send) failAtKey(*args, where, "\"args\" belongs only to a \"send\" step");
-    send->args = *args;
+  auto* send = std::get_if<step::Send>(&action);
+  for (const JsonValue* extra : {args, reply}) {
+    if (extra && !send) {
+      failAtKey(*extra, where,
+                std::string(extra == args ? "\"args\"" : "\"reply\"") +
+                    " belongs only to a \"send\" step");
+    }
   }
+  if (args) send->args = *args;
+  if (reply) send->reply = readReply(*reply, where);
   return {std::move(action), std::move(where)};
 }
 
@@ -386,7 +464,13 @@ void expandAssetPaths(JsonValue& value, const std::filesystem::path& assets,
     if (!text->starts_with(kAssetsMarker)) return;
     if (assets.empty())
       fail(value, where, "\"{assets}\" names the asset folder, but there is none");
-    *text = assets.string() + text->substr(kAssetsMarker.size());
+    // "{assets}/x" in the folder "dir/" is "dir/x".
+    std::string folder = assets.string();
+    if (folder.ends_with('/') && text->size() > kAssetsMarker.size() &&
+        (*text)[kAssetsMarker.size()] == '/') {
+      folder.pop_back();
+    }
+    *text = folder + text->substr(kAssetsMarker.size());
   } else if (auto* array = std::get_if<JsonArray>(&value.data)) {
     for (JsonValue& item : *array) expandAssetPaths(item, assets, where);
   } else if (auto* object = std::get_if<JsonObject>(&value.data)) {
@@ -429,8 +513,8 @@ Scenario readScenario(std::string_view text, const std::filesystem::path& folder
                       bool assetsMustExist) {
   const JsonValue document = readJson(text);
   if (!document.isObject()) fail(document, "", "the scenario must be a JSON object");
-  checkKeys(document.asObject(), "", {"display", "assets", "steps", "on", "unhandled"},
-            "display, assets, steps, on or unhandled");
+  checkKeys(document.asObject(), "", {"display", "assets", "steps", "on", "unhandled", "held"},
+            "display, assets, steps, on, unhandled or held");
 
   Scenario scenario;
   if (const JsonValue* display = document.find("display")) {
@@ -461,6 +545,17 @@ Scenario readScenario(std::string_view text, const std::filesystem::path& folder
       fail(*unhandled, "\"unhandled\"", "must be an array of method names");
     for (const JsonValue& name : unhandled->asArray()) {
       scenario.unhandled.insert(readText(name, "\"unhandled\"", "unhandled", false));
+    }
+  }
+  if (const JsonValue* held = document.find("held")) {
+    if (!held->isArray()) fail(*held, "\"held\"", "must be an array of method names");
+    for (const JsonValue& name : held->asArray()) {
+      const std::string& method = readText(name, "\"held\"", "held", false);
+      if (scenario.unhandled.contains(method)) {
+        fail(name, "\"held\"",
+             inQuotes(method) + " is unhandled too; a call gets no answer or a later one");
+      }
+      scenario.held.insert(method);
     }
   }
   expandAssetPaths(scenario.steps, scenario.assets);

@@ -1,6 +1,6 @@
 // A scenario: the display the host shows the module on, the host's picture folder, the steps the
-// host plays in order, the steps it plays in answer to the module's action names, and the methods
-// it has no handler for.
+// host plays in order, the steps it plays in answer to the module's action names, the methods it
+// has no handler for and those it answers later, by a step.
 #ifndef PREVIEW_SCENARIO_H
 #define PREVIEW_SCENARIO_H
 
@@ -60,6 +60,8 @@ struct Pop {};
 struct Send {
   std::string method;
   JsonValue args;
+  // The reply the module must give; when absent, any reply will do.
+  std::optional<sdkui::Envelope> reply;
 };
 struct Frame {};
 struct Wait {
@@ -96,6 +98,13 @@ struct Expect {
   std::optional<JsonValue> args;  // when absent, any arguments will do
 };
 struct ExpectNone {};
+// The host's answer to a call of a held method: the call numbered `call` among that method's calls
+// (from 1), or when absent the oldest of them not yet answered.
+struct Answer {
+  std::string method;
+  std::optional<int> call;
+  sdkui::Envelope envelope;
+};
 struct See {
   std::string name;
 };
@@ -119,7 +128,7 @@ struct Key {
 using Action =
     std::variant<step::Push, step::Pop, step::Send, step::Frame, step::Wait, step::Shot, step::Tap,
                  step::TapAt, step::Drag, step::Release, step::Type, step::Reveal, step::SetDisplay,
-                 step::Expect, step::ExpectNone, step::See, step::NotSee, step::Quit,
+                 step::Expect, step::ExpectNone, step::Answer, step::See, step::NotSee, step::Quit,
                  step::ReadTree, step::Activate, step::Key>;
 
 struct Step {
@@ -135,6 +144,8 @@ struct Scenario {
   std::vector<Step> steps;
   std::map<std::string, std::vector<Step>, std::less<>> on;
   std::set<std::string, std::less<>> unhandled;
+  // Methods whose calls the host answers later, by an answer step, instead of as they come.
+  std::set<std::string, std::less<>> held;
 };
 
 // A scenario that cannot be played. The message names the step or the key that is wrong, after

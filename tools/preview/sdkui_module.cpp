@@ -67,7 +67,10 @@ std::unique_ptr<SdkuiModule> SdkuiModule::start(HostSide& host, StartFailure& fa
       std::make_shared<std::optional<std::vector<std::string>>>(std::vector<std::string>{});
   sdkui::host::Callbacks callbacks;
   callbacks.onCall = [&host](const sdkui::host::Call& call, sdkui::host::Reply reply) {
-    reply.send(host.onCall(call));
+    // The answer may come later, from a step; a call never answered stays pending until the
+    // module stops.
+    auto pending = std::make_shared<sdkui::host::Reply>(std::move(reply));
+    host.onCall(call, [pending](const sdkui::Envelope& envelope) { pending->send(envelope); });
   };
   callbacks.onLog = [&host, startLines](std::string_view line) {
     if (*startLines) {

@@ -39,7 +39,9 @@ struct Playing {
 class HostRelay : public HostSide {
  public:
   void setTarget(HostSide& target) { target_ = &target; }
-  sdkui::Envelope onCall(const sdkui::host::Call& call) override { return target_->onCall(call); }
+  void onCall(const sdkui::host::Call& call, Answer answer) override {
+    target_->onCall(call, std::move(answer));
+  }
   void onLog(std::string_view line) override { target_->onLog(line); }
 
  private:

@@ -157,7 +157,8 @@ SDKUI_API int sdkui_start(const sdkui_host* host, const char* initial_route, sdk
 /*
  * Removes every route (their screens drop their channel registrations) and releases the module.
  * It may be called from inside on_message (a host that closes the module on "dismiss"), but not
- * from inside on_log.
+ * from inside on_log. A recording that runs (sdkui_record_start) is written first; when it cannot
+ * be, the module stops all the same and SDKUI_E_WRITE is returned.
  */
 SDKUI_API int sdkui_stop(sdkui_module* module);
 
@@ -225,6 +226,53 @@ SDKUI_API int sdkui_process_events(sdkui_module* module, int max_ms);
  * a callback (for example on "dismiss"); nothing else ends it. */
 SDKUI_API int sdkui_run(sdkui_module* module);
 SDKUI_API int sdkui_quit(sdkui_module* module);
+
+/*
+ * Recording: the module writes down what happens in it as a scenario of the preview (the program
+ * tools/preview, installed as bin/preview), so that a session in the field plays again on a
+ * desktop with the same calls and pictures.
+ *
+ * What is written: the display and each change of it (a turn, the insets, the keyboard, the text
+ * scale); every push and pop; every call the host sent, with its arguments and the reply it got,
+ * which the replay checks; every call the module made (as "expect" steps) with the host's answer
+ * (at once with success, without an envelope, with an error or a value, later, or never); the
+ * user's taps (on a tappable control by its accessible name when no other control has that name
+ * and its middle can be tapped, otherwise at the point, in percentages of the display), drags,
+ * keys, typing and screen-reader actions; the pictures the host takes with sdkui_grab_png, as
+ * shots named after their files; and the time between all of these, an idle time longer than
+ * 2 s as 2 s. The file ends with a shot named "end" of the frame as the recording stopped, unless
+ * the host took one last.
+ *
+ * What is never written: what the user typed, and the paths of the device's own files. A typed
+ * text becomes as many "x" as it has characters (a deletion stays "\b"), and a text of the
+ * module's calls that a text field holds (the e-mail of "submit") becomes its "x"s too, as the
+ * replay's field will hold them. A file of the device that the host names (an absolute path or a
+ * "file:" URL, such as the upgrade form's "imagepath") becomes a placeholder in the recording's
+ * asset folder, "{assets}/device-picture-1.jpg", the same one wherever the path comes again. No
+ * log line names a value.
+ *
+ * The recording's asset folder is the folder its file is in: put the host's pictures (its
+ * images/ folder) and a picture of each placeholder's name there to see them in the replay.
+ *
+ * The file holds at most the limit that `flags` gives: SDKUI_RECORD_LIMIT_KB(n) for n kilobytes,
+ * up to SDKUI_RECORD_MAX_KB, or 0 for SDKUI_RECORD_DEFAULT_KB (4 MB). Past it the oldest steps
+ * go, and the file begins with the routes that were up where its first step came, each pushed
+ * with the state its screen had then, so that it still plays; the routes up when the recording
+ * starts begin it the same way. The recording is kept in memory and written whole when it stops
+ * (sdkui_record_stop, or sdkui_stop): a temporary file beside it is written and then renamed over
+ * it, so that the file is never found half written.
+ *
+ * sdkui_record_start returns SDKUI_E_ARGUMENT for a null or empty path, a flag it does not know
+ * or a limit above the most; SDKUI_E_STATE while a recording runs; SDKUI_E_WRITE when the path's
+ * folder does not exist or takes no new files, or the path is a folder. sdkui_record_stop returns
+ * SDKUI_E_STATE when no recording runs, and SDKUI_E_WRITE when the file cannot be written (the
+ * recording is then lost, and a log line names the file and why).
+ */
+#define SDKUI_RECORD_DEFAULT_KB 4096u
+#define SDKUI_RECORD_MAX_KB (1024u * 1024u)
+#define SDKUI_RECORD_LIMIT_KB(kb) ((unsigned)(kb) << 8)
+SDKUI_API int sdkui_record_start(sdkui_module* module, const char* path, unsigned flags);
+SDKUI_API int sdkui_record_stop(sdkui_module* module);
 
 /* The library's version, "MAJOR.MINOR.PATCH"; callable at any time, from any thread. */
 SDKUI_API const char* sdkui_version(void);

@@ -257,6 +257,15 @@ class Module {
   int run() { return sdkui_run(module_); }
   int quit() { return sdkui_quit(module_); }
 
+  // Writes the session down as a preview scenario into `path` until recordStop, or until the
+  // module stops (see sdkui_record_start): what the user typed and the device's paths never go
+  // in. `flags` SDKUI_RECORD_LIMIT_KB(n) keeps at most n kilobytes of it, 0 the default 4 MB.
+  int recordStart(const std::string& path, unsigned flags = 0) {
+    return sdkui_record_start(module_, path.c_str(), flags);
+  }
+  // Writes the recording's file whole; SDKUI_E_WRITE when it cannot be written.
+  int recordStop() { return sdkui_record_stop(module_); }
+
  private:
   struct PendingReply {
     Module* owner;

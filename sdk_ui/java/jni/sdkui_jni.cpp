@@ -98,7 +98,9 @@ void onReply(void* context, const uint8_t* envelope, size_t size) {
   env->DeleteGlobalRef(pending->handler);
 }
 
-JavaHost* hostOf(jlong handle) { return reinterpret_cast<JavaHost*>(static_cast<intptr_t>(handle)); }
+JavaHost* hostOf(jlong handle) {
+  return reinterpret_cast<JavaHost*>(static_cast<intptr_t>(handle));
+}
 sdkui_module* moduleOf(jlong handle) {
   JavaHost* host = hostOf(handle);
   return host != nullptr ? host->module : nullptr;
@@ -109,7 +111,7 @@ sdkui_module* moduleOf(jlong handle) {
 extern "C" {
 
 JNIEXPORT jlong JNICALL Java_talvek_sdkui_SdkUi_nativeStart(JNIEnv* env, jclass type, jobject self,
-                                                           jbyteArray route, jintArray status) {
+                                                            jbyteArray route, jintArray status) {
   auto host = std::make_unique<JavaHost>();
   env->GetJavaVM(&host->vm);
   host->deliverCall = env->GetMethodID(type, "deliverCall", "(Ljava/lang/String;[BJ)V");
@@ -143,26 +145,23 @@ JNIEXPORT jint JNICALL Java_talvek_sdkui_SdkUi_nativeStop(JNIEnv* env, jclass, j
   return status;
 }
 
-JNIEXPORT jint JNICALL Java_talvek_sdkui_SdkUi_nativeSetDisplay(JNIEnv*, jclass, jlong handle,
-                                                               jdouble width, jdouble height,
-                                                               jdouble ratio, jdouble left,
-                                                               jdouble top, jdouble right,
-                                                               jdouble bottom, jdouble keyboard,
-                                                               jdouble textScale) {
-  const sdkui_display display{sizeof(sdkui_display), width, height, ratio,   left,
-                              top,                   right, bottom, keyboard, textScale};
+JNIEXPORT jint JNICALL Java_talvek_sdkui_SdkUi_nativeSetDisplay(
+    JNIEnv*, jclass, jlong handle, jdouble width, jdouble height, jdouble ratio, jdouble left,
+    jdouble top, jdouble right, jdouble bottom, jdouble keyboard, jdouble textScale) {
+  const sdkui_display display{
+      sizeof(sdkui_display), width, height, ratio, left, top, right, bottom, keyboard, textScale};
   return sdkui_set_display(moduleOf(handle), &display);
 }
 
 JNIEXPORT jint JNICALL Java_talvek_sdkui_SdkUi_nativeSetAssetFolder(JNIEnv* env, jclass,
-                                                                   jlong handle,
-                                                                   jbyteArray folder) {
+                                                                    jlong handle,
+                                                                    jbyteArray folder) {
   const std::string path = text(env, folder);
   return sdkui_set_asset_folder(moduleOf(handle), folder != nullptr ? path.c_str() : nullptr);
 }
 
 JNIEXPORT jint JNICALL Java_talvek_sdkui_SdkUi_nativePushRoute(JNIEnv* env, jclass, jlong handle,
-                                                              jbyteArray name) {
+                                                               jbyteArray name) {
   return sdkui_push_route(moduleOf(handle), text(env, name).c_str());
 }
 
@@ -171,7 +170,7 @@ JNIEXPORT jint JNICALL Java_talvek_sdkui_SdkUi_nativePopRoute(JNIEnv*, jclass, j
 }
 
 JNIEXPORT jint JNICALL Java_talvek_sdkui_SdkUi_nativeSend(JNIEnv* env, jclass, jlong handle,
-                                                         jbyteArray call, jobject handler) {
+                                                          jbyteArray call, jobject handler) {
   if (call == nullptr) return SDKUI_E_ARGUMENT;
   const jsize size = env->GetArrayLength(call);
   std::vector<uint8_t> bytes(static_cast<size_t>(size));
@@ -184,8 +183,8 @@ JNIEXPORT jint JNICALL Java_talvek_sdkui_SdkUi_nativeSend(JNIEnv* env, jclass, j
   env->GetJavaVM(&pending->vm);
   pending->handler = env->NewGlobalRef(handler);
   PendingReply* context = pending.release();  // onReply takes it back
-  const int status = sdkui_send(moduleOf(handle), SDKUI_CHANNEL, bytes.data(), bytes.size(),
-                                &onReply, context);
+  const int status =
+      sdkui_send(moduleOf(handle), SDKUI_CHANNEL, bytes.data(), bytes.size(), &onReply, context);
   if (status != SDKUI_OK) {
     // Refused before the module took the call: no reply comes.
     std::unique_ptr<PendingReply> refused(context);
@@ -195,7 +194,7 @@ JNIEXPORT jint JNICALL Java_talvek_sdkui_SdkUi_nativeSend(JNIEnv* env, jclass, j
 }
 
 JNIEXPORT jint JNICALL Java_talvek_sdkui_SdkUi_nativeReplySend(JNIEnv* env, jclass, jlong reply,
-                                                              jbyteArray envelope) {
+                                                               jbyteArray envelope) {
   auto* handle = reinterpret_cast<sdkui_reply*>(static_cast<intptr_t>(reply));
   if (envelope == nullptr) return sdkui_reply_send(handle, nullptr, 0);
   const jsize size = env->GetArrayLength(envelope);
@@ -205,23 +204,23 @@ JNIEXPORT jint JNICALL Java_talvek_sdkui_SdkUi_nativeReplySend(JNIEnv* env, jcla
 }
 
 JNIEXPORT jint JNICALL Java_talvek_sdkui_SdkUi_nativePointer(JNIEnv*, jclass, jlong handle,
-                                                            jint phase, jint id, jdouble x,
-                                                            jdouble y) {
+                                                             jint phase, jint id, jdouble x,
+                                                             jdouble y) {
   return sdkui_pointer(moduleOf(handle), phase, id, x, y);
 }
 
 JNIEXPORT jint JNICALL Java_talvek_sdkui_SdkUi_nativeTextInput(JNIEnv* env, jclass, jlong handle,
-                                                              jbyteArray input) {
+                                                               jbyteArray input) {
   return sdkui_text_input(moduleOf(handle), text(env, input).c_str());
 }
 
 JNIEXPORT jint JNICALL Java_talvek_sdkui_SdkUi_nativeKey(JNIEnv*, jclass, jlong handle, jint key,
-                                                        jint modifiers) {
+                                                         jint modifiers) {
   return sdkui_key(moduleOf(handle), key, static_cast<uint32_t>(modifiers));
 }
 
 JNIEXPORT jint JNICALL Java_talvek_sdkui_SdkUi_nativeProcessEvents(JNIEnv*, jclass, jlong handle,
-                                                                  jint maxMs) {
+                                                                   jint maxMs) {
   return sdkui_process_events(moduleOf(handle), maxMs);
 }
 
@@ -233,12 +232,22 @@ JNIEXPORT jint JNICALL Java_talvek_sdkui_SdkUi_nativeQuit(JNIEnv*, jclass, jlong
   return sdkui_quit(moduleOf(handle));
 }
 
+JNIEXPORT jint JNICALL Java_talvek_sdkui_SdkUi_nativeRecordStart(JNIEnv* env, jclass, jlong handle,
+                                                                 jbyteArray path, jint flags) {
+  return sdkui_record_start(moduleOf(handle), text(env, path).c_str(),
+                            static_cast<unsigned>(flags));
+}
+
+JNIEXPORT jint JNICALL Java_talvek_sdkui_SdkUi_nativeRecordStop(JNIEnv*, jclass, jlong handle) {
+  return sdkui_record_stop(moduleOf(handle));
+}
+
 JNIEXPORT jstring JNICALL Java_talvek_sdkui_SdkUi_nativeVersion(JNIEnv* env, jclass) {
   return env->NewStringUTF(sdkui_version());
 }
 
 JNIEXPORT jstring JNICALL Java_talvek_sdkui_SdkUi_nativeStatusText(JNIEnv* env, jclass,
-                                                                  jint status) {
+                                                                   jint status) {
   return env->NewStringUTF(sdkui_status_text(status));
 }
 

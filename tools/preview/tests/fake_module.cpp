@@ -81,7 +81,8 @@ void FakeModule::deliver() {
   while (!pending_.empty()) {
     sdkui::MethodCall call = std::move(pending_.front());
     pending_.pop_front();
-    answers.push_back(host_.onCall({SDKUI_CHANNEL, call.method, call.argument, {}}));
+    host_.onCall({SDKUI_CHANNEL, call.method, call.argument, {}},
+                 [this](const sdkui::Envelope& envelope) { answers.push_back(envelope); });
   }
 }
 

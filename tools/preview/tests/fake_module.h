@@ -24,7 +24,7 @@ class FakeModule : public Module {
 
   // What the host did, one entry per call: "push /loading", "down 60 40", "send M ARGS-JSON".
   std::vector<std::string> actions;
-  // The envelopes the host answered the module's calls with; null for "no handler".
+  // The envelopes the host answered the module's calls with, in the order it answered them.
   std::vector<sdkui::Envelope> answers;
   // Visible controls by accessible name, and the times from which some show up or are gone.
   std::map<std::string, Bounds> controls;

@@ -39,7 +39,9 @@ class RunnerTest : public ::testing::Test, public HostSide {
     return found;
   }
 
-  sdkui::Envelope onCall(const sdkui::host::Call& call) override { return runner_->onCall(call); }
+  void onCall(const sdkui::host::Call& call, Answer answer) override {
+    runner_->onCall(call, std::move(answer));
+  }
   void onLog(std::string_view line) override { runner_->onLog(line); }
 
   FakeModule module{*this};
@@ -84,6 +86,65 @@ TEST_F(RunnerTest, AnswersEveryCallWithNullUnlessTheMethodIsUnhandled) {
   ASSERT_EQ(module.answers.size(), 2u);
   EXPECT_EQ(module.answers[0], sdkui::Envelope::success({}));
   EXPECT_EQ(module.answers[1], sdkui::Envelope::notHandled());
+}
+
+TEST_F(RunnerTest, HeldCallsWaitForTheirAnswerStepsByNumberOrOldestFirst) {
+  module.callsOnPush["/form"] = {{"requestinitialstate", "Form"},
+                                 {"submit", "first"},
+                                 {"submit", "second"},
+                                 {"submit", "third"}};
+  int status = play(R"({ "held": [ "submit" ], "steps": [
+      { "push": "/form" },
+      { "expect": { "method": "submit", "args": "third" } },
+      { "answer": { "method": "submit", "call": 2, "error": "busy", "message": "later" } },
+      { "answer": { "method": "submit", "ok": [1] } },
+      { "answer": { "method": "submit", "none": true } } ] })");
+  EXPECT_EQ(status, 0) << transcript();
+  // The unheld call was answered as it came, the held ones when their steps ran.
+  EXPECT_EQ(module.answers,
+            (std::vector<sdkui::Envelope>{
+                sdkui::Envelope::success({}), sdkui::Envelope::error("busy", "later"),
+                sdkui::Envelope::success(sdkui::Value(sdkui::ValueList{int64_t{1}})),
+                sdkui::Envelope::notHandled()}));
+}
+
+TEST_F(RunnerTest, AnAnswerWithoutItsCallFails) {
+  module.callsOnPush["/form"] = {{"submit", "only"}};
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({ "answer": "next" })", "fail: step 2: no call of next is waiting for its answer"},
+      {R"({ "answer": { "method": "submit", "call": 2 } })",
+       "fail: step 2: no call 2 of submit is waiting for its answer"},
+  };
+  for (const auto& [answer, message] : cases) {
+    EXPECT_EQ(
+        play(std::string(R"({ "held": [ "submit", "next" ], "steps": [ { "push": "/form" }, )") +
+             answer + " ] }"),
+        1)
+        << answer;
+    EXPECT_THAT(transcript(), HasSubstr(message)) << answer;
+  }
+}
+
+TEST_F(RunnerTest, ASendChecksTheReplyItWasToGet) {
+  int status = play(R"({ "steps": [
+      { "send": "A.setState", "args": {}, "reply": { "ok": null } },
+      { "send": "broken", "reply": { "error": "bad", "message": "no such thing" } },
+      { "send": "unknown", "reply": { "none": true } } ] })");
+  EXPECT_EQ(status, 0) << transcript();
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({ "send": "broken", "reply": { "ok": null } })",
+       "fail: step 1: the reply to broken was error bad no such thing, expected ok null"},
+      {R"({ "send": "A.setState", "reply": { "ok": 1.0 } })",
+       "fail: step 1: the reply to A.setState was ok null, expected ok 1.0"},
+      {R"({ "send": "A.setState", "reply": { "none": true } })",
+       "fail: step 1: the reply to A.setState was ok null, expected none"},
+  };
+  for (const auto& [send, message] : cases) {
+    EXPECT_EQ(play(std::string(R"({ "steps": [ )") + send + R"(, { "push": "/never" } ] })"), 1)
+        << send;
+    EXPECT_THAT(transcript(), HasSubstr(message)) << send;
+    EXPECT_TRUE(actionsFrom("push /never", 1).empty()) << send;
+  }
 }
 
 TEST_F(RunnerTest, ExpectTakesCallsInOrderSinceThePreviousExpect) {

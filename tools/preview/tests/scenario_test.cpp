@@ -52,6 +52,37 @@ TEST(ScenarioTest, ReadsEveryKindOfStep) {
   EXPECT_TRUE(scenario.unhandled.contains("morereceiptinfo"));
 }
 
+TEST(ScenarioTest, ReadsTheRepliesASendMustGetAndTheAnswersToHeldCalls) {
+  Scenario scenario = parseScenario(R"({ "held": [ "submit", "next" ], "steps": [
+      { "send": "A.setState", "args": {}, "reply": { "ok": null } },
+      { "send": "B", "reply": { "error": "malformed", "message": "no map" } },
+      { "send": "C", "reply": { "none": true } },
+      { "answer": "submit" },
+      { "answer": { "method": "submit", "call": 2, "error": "busy", "details": [1] } },
+      { "answer": { "method": "next", "ok": 7 } },
+      { "answer": { "method": "next", "none": true } } ] })",
+                                    "/x");
+  EXPECT_EQ(scenario.held, (std::set<std::string, std::less<>>{"next", "submit"}));
+  ASSERT_EQ(scenario.steps.size(), 7u);
+  EXPECT_EQ(std::get<step::Send>(scenario.steps[0].action).reply, sdkui::Envelope::success({}));
+  EXPECT_EQ(std::get<step::Send>(scenario.steps[1].action).reply,
+            sdkui::Envelope::error("malformed", "no map"));
+  EXPECT_EQ(std::get<step::Send>(scenario.steps[2].action).reply, sdkui::Envelope::notHandled());
+  const auto answer = [&](size_t i) { return std::get<step::Answer>(scenario.steps[i].action); };
+  EXPECT_EQ(answer(3).method, "submit");
+  EXPECT_FALSE(answer(3).call);
+  EXPECT_EQ(answer(3).envelope, sdkui::Envelope::success({}));
+  EXPECT_EQ(answer(4).call, 2);
+  EXPECT_EQ(answer(4).envelope,
+            sdkui::Envelope::error("busy", std::nullopt, sdkui::Value(sdkui::ValueList{1})));
+  EXPECT_EQ(answer(5).envelope, sdkui::Envelope::success(sdkui::Value(int64_t{7})));
+  EXPECT_EQ(answer(6).envelope, sdkui::Envelope::notHandled());
+  // A send without "reply" takes any reply.
+  EXPECT_FALSE(std::get<step::Send>(
+                   parseScenario(R"({ "steps": [ { "send": "A" } ] })", "/x").steps[0].action)
+                   .reply);
+}
+
 TEST(ScenarioTest, ReadsTheScreenReaderAndKeyboardSteps) {
   Scenario scenario = parseScenario(R"({ "steps": [
       { "a11y": true }, { "activate": "Next" },
@@ -195,6 +226,29 @@ TEST(ScenarioTest, NamesTheStepAndWhatIsWrong) {
       {R"({ "steps": [], "unhandled": [ "a", 1 ] })",
        R"("unhandled": "unhandled" must be a text, not an integer)"},
       {R"({ "steps": [], "assets": 1 })", R"("assets" must be a text)"},
+      {R"({ "steps": [ { "push": "/a", "reply": { "ok": 1 } } ] })",
+       R"(step 1: "reply" belongs only to a "send" step)"},
+      {R"({ "steps": [ { "send": "A", "reply": "ok" } ] })",
+       R"(step 1: "reply" must be an object)"},
+      {R"({ "steps": [ { "send": "A", "reply": {} } ] })",
+       R"(step 1: "reply" needs "ok", "error" or "none")"},
+      {R"({ "steps": [ { "send": "A", "reply": { "ok": 1, "none": true } } ] })",
+       R"(step 1: "reply" holds more than one of "ok", "error" and "none")"},
+      {R"({ "steps": [ { "send": "A", "reply": { "ok": 1, "message": "m" } } ] })",
+       R"(step 1: "message" and "details" belong only to an "error")"},
+      {R"({ "steps": [ { "send": "A", "reply": { "none": false } } ] })",
+       R"(step 1: "none" must be true)"},
+      {R"({ "steps": [ { "send": "A", "reply": { "error": 4 } } ] })",
+       R"(step 1: "error" must be a text, not an integer)"},
+      {R"({ "steps": [ { "answer": { "call": 1 } } ] })", R"(step 1: "answer" needs a "method")"},
+      {R"({ "steps": [ { "answer": { "method": "m", "call": 0 } } ] })",
+       R"(step 1: "call" must be a whole number from 1 on)"},
+      {R"({ "steps": [ { "answer": { "method": "m", "late": true } } ] })",
+       R"(step 1: unknown key "late" (expected method, call, ok, error, message, details or none))"},
+      {R"({ "steps": [ { "answer": 5 } ] })", R"(step 1: "answer" must be a method name or)"},
+      {R"({ "steps": [], "held": "submit" })", R"("held": must be an array of method names)"},
+      {R"({ "steps": [], "unhandled": [ "m" ], "held": [ "m" ] })",
+       R"("held": "m" is unhandled too)"},
       {R"({ "steps": [ { "push": "/a" }, ] })", "1:32: a comma with no value after it"},
   };
   for (const Case& c : cases) {

@@ -69,6 +69,21 @@ public final class SdkUi implements AutoCloseable {
   /** With {@link #KEY_TAB}: the focus moves back. */
   public static final int KEY_MOD_SHIFT = 1;
 
+  /** The most a recording holds unless told ({@link #recordStart}): 4096 kilobytes. */
+  public static final int RECORD_DEFAULT_KB = 4096;
+  /** The most a recording may be told to hold: 1048576 kilobytes. */
+  public static final int RECORD_MAX_KB = 1024 * 1024;
+
+  /**
+   * The flag of {@link #recordStart} that keeps at most {@code kilobytes} of the recording.
+   *
+   * @param kilobytes from 1 to {@link #RECORD_MAX_KB}
+   * @return the flag
+   */
+  public static int recordLimitKb(int kilobytes) {
+    return kilobytes << 8;
+  }
+
   /** The host's side: the module's calls and log lines. */
   public interface Listener {
     /**
@@ -137,7 +152,13 @@ public final class SdkUi implements AutoCloseable {
     return ui;
   }
 
-  /** Removes every route and releases the module; a second stop does nothing. */
+  /**
+   * Removes every route and releases the module; a second stop does nothing. A recording that
+   * runs is written first.
+   *
+   * @throws SdkUiException {@link #E_WRITE} when the recording could not be written; the module
+   *     is stopped all the same
+   */
   public void stop() {
     checkThread();
     if (native_ == 0) return;
@@ -302,6 +323,35 @@ public final class SdkUi implements AutoCloseable {
   }
 
   /**
+   * Writes the session down as a scenario of the preview, which plays it again on a desktop
+   * with the same calls and pictures: the display and its changes, the routes, the calls both
+   * ways with their replies and answers, the user's taps, drags, keys, typing and screen-reader
+   * actions, and the time between them. What the user typed is never written (as many "x" as it
+   * has characters instead), nor the paths of the device's files the host names (a placeholder
+   * in the recording's folder instead). The file is written whole when {@link #recordStop} or
+   * {@link #stop} is called.
+   *
+   * @param path the file; its folder must exist and take new files
+   * @param flags 0, or {@link #recordLimitKb} for the most the file may hold (past it the oldest
+   *     steps go); 4 MB unless told
+   * @throws SdkUiException {@link #E_STATE} while a recording runs, {@link #E_WRITE} when the
+   *     folder takes no file, {@link #E_ARGUMENT} for an empty path or a flag it does not know
+   */
+  public void recordStart(String path, int flags) {
+    check("sdkui_record_start", nativeRecordStart(running(), utf8(path), flags));
+  }
+
+  /**
+   * Ends the recording and writes its file whole: a temporary file beside it, renamed over it.
+   *
+   * @throws SdkUiException {@link #E_STATE} when no recording runs, {@link #E_WRITE} when the
+   *     file cannot be written (the log says why)
+   */
+  public void recordStop() {
+    check("sdkui_record_stop", nativeRecordStop(running()));
+  }
+
+  /**
    * The library's version.
    *
    * @return "MAJOR.MINOR.PATCH"
@@ -388,6 +438,8 @@ public final class SdkUi implements AutoCloseable {
   private static native int nativeProcessEvents(long module, int maxMs);
   private static native int nativeRun(long module);
   private static native int nativeQuit(long module);
+  private static native int nativeRecordStart(long module, byte[] path, int flags);
+  private static native int nativeRecordStop(long module);
   private static native String nativeVersion();
   private static native String nativeStatusText(int status);
 }

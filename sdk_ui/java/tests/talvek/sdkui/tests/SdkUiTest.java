@@ -136,6 +136,33 @@ public final class SdkUiTest {
     ui.sendState("LoadingScreen", Map.of("status", "still here"), replies::add);
     check.equal(3, replies.size(), "the module goes on");
 
+    check.test("a recording");
+    java.io.File folder = java.nio.file.Files.createTempDirectory("sdkui-recording").toFile();
+    java.io.File recording = new java.io.File(folder, "session.json");
+    ui.recordStart(recording.getPath(), SdkUi.recordLimitKb(64));
+    try {
+      ui.recordStart(recording.getPath(), 0);
+      check.that(false, "a second recording started");
+    } catch (SdkUiException e) {
+      check.equal(SdkUi.E_STATE, e.status(), "the status");
+    }
+    ui.pushRoute("/notice");
+    ui.sendState("NoticeScreen", Map.of("heading", "Recorded"), null);
+    check.that(!recording.exists(), "written when it stops");
+    ui.recordStop();
+    String written = new String(java.nio.file.Files.readAllBytes(recording.toPath()),
+        java.nio.charset.StandardCharsets.UTF_8);
+    check.that(written.contains("{\"push\": \"/notice\"}"), "the push: " + written);
+    check.that(written.contains("\"heading\": \"Recorded\""), "the state: " + written);
+    try {
+      ui.recordStop();
+      check.that(false, "a recording stopped twice");
+    } catch (SdkUiException e) {
+      check.equal(SdkUi.E_STATE, e.status(), "the status");
+    }
+    recording.delete();
+    folder.delete();
+
     ui.stop();
     ui.stop();  // a second stop does nothing
     check.test("a stopped module");

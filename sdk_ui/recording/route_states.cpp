@@ -1,0 +1,95 @@
+#include "recording/route_states.h"
+
+#include "recording/scenario_writer.h"
+#include "shell/route_table.h"
+
+namespace sdkui {
+namespace {
+
+constexpr std::string_view kSetState = ".setState";
+
+// The key and its JSON text, as a state map writes each pair.
+constexpr size_t kPairOverhead = 6;
+
+}  // namespace
+
+RouteStates RouteStates::measuredCopy() const {
+  RouteStates copy(true);
+  copy.owners_ = owners_;
+  for (const Kept& kept : routes_) {
+    Kept measured{kept.route, kept.positions, {}};
+    for (const auto& [key, value] : kept.route.state) {
+      const size_t bytes = copy.bytesOf(value) + key.as<std::string>()->size() + kPairOverhead;
+      measured.valueBytes.push_back(bytes);
+      copy.stateBytes_ += bytes;
+    }
+    copy.routes_.push_back(std::move(measured));
+  }
+  return copy;
+}
+
+void RouteStates::pushed(std::string_view name) {
+  Kept kept;
+  kept.route.name = std::string(name);
+  kept.route.screenType = std::string(screenForRoute(name));
+  // The new screen's state registers at once and takes over its type.
+  if (!kept.route.screenType.empty()) owners_[kept.route.screenType] = routes_.size();
+  routes_.push_back(std::move(kept));
+}
+
+void RouteStates::popped() {
+  if (routes_.empty()) return;
+  const Kept& top = routes_.back();
+  auto owner = owners_.find(top.route.screenType);
+  // An older route of the type does not take the registration back.
+  if (owner != owners_.end() && owner->second == routes_.size() - 1) owners_.erase(owner);
+  for (size_t bytes : top.valueBytes) stateBytes_ -= bytes;
+  routes_.pop_back();
+}
+
+void RouteStates::received(const MethodCall& call) {
+  const std::string_view method = call.method;
+  if (!method.ends_with(kSetState)) return;
+  const std::string_view type = method.substr(0, method.size() - kSetState.size());
+  // Exactly "TYPE.setState": one dot.
+  if (type.empty() || type.find('.') != std::string_view::npos) return;
+  const auto* map = call.argument.as<ValueMap>();
+  if (map == nullptr) return;
+  auto owner = owners_.find(std::string(type));
+  if (owner == owners_.end()) return;
+  merge(routes_[owner->second], *map);
+}
+
+void RouteStates::merge(Kept& kept, const ValueMap& map) {
+  ValueMap& state = kept.route.state;
+  for (const auto& [key, value] : map) {
+    const auto* name = key.as<std::string>();
+    // A screen reads text keys only, and a null keeps what it had.
+    if (name == nullptr || value.isNull()) continue;
+    const size_t bytes = measured_ ? bytesOf(value) + name->size() + kPairOverhead : 0;
+    auto position = kept.positions.find(*name);
+    if (position != kept.positions.end()) {
+      state[position->second].second = value;
+      if (measured_) {
+        stateBytes_ = stateBytes_ - kept.valueBytes[position->second] + bytes;
+        kept.valueBytes[position->second] = bytes;
+      }
+      continue;
+    }
+    if (state.size() >= kMaxKeptKeys) continue;
+    kept.positions.emplace(*name, state.size());
+    state.emplace_back(key, value);
+    if (measured_) {
+      kept.valueBytes.push_back(bytes);
+      stateBytes_ += bytes;
+    }
+  }
+}
+
+size_t RouteStates::bytesOf(const Value& value) const {
+  std::string text;
+  appendJsonValue(text, value);
+  return text.size();
+}
+
+}  // namespace sdkui

@@ -1,0 +1,73 @@
+// The routes that are up and the state each screen took, as the registry hands state maps out.
+#include "recording/route_states.h"
+
+#include <gtest/gtest.h>
+
+namespace sdkui {
+namespace {
+
+MethodCall state(const char* type, ValueMap map) {
+  return {std::string(type) + ".setState", Value(std::move(map))};
+}
+
+ValueMap pairs(std::initializer_list<std::pair<const char*, Value>> list) {
+  ValueMap map;
+  for (const auto& [key, value] : list) map.emplace_back(Value(key), value);
+  return map;
+}
+
+TEST(RouteStatesTest, StateMapsMergeIntoTheNewestRouteOfTheirType) {
+  RouteStates routes;
+  routes.pushed("debug");
+  routes.pushed("/notice");
+  routes.received(state("NoticeScreen", pairs({{"heading", "One"}, {"button1", "OK"}})));
+  routes.received(state("NoticeScreen", pairs({{"heading", "Two"}, {"button1", Value()}})));
+  routes.pushed("/notice");
+  routes.received(state("NoticeScreen", pairs({{"heading", "Top"}})));
+  // Not for a screen: another method, another type, no map, a key that is no text.
+  routes.received({"NoticeScreen.setState.x", Value(pairs({{"heading", "no"}}))});
+  routes.received({"NoticeScreen", Value(pairs({{"heading", "no"}}))});
+  routes.received(state("LegalScreen", pairs({{"heading", "no"}})));
+  routes.received({"NoticeScreen.setState", Value("no")});
+  routes.received({"NoticeScreen.setState", Value(ValueMap{{Value(1), Value("no")}})});
+  ASSERT_EQ(routes.size(), 3u);
+  EXPECT_EQ(routes.route(0).screenType, "");
+  EXPECT_EQ(routes.route(1).state, pairs({{"heading", "Two"}, {"button1", "OK"}}));
+  EXPECT_EQ(routes.route(2).state, pairs({{"heading", "Top"}}));
+  // The newest goes; the older does not take the registration back.
+  routes.popped();
+  routes.received(state("NoticeScreen", pairs({{"heading", "Lost"}})));
+  EXPECT_EQ(routes.route(1).state, pairs({{"heading", "Two"}, {"button1", "OK"}}));
+  // A new route of the type takes it.
+  routes.pushed("/notice");
+  routes.received(state("NoticeScreen", pairs({{"heading", "New"}})));
+  EXPECT_EQ(routes.route(2).state, pairs({{"heading", "New"}}));
+}
+
+TEST(RouteStatesTest, KeepsABoundedNumberOfKeysAndMeasuresWhatItKeeps) {
+  RouteStates routes;
+  routes.pushed("/loading");
+  ValueMap many;
+  for (size_t i = 0; i < kMaxKeptKeys + 10; ++i) {
+    many.emplace_back(Value("key" + std::to_string(i)), Value(int64_t{1}));
+  }
+  routes.received(state("LoadingScreen", many));
+  EXPECT_EQ(routes.route(0).state.size(), kMaxKeptKeys);
+  // A key kept takes later values still.
+  routes.received(state("LoadingScreen", pairs({{"key0", "later"}})));
+  EXPECT_EQ(routes.route(0).state[0].second, Value("later"));
+
+  RouteStates measured = RouteStates().measuredCopy();
+  measured.pushed("/loading");
+  measured.received(state("LoadingScreen", pairs({{"status", "abc"}})));
+  const size_t small = measured.stateBytes();
+  measured.received(state("LoadingScreen", pairs({{"status", std::string(1000, 'a')}})));
+  EXPECT_EQ(measured.stateBytes(), small + 997);
+  const RouteStates copy = measured.measuredCopy();
+  EXPECT_EQ(copy.stateBytes(), measured.stateBytes());
+  measured.popped();
+  EXPECT_EQ(measured.stateBytes(), 0u);
+}
+
+}  // namespace
+}  // namespace sdkui
