@@ -1,6 +1,9 @@
 #include "recording/route_states.h"
 
+#include <unordered_set>
+
 #include "recording/scenario_writer.h"
+#include "screens/screen_contracts.h"
 #include "shell/route_table.h"
 
 namespace sdkui {
@@ -10,6 +13,32 @@ constexpr std::string_view kSetState = ".setState";
 
 // The key and its JSON text, as a state map writes each pair.
 constexpr size_t kPairOverhead = 6;
+
+// Whether `value` is of the type the screen's copy takes for `key`.
+bool takes(const StateKey& key, const Value& value) {
+  return key.type == KeyType::kFlag ? value.as<bool>() != nullptr
+                                    : value.as<std::string>() != nullptr;
+}
+
+// The keys of `screen` that a copy of `map` leaves as they were: the one of the wrong type, where
+// the copy stops, and every key after it in the copy's order.
+std::unordered_set<std::string_view> keysNotTaken(const ScreenContract& screen,
+                                                  const ValueMap& map) {
+  std::unordered_set<std::string_view> notTaken;
+  for (const StateKey& key : screen.keys) {
+    if (!notTaken.empty()) {
+      notTaken.insert(key.name);
+      continue;
+    }
+    for (const auto& [name, value] : map) {
+      const auto* text = name.as<std::string>();
+      if (text == nullptr || *text != key.name || value.isNull()) continue;
+      if (!takes(key, value)) notTaken.insert(key.name);
+      break;
+    }
+  }
+  return notTaken;
+}
 
 }  // namespace
 
@@ -62,10 +91,15 @@ void RouteStates::received(const MethodCall& call) {
 
 void RouteStates::merge(Kept& kept, const ValueMap& map) {
   ValueMap& state = kept.route.state;
+  // A value of the wrong type stops the screen's copy there: the keys it did not take stay as they
+  // were, here too, so that the state replayed is the one the screen holds.
+  const ScreenContract* screen = contractOfType(kept.route.screenType);
+  const std::unordered_set<std::string_view> notTaken =
+      screen != nullptr ? keysNotTaken(*screen, map) : std::unordered_set<std::string_view>{};
   for (const auto& [key, value] : map) {
     const auto* name = key.as<std::string>();
     // A screen reads text keys only, and a null keeps what it had.
-    if (name == nullptr || value.isNull()) continue;
+    if (name == nullptr || value.isNull() || notTaken.contains(*name)) continue;
     const size_t bytes = measured_ ? bytesOf(value) + name->size() + kPairOverhead : 0;
     auto position = kept.positions.find(*name);
     if (position != kept.positions.end()) {

@@ -1,8 +1,9 @@
 // The routes that are up, bottom to top, each with the state its screen took: the state maps the
-// host sent to its screen type while it was the newest route of that type, merged key by key (a
-// later value replaces an earlier one, a null keeps it, as on the screen). A recording starts from
-// it and folds into it the steps it lets go, so that its file still replays from the pushes of the
-// routes that are up.
+// host sent to its screen type while it was the newest route of that type, merged key by key as
+// the screen's copy takes them (a later value replaces an earlier one, a null keeps it, and a value
+// of the wrong type leaves it and the keys the copy reads after it as they were). A recording
+// starts from it and folds into it the steps it lets go, so that its file still replays from the
+// pushes of the routes that are up.
 #ifndef SDK_UI_RECORDING_ROUTE_STATES_H
 #define SDK_UI_RECORDING_ROUTE_STATES_H
 

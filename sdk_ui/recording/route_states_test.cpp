@@ -44,6 +44,20 @@ TEST(RouteStatesTest, StateMapsMergeIntoTheNewestRouteOfTheirType) {
   EXPECT_EQ(routes.route(2).state, pairs({{"heading", "New"}}));
 }
 
+TEST(RouteStatesTest, AValueOfTheWrongTypeStopsTheMergeWhereItStopsTheScreensCopy) {
+  RouteStates routes;
+  routes.pushed("/notice");
+  routes.received(state("NoticeScreen", pairs({{"heading", "Before"}, {"button1", "Old"}})));
+  // The notice reads "heading" before "dismissable" and "button1" after it; a key it does not
+  // know is kept as it came, since the screen ignores it either way.
+  routes.received(state("NoticeScreen", pairs({{"button1", "New"},
+                                               {"dismissable", "not a flag"},
+                                               {"heading", "Taken"},
+                                               {"unknownkey", "kept"}})));
+  EXPECT_EQ(routes.route(0).state,
+            pairs({{"heading", "Taken"}, {"button1", "Old"}, {"unknownkey", "kept"}}));
+}
+
 TEST(RouteStatesTest, KeepsABoundedNumberOfKeysAndMeasuresWhatItKeeps) {
   RouteStates routes;
   routes.pushed("/loading");
