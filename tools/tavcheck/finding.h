@@ -11,6 +11,7 @@ namespace tavcheck {
 
 enum class Severity { error, warning, note };
 
+// The word for a severity, as every output writes it ("error", "warning", "note"; SARIF's levels).
 std::string_view severityName(Severity severity);
 
 struct Finding {

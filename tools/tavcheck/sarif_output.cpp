@@ -5,22 +5,11 @@
 #include <vector>
 
 #include "codes.h"
+#include "finding.h"
 #include "version.h"
 
 namespace tavcheck {
 namespace {
-
-std::string_view levelOf(Severity severity) {
-  switch (severity) {
-    case Severity::error:
-      return "error";
-    case Severity::warning:
-      return "warning";
-    case Severity::note:
-      return "note";
-  }
-  return "error";
-}
 
 bool unreserved(unsigned char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
@@ -92,7 +81,7 @@ std::string sarifDocument(const RunSummary& run) {
     sarif += i == 0 ? "\n" : ",\n";
     sarif += "            {\"id\": " + jsonString(rule.id) +
              ", \"shortDescription\": {\"text\": " + jsonString(rule.description) +
-             "}, \"defaultConfiguration\": {\"level\": " + jsonString(levelOf(rule.severity)) +
+             "}, \"defaultConfiguration\": {\"level\": " + jsonString(severityName(rule.severity)) +
              "}}";
   }
   sarif +=
@@ -120,7 +109,7 @@ std::string sarifDocument(const RunSummary& run) {
     sarif += i == 0 ? "\n" : ",\n";
     sarif += "        {\"ruleId\": " + jsonString(finding.code) +
              ", \"ruleIndex\": " + std::to_string(indexOf(rules, finding.code)) +
-             ", \"level\": " + jsonString(levelOf(finding.severity)) +
+             ", \"level\": " + jsonString(severityName(finding.severity)) +
              ", \"message\": {\"text\": " + jsonString(finding.message) +
              "}, \"locations\": [{\"physicalLocation\": {\"artifactLocation\": {\"uri\": " +
              jsonString(uriOf(finding.file)) +
