@@ -11,14 +11,6 @@
 
 namespace tavrix {
 
-FileHandle& FileHandle::operator=(FileHandle&& other) noexcept {
-  if (this != &other) {
-    close();
-    descriptor_ = other.release();
-  }
-  return *this;
-}
-
 bool FileHandle::close() {
   if (descriptor_ < 0) return true;
   // A close that is interrupted has closed the file all the same, on this system.

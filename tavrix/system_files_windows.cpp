@@ -80,14 +80,6 @@ class AppendTurn {
 
 }  // namespace
 
-FileHandle& FileHandle::operator=(FileHandle&& other) noexcept {
-  if (this != &other) {
-    close();
-    descriptor_ = other.release();
-  }
-  return *this;
-}
-
 bool FileHandle::close() {
   if (descriptor_ < 0) return true;
   return _close(release()) == 0;
