@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -60,6 +61,10 @@ sdkui::DisplayMetrics metricsOf(const sdkui_display& given) {
           display.inset_bottom, display.keyboard_inset, display.text_scale};
 }
 
+// The struct as the first hosts were built with it, up to and with on_log; a shorter one holds no
+// callbacks and is no host.
+constexpr size_t kFirstHostSize = offsetof(sdkui_host, flags);
+
 QString text(const char* utf8) { return utf8 != nullptr ? QString::fromUtf8(utf8) : QString(); }
 
 }  // namespace
@@ -67,8 +72,10 @@ QString text(const char* utf8) { return utf8 != nullptr ? QString::fromUtf8(utf8
 extern "C" {
 
 SDKUI_API int sdkui_start(const sdkui_host* host, const char* initial_route, sdkui_module** out) {
-  if (host == nullptr || out == nullptr || host->struct_size == 0) return SDKUI_E_ARGUMENT;
-  *out = nullptr;
+  // `*out` is written only on success: a host may hand over the variable that holds its module.
+  if (host == nullptr || out == nullptr || host->struct_size < kFirstHostSize) {
+    return SDKUI_E_ARGUMENT;
+  }
   if (Module::running() != nullptr) return SDKUI_E_STATE;
   sdkui_host copy{};
   std::memcpy(&copy, host, std::min(host->struct_size, sizeof copy));

@@ -52,6 +52,39 @@ TEST(ModuleTest, StartRefusesMissingArguments) {
   EXPECT_EQ(sdkui_start(&host, nullptr, nullptr), SDKUI_E_ARGUMENT);
 }
 
+TEST(ModuleTest, AFailedStartLeavesTheHostsHandleAsItWas) {
+  TestHost running;
+  ASSERT_EQ(running.startStatus(), SDKUI_OK);
+  sdkui_host host{};
+  host.struct_size = sizeof host;
+  // A host that keeps its module in the variable it hands over, on this thread and on another.
+  sdkui_module* handle = running.module();
+  EXPECT_EQ(sdkui_start(&host, nullptr, &handle), SDKUI_E_STATE);
+  EXPECT_EQ(handle, running.module());
+  std::thread([&] { EXPECT_EQ(sdkui_start(&host, nullptr, &handle), SDKUI_E_STATE); }).join();
+  EXPECT_EQ(handle, running.module());
+  host.struct_size = 0;
+  EXPECT_EQ(sdkui_start(&host, nullptr, &handle), SDKUI_E_ARGUMENT);
+  EXPECT_EQ(handle, running.module());
+  EXPECT_EQ(sdkui_push_route(handle, "/loading"), SDKUI_OK);
+}
+
+TEST(ModuleTest, AHostStructShorterThanItsFirstVersionIsRefused) {
+  sdkui_host host{};
+  sdkui_module* module = nullptr;
+  // The first version ended with on_log; flags came later.
+  for (size_t size : {size_t{1}, size_t{4}, sizeof(size_t), offsetof(sdkui_host, on_log)}) {
+    host.struct_size = size;
+    EXPECT_EQ(sdkui_start(&host, nullptr, &module), SDKUI_E_ARGUMENT) << size;
+    EXPECT_EQ(module, nullptr);
+  }
+  host.struct_size = offsetof(sdkui_host, flags);
+  host.flags = 77;  // beyond the given size: not read
+  ASSERT_EQ(sdkui_start(&host, nullptr, &module), SDKUI_OK);
+  ASSERT_NE(module, nullptr);
+  EXPECT_EQ(sdkui_stop(module), SDKUI_OK);
+}
+
 TEST(ModuleTest, ArgumentsAreChecked) {
   TestHost host;
   EXPECT_EQ(sdkui_send(host.module(), nullptr, nullptr, 0, nullptr, nullptr), SDKUI_E_ARGUMENT);
@@ -87,6 +120,30 @@ TEST(ModuleTest, AReplyIsAnsweredOnceAndMayComeLateOrNever) {
   // One more that is never answered: stopping the module releases it.
   host.push("/notice");
   ASSERT_TRUE(host.waitUntil([&] { return host.heldCount() == 1; }));
+}
+
+TEST(ModuleTest, AnAnsweredReplyIsStaleEvenOnceItsMemoryServesANewCall) {
+  TestHost::Options options;
+  options.initialRoute = "/notice";
+  TestHost host(options);
+  ASSERT_TRUE(host.waitForCall("requestinitialstate"));
+  host.sendState("NoticeScreen", {{"heading", "Update ready"}, {"button1", "Restart"}});
+  ASSERT_TRUE(host.waitUntil([&] { return host.sees("Restart"); }));
+  host.holdAll(true);
+  const Bytes ok = encodeSuccess({});
+  // Each call arrives after the one before was answered and let go, often where it lay.
+  std::vector<sdkui_reply*> answered;
+  for (int i = 0; i < 100; ++i) {
+    ASSERT_EQ(host.activate("Restart"), SDKUI_OK);
+    for (int wait = 0; wait < 1000 && host.heldCount() == 0; ++wait) host.processEvents(1);
+    ASSERT_EQ(host.heldCount(), 1u);
+    sdkui_reply* pending = host.takeHeldReplies().front();
+    for (sdkui_reply* stale : answered) {
+      ASSERT_EQ(sdkui_reply_send(stale, ok.data(), ok.size()), SDKUI_E_STATE) << i;
+    }
+    ASSERT_EQ(sdkui_reply_send(pending, ok.data(), ok.size()), SDKUI_OK) << i;
+    answered.push_back(pending);
+  }
 }
 
 TEST(ModuleTest, AHostMayStopTheModuleFromInsideACall) {

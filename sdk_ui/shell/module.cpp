@@ -128,8 +128,7 @@ void Module::build(std::string_view initialRoute) {
   app_->build();
   // Once the first screen is drawn, the other screens' views load in the background.
   QObject::connect(
-      window_.get(), &QQuickWindow::frameSwapped, app_.get(),
-      [this] { app_->preloadScreens(); },
+      window_.get(), &QQuickWindow::frameSwapped, app_.get(), [this] { app_->preloadScreens(); },
       static_cast<Qt::ConnectionType>(Qt::SingleShotConnection | Qt::QueuedConnection));
   window_->show();
   // Keys reach the focused control only in the active window.
@@ -176,10 +175,8 @@ void Module::deliverToHost(Bytes call, Channel::ReplyBytes onReply) {
           onReply({});
           return;
         }
-        auto reply = std::make_unique<sdkui_reply>();
-        reply->complete = std::move(onReply);
-        sdkui_reply* handle = reply.get();
-        pendingReplies_.emplace(handle, std::move(reply));
+        sdkui_reply* handle = newReplyHandle();
+        pendingReplies_.emplace(reinterpret_cast<uintptr_t>(handle), std::move(onReply));
         host_.on_message(host_.context, SDKUI_CHANNEL, call.data(), call.size(), handle);
       },
       Qt::QueuedConnection);
@@ -198,12 +195,22 @@ bool Module::popRoute() { return app_->pop(); }
 
 Bytes Module::receive(std::span<const uint8_t> call) { return Channel::instance().receive(call); }
 
+sdkui_reply* Module::newReplyHandle() {
+  // Counted for the whole process, so that the handles of a module stopped before are stale in
+  // the next one too. 0 is no handle; a count that comes round again skips the pending ones.
+  static uintptr_t last = 0;
+  do {
+    ++last;
+  } while (last == 0 || pendingReplies_.contains(last));
+  return reinterpret_cast<sdkui_reply*>(last);
+}
+
 bool Module::answer(sdkui_reply* reply, std::span<const uint8_t> envelope) {
-  auto pending = pendingReplies_.find(reply);
+  auto pending = pendingReplies_.find(reinterpret_cast<uintptr_t>(reply));
   if (pending == pendingReplies_.end()) return false;
-  std::unique_ptr<sdkui_reply> owned = std::move(pending->second);
+  const Channel::ReplyBytes complete = std::move(pending->second);
   pendingReplies_.erase(pending);
-  owned->complete(envelope);
+  complete(envelope);
   return true;
 }
 

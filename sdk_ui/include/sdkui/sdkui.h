@@ -83,7 +83,8 @@ typedef struct sdkui_module sdkui_module;
  * One pending answer to a call that the module made to the host. The host answers it exactly once
  * with sdkui_reply_send, which also releases it. A reply that is never answered stays pending; the
  * module does not wait for it. Replies still pending when the module stops are released by
- * sdkui_stop, and must not be used afterwards.
+ * sdkui_stop. A handle is never given twice in a process: answering one that was answered before,
+ * or one of a module that has stopped, is SDKUI_E_STATE and answers no other call.
  */
 typedef struct sdkui_reply sdkui_reply;
 
@@ -141,7 +142,9 @@ typedef void (*sdkui_reply_fn)(void* context, const uint8_t* envelope, size_t si
 /*
  * Starts the module and shows `initial_route` (null means "debug", which shows "unknown route").
  * Creates the toolkit's application object when the process has none; that object then stays until
- * the process ends, so that the module can be started again. One module runs at a time.
+ * the process ends, so that the module can be started again. One module runs at a time. `*out` is
+ * written only on success. A `struct_size` smaller than the first version of sdkui_host (up to
+ * and with on_log) is SDKUI_E_ARGUMENT.
  */
 SDKUI_API int sdkui_start(const sdkui_host* host, const char* initial_route, sdkui_module** out);
 
