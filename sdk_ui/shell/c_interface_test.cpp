@@ -122,6 +122,42 @@ TEST(ModuleTest, AReplyIsAnsweredOnceAndMayComeLateOrNever) {
   ASSERT_TRUE(host.waitUntil([&] { return host.heldCount() == 1; }));
 }
 
+TEST(ModuleTest, ACallBeyondTheBoundIsAnsweredWithTheChannelsError) {
+  TestHost::Options options;
+  options.initialRoute = "/loading";
+  TestHost host(options);
+  ASSERT_TRUE(host.waitForCall("requestinitialstate"));
+  const auto call = [](size_t nulls, size_t padding) {
+    Bytes bytes = encodeMethodCall("LoadingScreen.setState");
+    bytes.pop_back();  // the null argument
+    bytes.insert(bytes.end(), {12, 255});
+    for (int shift = 0; shift < 32; shift += 8)
+      bytes.push_back(static_cast<uint8_t>(nulls >> shift));
+    bytes.resize(bytes.size() + nulls + padding, 0);
+    return bytes;
+  };
+  static_assert(SDKUI_MAX_MESSAGE_BYTES == kMaxMessageBytes);
+  static_assert(SDKUI_MAX_MESSAGE_VALUES == kMaxMessageValues);
+  const struct {
+    const char* what;
+    Bytes bytes;
+    const char* why;
+  } cases[] = {
+      // 64 MB of nulls would take some 2.6 GB once read.
+      {"more bytes", call(64 * 1024 * 1024, 0), "bytes"},
+      {"more values", call(SDKUI_MAX_MESSAGE_VALUES, 0), "values"},
+  };
+  for (const auto& c : cases) {
+    const Envelope reply = host.sendBytes(c.bytes);
+    EXPECT_EQ(reply.kind, Envelope::Kind::kError) << c.what;
+    EXPECT_EQ(reply.errorCode, "malformed") << c.what;
+    EXPECT_NE(reply.errorMessage.value_or("").find(c.why), std::string::npos) << c.what;
+  }
+  // Within the bound, a list of nulls is read and refused as a state that is not a map.
+  EXPECT_EQ(host.sendBytes(call(SDKUI_MAX_MESSAGE_VALUES - 1, 0)), Envelope::success({}));
+  EXPECT_EQ(host.countLog("not a map"), 1);
+}
+
 TEST(ModuleTest, AnAnsweredReplyIsStaleEvenOnceItsMemoryServesANewCall) {
   TestHost::Options options;
   options.initialRoute = "/notice";

@@ -176,9 +176,17 @@ SDKUI_API int sdkui_push_route(sdkui_module* module, const char* name);
 SDKUI_API int sdkui_pop_route(sdkui_module* module);
 
 /*
+ * The largest call the module reads: at most SDKUI_MAX_MESSAGE_BYTES bytes, holding at most
+ * SDKUI_MAX_MESSAGE_VALUES values (every list, map, map key and entry counts as one).
+ */
+#define SDKUI_MAX_MESSAGE_BYTES (16u * 1024u * 1024u)
+#define SDKUI_MAX_MESSAGE_VALUES (1024u * 1024u)
+
+/*
  * Delivers one encoded method call to the module on `channel`. `on_reply` (may be null) receives
  * the encoded reply envelope, possibly before this function returns. A call on another channel
- * than "sdkui/interop" is answered with no envelope.
+ * than "sdkui/interop" is answered with no envelope. Bytes that are not a method call, or a call
+ * beyond the bound above, are answered with an error envelope whose code is "malformed".
  */
 SDKUI_API int sdkui_send(sdkui_module* module, const char* channel, const uint8_t* call,
                          size_t size, sdkui_reply_fn on_reply, void* context);
