@@ -1,10 +1,17 @@
 #include "testing/soak.h"
 
+#include <malloc.h>
 #include <sdkui/sdkui.h>
 #include <sdkui/sdkui_automation.h>
-#include <malloc.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QWindow>
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -23,14 +30,6 @@
 #include <thread>
 #include <utility>
 #include <vector>
-
-#include <QCoreApplication>
-#include <QEvent>
-#include <QGuiApplication>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
-#include <QWindow>
 
 #include "bridge/host.h"
 #include "testing/screen_keys.h"
@@ -219,6 +218,7 @@ class Soak {
     display_ = kStartDisplay;
     ui_->setDisplay(display_);
     pushed("/loading");
+    result_.memoryChecked = checksMemory();
 
     const auto start = Clock::now();
     const auto end = start + seconds(options_.seconds);
@@ -262,7 +262,6 @@ class Soak {
   static constexpr size_t kMaxHeld = 40;
   static constexpr auto kQuickDrop = std::chrono::seconds(2);
   static constexpr auto kLateDrop = std::chrono::seconds(10);
-  static constexpr auto kSettleIdle = std::chrono::seconds(10);
 
   struct Route {
     std::string type;  // empty for a route that shows "unknown route"
@@ -302,7 +301,8 @@ class Soak {
     // deletion, caches on timers) ends within seconds of idle: without the pause the heap in use
     // of two samples differed by up to 6 MB.
     // A run without the bound only shows its samples and does not wait.
-    const auto idleEnd = Clock::now() + (options_.checkMemory ? kSettleIdle : Clock::duration{});
+    const auto idleEnd =
+        Clock::now() + (checksMemory() ? seconds(options_.settleSeconds) : Clock::duration{});
     while (Clock::now() < idleEnd) {
       ui_->processEvents(50);
       watchdog_.alive();
@@ -329,11 +329,13 @@ class Soak {
   void checkGrowth(double mb, int64_t cycles) {
     const double before = result_.memoryMb.back();
     result_.memoryMb.push_back(mb);
-    if (options_.checkMemory && mb - before > options_.allowedGrowthMb) {
+    if (checksMemory() && mb - before > options_.allowedGrowthMb) {
       fail("resident memory grew from " + std::to_string(before) + " MB to " + std::to_string(mb) +
            " MB over " + std::to_string(cycles) + " cycles");
     }
   }
+
+  bool checksMemory() const { return options_.checkMemory && !SDKUI_SOAK_UNDER_ADDRESS_SANITIZER; }
 
   void fail(std::string what) {
     if (result_.failures.size() < kMaxFailures) result_.failures.push_back(std::move(what));
@@ -349,30 +351,55 @@ class Soak {
 
   void step() {
     ++steps_;
+    checkWaits_ = {};
+    const auto began = Clock::now();
+    const char* kind = nullptr;
     const int roll = pick(100);
     if (roll < 12) {
+      kind = "a push";
       pushRandom();
     } else if (roll < 18) {
+      kind = "a pop";
       popAndCheck();
     } else if (roll < 28) {
+      kind = "a storm of pushes and pops";
       storm();
     } else if (roll < 58) {
+      kind = "a state map";
       sendRandomState();
     } else if (roll < 63) {
+      kind = "a stray call";
       sendStrayCall();
     } else if (roll < 67) {
+      kind = "a change of the display";
       changeDisplay();
     } else if (roll < 82) {
+      kind = "a tap";
       tapSomewhere();
     } else if (roll < 86) {
+      kind = "typing";
       typeSomething();
     } else if (roll < 89) {
+      kind = "late answers";
       answerHeld();
     } else {
+      kind = "a frame";
       sdkui_wait_frame(ui_->handle(), 200);
     }
     ui_->processEvents(0);
     checkReplies(/*all=*/false);
+    timed(kind, Clock::now() - began);
+  }
+
+  // The longest step of the run, and how many took more than a second. A registry check waits
+  // for the popped routes' fades; that wait is the check's, not the step's.
+  void timed(const char* kind, Clock::duration took) {
+    const double s = std::chrono::duration<double>(took - checkWaits_).count();
+    if (s > 1) ++result_.stepsOverASecond;
+    if (s > result_.longestStepSeconds) {
+      result_.longestStepSeconds = s;
+      result_.longestStep = kind;
+    }
   }
 
   std::string randomRoute() {
@@ -460,6 +487,7 @@ class Soak {
       watchdog_.alive();
     }
     const double waited = std::chrono::duration<double>(Clock::now() - began).count();
+    checkWaits_ += Clock::now() - began;
     if (waited > std::chrono::duration<double>(kQuickDrop).count()) {
       ++result_.slowDrops;
       result_.slowestDropSeconds = std::max(result_.slowestDropSeconds, waited);
@@ -705,6 +733,7 @@ class Soak {
   int64_t serial_ = 0;
   int64_t steps_ = 0;
   int64_t logLines_ = 0;
+  Clock::duration checkWaits_{};
   std::array<ReplySlot, 256> slots_{};
   size_t nextSlot_ = 0;
   std::vector<host::Reply> held_;
