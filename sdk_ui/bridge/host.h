@@ -5,6 +5,7 @@
 #define SDK_UI_BRIDGE_HOST_H
 
 #include <QtQml/qqmlregistration.h>
+#include <sdkui/method_codec.h>
 
 #include <QObject>
 #include <QString>
@@ -16,8 +17,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-
-#include <sdkui/method_codec.h>
 
 namespace sdkui {
 
@@ -98,6 +97,10 @@ class HostState : public QObject {
   // For the views: the argument may be null, a truth value, a number (whole numbers travel as
   // integers), a text, or a list or map of these; anything else is logged and nothing is sent.
   Q_INVOKABLE void invoke(const QString& method, const QVariant& argument = {});
+
+  // Redraws the screen from its fields as they are, those taken by a copy that stopped at a wrong
+  // type included: the route is built anew (for a new display).
+  void redraw() { emit stateChanged(); }
 
  signals:
   // The fields changed: one signal per successful state copy, which redraws the screen.
