@@ -20,8 +20,8 @@ Item {
         snapMode: ListView.SnapOneItem
         boundsBehavior: Flickable.StopAtBounds
         // The number of pages, not the slides themselves: a new state map that keeps the count
-        // keeps the pages in place.
-        model: layout.screenState.slideCount
+        // keeps the pages in place, and the controller brings a new count back to the page.
+        model: layout.controller.pageCount
 
         delegate: FullScreenPicture {
             required property int index

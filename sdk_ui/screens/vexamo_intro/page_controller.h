@@ -25,6 +25,8 @@ class PageController : public QObject {
   Q_PROPERTY(double position READ position NOTIFY positionChanged FINAL)
   // The page nearest to the position.
   Q_PROPERTY(int currentPage READ currentPage NOTIFY positionChanged FINAL)
+  // How many pages the view shows; the view makes its pages from it.
+  Q_PROPERTY(int pageCount READ pageCount NOTIFY pageCountChanged FINAL)
   Q_PROPERTY(bool steering READ steering NOTIFY steeringChanged FINAL)
   Q_PROPERTY(double steerX READ steerX NOTIFY steeringChanged FINAL)
 
@@ -35,6 +37,11 @@ class PageController : public QObject {
   void setContentX(double x);
   double viewWidth() const { return viewWidth_; }
   void setViewWidth(double width);
+
+  int pageCount() const { return pageCount_; }
+  // A new number of pages keeps the page shown, or the last one when it is gone. The view makes
+  // its pages anew and starts again at the first; it is steered back.
+  void setPageCount(int count);
 
   double position() const;
   int currentPage() const;
@@ -47,6 +54,7 @@ class PageController : public QObject {
 
  signals:
   void positionChanged();
+  void pageCountChanged();
   void steeringChanged();
 
  private:
@@ -56,6 +64,8 @@ class PageController : public QObject {
   double contentX_ = 0;
   double viewWidth_ = 0;
   int page_ = 0;  // the page to return to when the view is laid out anew
+  int pageCount_ = 0;
+  bool countChanging_ = false;  // while the view makes its pages anew
   bool steering_ = false;
   double steerX_ = 0;
   QVariantAnimation animation_;

@@ -66,5 +66,30 @@ TEST(PageController, APageAskedForBeforeTheLayoutIsShownOnceLaidOut) {
   EXPECT_EQ(otherView.steeredTo.back(), 0);
 }
 
+TEST(PageController, PagesThatComeAndGoKeepThePageOrTheLastOneLeft) {
+  PageController controller;
+  FakeView view(controller);
+  // The view makes its pages anew for a new count and starts again at the first.
+  QObject::connect(&controller, &PageController::pageCountChanged,
+                   [&] { controller.setContentX(0); });
+  controller.setPageCount(2);
+  controller.setViewWidth(390);
+  controller.setContentX(390);
+  const struct { int count, page; } steps[] = {{3, 1}, {4, 1}, {2, 1}, {1, 0}, {3, 0}};
+  for (const auto& step : steps) {
+    controller.setPageCount(step.count);
+    EXPECT_EQ(controller.pageCount(), step.count);
+    EXPECT_EQ(controller.currentPage(), step.page) << step.count;
+    EXPECT_FALSE(controller.steering());
+  }
+  // The last page, then pages removed from under it.
+  controller.setPageCount(4);
+  controller.setContentX(3 * 390);
+  controller.setPageCount(2);
+  EXPECT_EQ(controller.currentPage(), 1);
+  controller.setPageCount(0);
+  EXPECT_EQ(controller.currentPage(), 0);
+}
+
 }  // namespace
 }  // namespace sdkui

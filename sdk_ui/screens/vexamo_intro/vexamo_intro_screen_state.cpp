@@ -6,7 +6,12 @@
 namespace sdkui {
 
 VexamoIntroScreenState::VexamoIntroScreenState(QObject* parent)
-    : HostState("VexamoIntroScreen", parent) {}
+    : HostState("VexamoIntroScreen", parent) {
+  // Before the views hear of the new fields: the pages follow the shown slides, and the page
+  // stays where it was.
+  connect(this, &HostState::stateChanged, this,
+          [this] { pageController_.setPageCount(slideCount()); });
+}
 
 void VexamoIntroScreenState::hostStateChange(const StateMap& map) {
   // Slide by slide, each slide's four keys, then the controls' texts and the progress text.
