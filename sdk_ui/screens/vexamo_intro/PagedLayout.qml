@@ -31,8 +31,11 @@ Item {
             // sound.)
             width: pages.width
             height: pages.height
+            // A page the view lets go of when slides are removed reads the slides once more
+            // before it goes.
             source: Assets.url(IntroLook.orientImage(pages.width, pages.height,
-                                                     layout.screenState.slides[index].background),
+                                                     layout.screenState.slides[index]?.background
+                                                     ?? ""),
                                Assets.hostFolder, Display.pixelRatio)
             // qmllint enable unqualified
         }
