@@ -70,7 +70,7 @@ Text {
             activeFocusOnTab: true
 
             FocusRing {
-                visible: link.activeFocus
+                control: link
             }
         }
     }

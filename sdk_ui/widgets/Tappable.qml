@@ -43,7 +43,7 @@ TapTarget {
     }
 
     FocusRing {
-        visible: tappable.activeFocus
+        control: tappable
         controlRadius: tappable.cornerRadius
     }
 

@@ -52,9 +52,13 @@ Rectangle {
             selectedTextColor: "black"
             font.pixelSize: T.body.pixelSizeAt(Display.textScale)
             activeFocusOnTab: true
-            // Tab and Shift+Tab move on, as in the one-line fields, instead of typing a tab.
-            Keys.onTabPressed: edit.nextItemInFocusChain(true).forceActiveFocus()
-            Keys.onBacktabPressed: edit.nextItemInFocusChain(false).forceActiveFocus()
+            // Tab and Shift+Tab move on, as in the one-line fields, instead of typing a tab; the
+            // next control's focus is the keyboard's, so it shows its ring.
+            // qmllint disable property type
+            // (Qt 6.4's qmltypes lack the focus reasons; the calls are sound.)
+            Keys.onTabPressed: edit.nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+            Keys.onBacktabPressed: edit.nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
+            // qmllint enable property type
             wrapMode: TextEdit.Wrap
             textFormat: TextEdit.PlainText
             selectByMouse: true
@@ -69,7 +73,7 @@ Rectangle {
     }
 
     FocusRing {
-        visible: edit.activeFocus
+        control: edit
         controlRadius: field.radius
     }
 }

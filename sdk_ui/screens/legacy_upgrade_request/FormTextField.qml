@@ -56,7 +56,7 @@ Rectangle {
     }
 
     FocusRing {
-        visible: input.activeFocus
+        control: input
         controlRadius: field.radius
     }
 }

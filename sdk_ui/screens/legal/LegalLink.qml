@@ -18,7 +18,7 @@ StyledText {
     Keys.onEnterPressed: link.tap()
 
     FocusRing {
-        visible: link.activeFocus
+        control: link
     }
 
     TapHandler {

@@ -25,7 +25,7 @@ Item {
     Keys.onEnterPressed: line.screenState.flipTick()
 
     FocusRing {
-        visible: line.activeFocus
+        control: line
     }
 
     TickBox {
