@@ -3,6 +3,7 @@
 #include "screens/legacy_upgrade_request/receipt_picture_reader.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QEventLoop>
 #include <QFile>
@@ -10,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
+#include <atomic>
+#include <thread>
 
 #include "testing/test_host.h"
 
@@ -40,6 +43,49 @@ class ReceiptPictureReaderTest : public ::testing::Test {
     QImage picture(width, height, QImage::Format_Grayscale8);
     picture.fill(128);
     return picture;
+  }
+
+  // A valid PNG of `width` by `height` black and white pixels, all white: a few kilobytes that
+  // decode to as many pixels as they say.
+  static QByteArray blankPng(int width, int height) {
+    const auto chunk = [](QByteArray& out, const char* type, const QByteArray& data) {
+      const auto number = [&out](quint32 n) {
+        for (int shift = 24; shift >= 0; shift -= 8) out.append(static_cast<char>(n >> shift));
+      };
+      number(static_cast<quint32>(data.size()));
+      const QByteArray typed = QByteArray(type) + data;
+      out.append(typed);
+      number(crc32(typed));
+    };
+    QByteArray header;
+    for (int n : {width, height}) {
+      for (int shift = 24; shift >= 0; shift -= 8) header.append(static_cast<char>(n >> shift));
+    }
+    header.append("\x01\x00\x00\x00\x00", 5);  // 1 bit of grey, no filter, no interlace
+    const qsizetype rowBytes = 1 + (width + 7) / 8;
+    QByteArray rows(rowBytes * height, '\xff');
+    for (qsizetype row = 0; row < height; ++row) rows[row * rowBytes] = 0;  // no filter
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    chunk(png, "IHDR", header);
+    chunk(png, "IDAT", qCompress(rows).mid(4));  // the zlib stream, without Qt's length
+    chunk(png, "IEND", {});
+    return png;
+  }
+
+  static quint32 crc32(const QByteArray& bytes) {
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char c : bytes) {
+      crc ^= static_cast<quint8>(c);
+      for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+  }
+
+  // A named pipe that no one writes to: opening it for reading would wait for ever.
+  QString fifo(const QString& name) {
+    const QString path = folder_.filePath(name);
+    EXPECT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0) << name.toStdString();
+    return path;
   }
 
   testing::TestHost host_;
@@ -78,7 +124,12 @@ TEST_F(ReceiptPictureReaderTest, FilesWithoutAReadablePictureGiveNone) {
       folder_.filePath(QStringLiteral("missing.png")),
       folder_.path(),  // a folder
       // A format that is read whole before it is scaled, too large to read whole.
-      write(QStringLiteral("huge.png"), photo(8000, 6000), "PNG"),
+      write(QStringLiteral("huge.bmp"), photo(8000, 6000), "BMP"),
+      // More pixels than any photo: decoding it would take seconds and say nothing.
+      writeBytes(QStringLiteral("bomb.png"), blankPng(15000, 15000)),
+      // Files that are no regular files: a device that never ends, a pipe that never opens.
+      QStringLiteral("/dev/zero"),
+      fifo(QStringLiteral("pipe.png")),
       QString(),
   };
   for (const QString& path : paths) {
@@ -107,6 +158,48 @@ TEST_F(ReceiptPictureReaderTest, TheReaderDeliversOnlyItsLatestReadOnTheUiThread
 
   reader.clear();
   EXPECT_TRUE(reader.picture().isNull());
+}
+
+TEST_F(ReceiptPictureReaderTest, APictureWithinTheBoundIsReadAndAnAbandonedReadGivesNone) {
+  const QString path = writeBytes(QStringLiteral("blank.png"), blankPng(4000, 3000));
+  const QImage picture = readReceiptPicture(path, 2, [] { return false; });
+  EXPECT_EQ(picture.size(), QSize(400, 300));
+  EXPECT_TRUE(readReceiptPicture(path, 2, [] { return true; }).isNull());
+  EXPECT_TRUE(receiptPictureWithinBounds(QSize(16320, 12240), true));  // the largest phone photos
+  EXPECT_FALSE(receiptPictureWithinBounds(QSize(45000, 45000), true));
+  EXPECT_FALSE(receiptPictureWithinBounds(QSize(30000, 30000), true));
+  EXPECT_TRUE(receiptPictureWithinBounds(QSize(4000, 4000), false));
+  EXPECT_FALSE(receiptPictureWithinBounds(QSize(8000, 6000), false));
+}
+
+TEST_F(ReceiptPictureReaderTest, NoReadIsWaitedForAndAPipeHoldsUpNoLaterPicture) {
+  const QString pipe = fifo(QStringLiteral("pipe.png"));
+  const QString small = write(QStringLiteral("small.png"), photo(60, 90), "PNG");
+  // Should a read wait on the pipe, this writer lets it go after a while, and says that it had
+  // to: the test then fails instead of hanging.
+  std::atomic<bool> done = false;
+  std::atomic<bool> unblocked = false;
+  std::thread writer([&] {
+    for (int i = 0; i < 100 && !done; ++i) QThread::msleep(50);
+    if (done) return;
+    unblocked = true;
+    QFile(pipe).open(QIODevice::WriteOnly);
+  });
+  {
+    ReceiptPictureReader reader;
+    reader.read(pipe, 1);
+    reader.read(small, 1);
+    QEventLoop loop;
+    QObject::connect(&reader, &ReceiptPictureReader::pictureChanged, &loop, &QEventLoop::quit);
+    QTimer::singleShot(3000, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_EQ(reader.picture().size(), QSize(60, 90));
+    // A pipe again, and the reader goes (as when the route is popped) while that read is on.
+    reader.read(pipe, 1);
+  }
+  done = true;
+  writer.join();
+  EXPECT_FALSE(unblocked);
 }
 
 }  // namespace
