@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QVariantMap>
 
+#include "widgets/drawn_text.h"
+
 namespace sdkui {
 
 QVariantList spansToVariant(const TextSpans& spans) {
@@ -34,16 +36,18 @@ void RunsTextLook::setSpans(const QVariantList& spans) {
   TextSpans next = spansFromVariant(spans);
   if (next == spans_) return;
   spans_ = std::move(next);
+  drawn_ = drawnSpans(spans_);
+  read_ = readSpans(spans_);
   emit changed();
 }
 
 QString RunsTextLook::styledText() const {
-  return sdkui::styledText(spans_, linkColor_.name(QColor::HexArgb), linkUnderline_);
+  return sdkui::styledText(drawn_, linkColor_.name(QColor::HexArgb), linkUnderline_);
 }
 
 QString RunsTextLook::plainText() const {
   QString text;
-  for (const TextSpan& span : spans_) text += span.text;
+  for (const TextSpan& span : read_) text += span.text;
   return text;
 }
 
@@ -53,17 +57,16 @@ std::vector<SpanPiece> RunsTextLook::pieces() const {
   QFont font = QGuiApplication::font();
   font.setPixelSize(static_cast<int>(textStyle_->pixelSizeAt(textScale_)));
   font.setWeight(static_cast<QFont::Weight>(textStyle_->weight()));
-  const double lineHeight = textStyle_->lineHeight() > 0
-                                ? textStyle_->lineHeightAt(textScale_)
-                                : QFontMetricsF(font).height();
-  return layoutSpans(spans_, font, width_, lineHeight);
+  const double lineHeight = textStyle_->lineHeight() > 0 ? textStyle_->lineHeightAt(textScale_)
+                                                         : QFontMetricsF(font).height();
+  return layoutSpans(drawn_, font, width_, lineHeight);
 }
 
 QVariantList RunsTextLook::links() const {
   QVariantList links;
   int last = -1;
   for (const SpanPiece& piece : pieces()) {
-    const TextSpan& span = spans_[static_cast<size_t>(piece.span)];
+    const TextSpan& span = read_[static_cast<size_t>(piece.span)];
     if (!span.link || !span.tappable || piece.span == last) continue;
     last = piece.span;
     links.append(QVariantMap{{QStringLiteral("span"), piece.span},
@@ -77,7 +80,7 @@ QVariantList RunsTextLook::links() const {
 }
 
 void RunsTextLook::tapAt(QPointF point) {
-  const int index = tappableSpanAt(spans_, pieces(), point);
+  const int index = tappableSpanAt(drawn_, pieces(), point);
   if (index >= 0) emit spanTapped(index);
 }
 

@@ -55,6 +55,9 @@ class RunsTextLook : public QObject {
   std::vector<SpanPiece> pieces() const;
 
   TextSpans spans_;
+  // The spans as they are drawn and as they are read (drawn_text.h).
+  TextSpans drawn_;
+  TextSpans read_;
   TextStyle* textStyle_ = nullptr;
   QColor linkColor_ = Qt::white;
   bool linkUnderline_ = false;

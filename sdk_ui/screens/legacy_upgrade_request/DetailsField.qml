@@ -25,7 +25,7 @@ Rectangle {
         width: parent.width - 2 * LegacyUpgradeLook.fieldPadding
         visible: edit.text === "" && edit.preeditText === ""
         textStyle: T.body
-        text: field.hint
+        words: field.hint
         Accessible.ignored: true
     }
 
@@ -70,6 +70,11 @@ Rectangle {
             onCursorRectangleChanged: scroller.contentY = LegacyUpgradeLook.offsetShowing(scroller.contentY, scroller.height, cursorRectangle.y, cursorRectangle.y + cursorRectangle.height)
             // qmllint enable type
         }
+    }
+
+    TextLimit {
+        field: edit
+        maximumLength: LegacyUpgradeLook.detailsLength
     }
 
     FocusRing {

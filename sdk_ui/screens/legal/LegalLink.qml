@@ -11,7 +11,6 @@ StyledText {
     font.underline: true
     activeFocusOnTab: visible
     Accessible.role: Accessible.Link
-    Accessible.name: text
     Accessible.onPressAction: link.tap()
     Keys.onSpacePressed: link.tap()
     Keys.onReturnPressed: link.tap()

@@ -53,7 +53,7 @@ Item {
 
                 StyledText {
                     textStyle: T.heading
-                    text: screen.screenState.heading
+                    words: screen.screenState.heading
                 }
 
                 Item {
@@ -63,7 +63,7 @@ Item {
 
                 StyledText {
                     textStyle: T.body
-                    text: screen.screenState.subheading
+                    words: screen.screenState.subheading
                 }
 
                 Item {

@@ -33,7 +33,7 @@ AlignedColumn {
 
     StyledText {
         textStyle: T.heading
-        text: column.slide.heading ?? ""
+        words: column.slide.heading ?? ""
         Accessible.ignored: !column.read || text === ""
     }
 
@@ -44,7 +44,7 @@ AlignedColumn {
 
     StyledText {
         textStyle: T.body
-        text: column.slide.subheading ?? ""
+        words: column.slide.subheading ?? ""
         Accessible.ignored: !column.read || text === ""
     }
 }
