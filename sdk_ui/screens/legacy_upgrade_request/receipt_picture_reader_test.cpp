@@ -14,6 +14,7 @@
 #include <atomic>
 #include <thread>
 
+#include "testing/hostile_pictures.h"
 #include "testing/test_host.h"
 
 namespace sdkui {
@@ -43,42 +44,6 @@ class ReceiptPictureReaderTest : public ::testing::Test {
     QImage picture(width, height, QImage::Format_Grayscale8);
     picture.fill(128);
     return picture;
-  }
-
-  // A valid PNG of `width` by `height` black and white pixels, all white: a few kilobytes that
-  // decode to as many pixels as they say.
-  static QByteArray blankPng(int width, int height) {
-    const auto chunk = [](QByteArray& out, const char* type, const QByteArray& data) {
-      const auto number = [&out](quint32 n) {
-        for (int shift = 24; shift >= 0; shift -= 8) out.append(static_cast<char>(n >> shift));
-      };
-      number(static_cast<quint32>(data.size()));
-      const QByteArray typed = QByteArray(type) + data;
-      out.append(typed);
-      number(crc32(typed));
-    };
-    QByteArray header;
-    for (int n : {width, height}) {
-      for (int shift = 24; shift >= 0; shift -= 8) header.append(static_cast<char>(n >> shift));
-    }
-    header.append("\x01\x00\x00\x00\x00", 5);  // 1 bit of grey, no filter, no interlace
-    const qsizetype rowBytes = 1 + (width + 7) / 8;
-    QByteArray rows(rowBytes * height, '\xff');
-    for (qsizetype row = 0; row < height; ++row) rows[row * rowBytes] = 0;  // no filter
-    QByteArray png("\x89PNG\r\n\x1a\n", 8);
-    chunk(png, "IHDR", header);
-    chunk(png, "IDAT", qCompress(rows).mid(4));  // the zlib stream, without Qt's length
-    chunk(png, "IEND", {});
-    return png;
-  }
-
-  static quint32 crc32(const QByteArray& bytes) {
-    quint32 crc = 0xFFFFFFFFu;
-    for (const char c : bytes) {
-      crc ^= static_cast<quint8>(c);
-      for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
   }
 
   // A named pipe that no one writes to: opening it for reading would wait for ever.
@@ -111,11 +76,14 @@ TEST_F(ReceiptPictureReaderTest, ALargePhotoIsReadAtTheSizeItIsDrawnAt) {
 
 TEST_F(ReceiptPictureReaderTest, FilesWithoutAReadablePictureGiveNone) {
   QByteArray truncated;
+  QByteArray smallJpeg;
   {
     const QString whole = write(QStringLiteral("whole.jpg"), photo(400, 300), "JPEG");
     QFile file(whole);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     truncated = file.read(40);
+    file.seek(0);
+    smallJpeg = file.readAll();
   }
   const QString paths[] = {
       writeBytes(QStringLiteral("truncated.jpg"), truncated),
@@ -125,8 +93,10 @@ TEST_F(ReceiptPictureReaderTest, FilesWithoutAReadablePictureGiveNone) {
       folder_.path(),  // a folder
       // A format that is read whole before it is scaled, too large to read whole.
       write(QStringLiteral("huge.bmp"), photo(8000, 6000), "BMP"),
-      // More pixels than any photo: decoding it would take seconds and say nothing.
-      writeBytes(QStringLiteral("bomb.png"), blankPng(15000, 15000)),
+      // More pixels than any photo: decoding it would take seconds and say nothing, or, for the
+      // JPEG that only says so, take a hundred megabytes.
+      writeBytes(QStringLiteral("bomb.png"), testing::blackPng(15000, 15000)),
+      writeBytes(QStringLiteral("claims.jpg"), testing::jpegClaiming(smallJpeg, 45000, 45000)),
       // Files that are no regular files: a device that never ends, a pipe that never opens.
       QStringLiteral("/dev/zero"),
       fifo(QStringLiteral("pipe.png")),
@@ -161,7 +131,7 @@ TEST_F(ReceiptPictureReaderTest, TheReaderDeliversOnlyItsLatestReadOnTheUiThread
 }
 
 TEST_F(ReceiptPictureReaderTest, APictureWithinTheBoundIsReadAndAnAbandonedReadGivesNone) {
-  const QString path = writeBytes(QStringLiteral("blank.png"), blankPng(4000, 3000));
+  const QString path = writeBytes(QStringLiteral("blank.png"), testing::blackPng(4000, 3000));
   const QImage picture = readReceiptPicture(path, 2, [] { return false; });
   EXPECT_EQ(picture.size(), QSize(400, 300));
   EXPECT_TRUE(readReceiptPicture(path, 2, [] { return true; }).isNull());
