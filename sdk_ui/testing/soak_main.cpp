@@ -44,11 +44,23 @@ void writeFaultStack(int signal) {
   std::raise(signal);
 }
 
+// A run ended from outside (an interrupt, a timeout's SIGTERM) says so, since it ends without its
+// summary; the progress lines on standard error tell how far it came.
+void writeEnd(int signal) {
+  static constexpr char kLine[] =
+      "sdkui_soak: ended by a signal from outside, before its summary\n";
+  [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, kLine, sizeof kLine - 1);
+  std::signal(signal, SIG_DFL);
+  std::raise(signal);
+}
+
 void reportFaults() {
   void* warmUp[1];
   backtrace(warmUp, 1);  // loads the unwinder now, not inside the handler
-  for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
+  for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) {
     std::signal(signal, writeFaultStack);
+  }
+  for (int signal : {SIGTERM, SIGINT, SIGHUP}) std::signal(signal, writeEnd);
 }
 
 }  // namespace
