@@ -72,6 +72,12 @@ Rectangle {
         }
     }
 
+    // The typed text in the lines of T.body, as the hint.
+    FixedLineHeight {
+        document: edit.textDocument
+        lineHeight: T.body.lineHeightAt(Display.textScale)
+    }
+
     TextLimit {
         field: edit
         maximumLength: LegacyUpgradeLook.detailsLength

@@ -222,7 +222,8 @@ TEST_F(LegacyUpgradeRequestScreenTest, TheDetailsFieldGrowsUpToEightLinesThenScr
   };
   const double one = heightWith(1);
   const double line = heightWith(2) - one;
-  EXPECT_GT(line, 14);
+  // The typed lines are as high as the hint's, T.body's 1.3 times the size.
+  EXPECT_NEAR(line, 14 * 1.3, 0.5);
   EXPECT_NEAR(heightWith(8), one + 7 * line, 0.5);
   EXPECT_NEAR(heightWith(12), one + 7 * line, 0.5);
   EXPECT_NEAR(heightWith(1), one, 0.5);
