@@ -17,7 +17,7 @@ namespace sdkui {
 
 inline constexpr qsizetype kMostDrawnCharacters = 5000;
 inline constexpr qsizetype kLongestUnbrokenRun = 100;
-inline constexpr qsizetype kBreakEvery = 8;
+inline constexpr qsizetype kBreakEvery = 2;
 // What stands for the characters that are not drawn.
 inline constexpr char16_t kCutMark = u'\u2026';
 // The place to break that the views' wrapping takes and that draws nothing.
