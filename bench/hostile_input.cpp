@@ -10,6 +10,8 @@
 //   text N       a notice's sub-heading set to N characters, from the state map to the end of the
 //                frame after it: one word of N letters, or words; beside a sentence of 100;
 //   footer N     the options' footer of N characters of words and web addresses, the same way;
+//   games N      the other games' row set to N identifiers (of pictures the module has), the
+//                same way, beside a row of 3;
 //   key          one more letter typed into the upgrade form's details field, to the end of the
 //                frame after it, once a word of 131,072 letters has been typed into it; beside
 //                the same letter typed after ten;
@@ -146,6 +148,24 @@ void measureTexts(Figures& out, size_t longest) {
   if (longest >= 1048576) out["footer 1048576, addresses"] = footer(wordsWithAddresses(1048576));
 }
 
+// The other games' row of `n` identifiers, as many games as the module has pictures for.
+std::string games(size_t n) {
+  std::string text;
+  for (size_t i = 0; i < n; ++i)
+    text += std::string(i == 0 ? "" : ",") + (i % 2 ? "bg.vertical" : "talvekbg");
+  return text;
+}
+
+void measureGames(Figures& out, size_t longest) {
+  Host host("/othergames");
+  const auto row = [&](size_t n) {
+    host.stateAndFrame("OtherGamesScreen", {{"heading", "Games"}, {"games", "talvekbg"}});
+    return host.stateAndFrame("OtherGamesScreen", {{"games", games(n)}});
+  };
+  out["games 3"] = row(3);
+  if (longest >= 65536) out["games 65536"] = row(65536);
+}
+
 void measureTyping(Figures& out, size_t longest) {
   const auto keystroke = [&](size_t typedBefore) {
     Host host("/legacyupgraderequest");
@@ -271,6 +291,7 @@ int main(int argc, char** argv) {
       Figures figures;
       measureTexts(figures, longest);
       measureTyping(figures, longest);
+      measureGames(figures, longest);
       if (!pictures) pictures = std::make_unique<Pictures>(folder);  // after the first start
       measurePictures(figures, *pictures);
       turns.push_back(std::move(figures));
@@ -285,6 +306,8 @@ int main(int argc, char** argv) {
   }
   rows.push_back({"footer 100, addresses", ""});
   rows.push_back({"footer 1048576, addresses", "footer 100, addresses"});
+  rows.push_back({"games 3", ""});
+  rows.push_back({"games 65536", "games 3"});
   rows.push_back({"key after 10", ""});
   rows.push_back({"key after 131072", "key after 10"});
   for (const char* step : {"pop, ", "stop, "}) {
@@ -330,6 +353,7 @@ int main(int argc, char** argv) {
   target("text of 1,048,576 characters, words: one frame", "text 1048576, words", kFrameMs);
   target("footer of 1,048,576 characters: one frame", "footer 1048576, addresses", kFrameMs);
   target("key after a word of 131,072: one frame", "key after 131072", kFrameMs);
+  target("a row of 65,536 games: one frame", "games 65536", kFrameMs);
   for (const char* step : {"pop", "stop"}) {
     for (const char* what : {"a named pipe", "a PNG of 30000 x 30000",
                              "a JPEG that says 45000 x 45000", "a PNG of 14000 x 14000"}) {

@@ -13,7 +13,18 @@ constexpr double kTileAspect = 1.5;
 }  // namespace
 
 QStringList splitGames(const QString& games) {
-  return games.split(QLatin1Char(','), Qt::KeepEmptyParts);
+  QStringList identifiers;
+  qsizetype start = 0;
+  while (identifiers.size() < kMostGames) {
+    const qsizetype comma = games.indexOf(QLatin1Char(','), start);
+    if (comma < 0) {
+      identifiers.append(games.sliced(start));
+      break;
+    }
+    identifiers.append(games.sliced(start, comma - start));
+    start = comma + 1;
+  }
+  return identifiers;
 }
 
 QString gamePicturePath(const QString& identifier) {

@@ -13,8 +13,13 @@ inline constexpr double kGameTileGap = 14;
 // The gap between the explanation and the row.
 inline constexpr double kGameRowGap = 20;
 
+// The most games the row shows: a tile takes its own items and picture, and a row of tens of
+// thousands took seconds to make and hundreds of megabytes; no host has that many games.
+inline constexpr qsizetype kMostGames = 50;
+
 // The identifiers of `games`, cut at every "," and taken as they are: no trimming, and empty
-// pieces count, so "" is one empty identifier and ",," three.
+// pieces count, so "" is one empty identifier and ",," three. Only the first kMostGames are
+// taken; the rest of the text is not looked at.
 QStringList splitGames(const QString& games);
 
 // The asset path of a game's picture: "assets/images/" + identifier + ".png". The asset lookup

@@ -30,6 +30,12 @@ TEST(OtherGamesLayout, GamesAreCutAtEveryCommaAndKeptAsTheyAre) {
   for (const auto& c : cases) {
     EXPECT_EQ(splitGames(QString::fromUtf8(c.games)), c.identifiers) << c.games;
   }
+  // A row of the most games, and of more: the first ones only.
+  QStringList most;
+  for (qsizetype i = 0; i < kMostGames; ++i) most.append(QString::number(i));
+  EXPECT_EQ(splitGames(most.join(u',')), most);
+  EXPECT_EQ(splitGames(most.join(u',') + ",more"), most);
+  EXPECT_EQ(splitGames(QString(1 << 20, u',')), QStringList(kMostGames, QString()));
 }
 
 TEST(OtherGamesLayout, AGameNamesItsPictureAmongTheAssets) {
