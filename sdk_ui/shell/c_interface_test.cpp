@@ -2,14 +2,17 @@
 // pictures of the frame, finding controls, keys, the accessibility tree and the host's asset
 // folder.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtGlobal>
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <set>
 #include <string>
@@ -359,6 +362,39 @@ TEST(AssetsTest, DevicePathsAreReadAsTheyAreAndClimbingOutIsRefused) {
                            "assets/images/..", ""}) {
     EXPECT_TRUE(resolveAsset("/host", path, 1, anything).isEmpty()) << path;
   }
+}
+
+TEST(AssetsTest, ADevicePathThatIsNoRegularFileNamesNoPicture) {
+  QTemporaryDir folder;
+  const QString pipe = folder.filePath("pipe.png");
+  ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  const auto isFile = [](const QString& file) { return QFileInfo(file).isFile(); };
+  for (const QString& path : {pipe, QString("/dev/zero"), folder.path()}) {
+    EXPECT_TRUE(resolveAsset("", path, 1, isFile).isEmpty()) << path.toStdString();
+  }
+  // The screen goes on without its picture, later pictures come in, and the module stops: none
+  // waits on the pipe. Should one, a writer lets it go after a while and says so.
+  std::atomic<bool> done = false;
+  std::atomic<bool> unblocked = false;
+  std::thread writer([&] {
+    for (int i = 0; i < 100 && !done; ++i) QThread::msleep(50);
+    if (done) return;
+    unblocked = true;
+    QFile(pipe).open(QIODevice::WriteOnly);
+  });
+  {
+    TestHost::Options options;
+    options.initialRoute = "/notice";
+    TestHost host(options);
+    ASSERT_TRUE(host.waitForCall("requestinitialstate"));
+    host.sendState("NoticeScreen", {{"heading", "Update"}, {"background", pipe.toStdString()}});
+    ASSERT_TRUE(host.waitUntil([&] { return host.sees("Update"); }));
+    host.sendState("NoticeScreen", {{"background", "assets/images/talvekbg.png"}});
+    EXPECT_EQ(sdkui_wait_pictures(host.module(), 2000), SDKUI_OK);
+  }
+  done = true;
+  writer.join();
+  EXPECT_FALSE(unblocked);
 }
 
 TEST(AssetsTest, TheHostSetsAndClearsItsFolder) {
