@@ -2,6 +2,7 @@
 
 #include <QQuickWindow>
 
+#include "widgets/drawn_opacity.h"
 #include "widgets/spinner_ring.h"
 #include "widgets/tap_target.h"
 
@@ -57,8 +58,10 @@ QAccessible::Role AccessibleItem::role() const {
 QAccessible::State AccessibleItem::state() const {
   QAccessible::State state;
   const QQuickItem& it = *item();
+  // A control inside a fully transparent block (the options' buttons under their spinner) is not
+  // drawn, and a reader does not find it either.
   if (it.window() == nullptr || !it.window()->isVisible() || !it.isVisible() ||
-      qFuzzyIsNull(it.opacity())) {
+      qFuzzyIsNull(drawnOpacity(it))) {
     state.invisible = true;
   }
   if (const QObject* properties = attached()) {
@@ -100,8 +103,10 @@ QStringList AccessibleItem::actionNames() const {
 void AccessibleItem::doAction(const QString& action) {
   auto* target = qobject_cast<TapTarget*>(item());
   if (target == nullptr || action != QAccessibleActionInterface::pressAction()) return;
-  // A greyed control takes the action and does nothing, as it does with a tap.
-  if (!target->disabled()) emit target->activated();
+  // A greyed control takes the action and does nothing, as it does with a tap; so does one that
+  // takes no input (inside a block that is switched off) or is not drawn.
+  if (target->disabled() || !target->isEnabled() || state().invisible) return;
+  emit target->activated();
 }
 
 void installAccessibleItems() {
