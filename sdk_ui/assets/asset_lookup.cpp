@@ -60,7 +60,11 @@ QString sharpestVariant(const QString& file, double pixelRatio,
 QUrl resolveAsset(const QString& hostFolder, const QString& assetPath, double pixelRatio,
                   const std::function<bool(const QString& file)>& exists) {
   if (assetPath.isEmpty()) return {};
-  if (QDir::isAbsolutePath(assetPath)) return QUrl::fromLocalFile(assetPath);
+  // A device file only when it is a regular one: opening a named pipe would hold the toolkit's
+  // one picture reader, every later picture and the module's stop until someone wrote to it.
+  if (QDir::isAbsolutePath(assetPath)) {
+    return exists(assetPath) ? QUrl::fromLocalFile(assetPath) : QUrl();
+  }
   if (climbsOut(assetPath)) return {};
   const QString clean = QDir::cleanPath(assetPath);
   if (!hostFolder.isEmpty()) {

@@ -22,8 +22,9 @@ inline constexpr const char* kModuleAssetRoot = ":/SdkUi/";
 // The URL of the picture for `assetPath`. The host's folder stands for the "assets/" prefix:
 // "assets/images/x.png" is HOSTFOLDER/images/x.png when `exists` says it is there, otherwise the
 // module's own picture of that path. Of the picture found, the sharpest variant for `pixelRatio`
-// is taken ("x@2x.png" beside "x.png"). An absolute path names a file on the device as it is. A
-// path with a ".." segment is refused with an empty URL, so no path reaches outside its folder.
+// is taken ("x@2x.png" beside "x.png"). An absolute path names a file on the device as it is,
+// when `exists` says it is there. A path with a ".." segment is refused with an empty URL, so no
+// path reaches outside its folder. `exists` takes regular files alone (not pipes or devices).
 QUrl resolveAsset(const QString& hostFolder, const QString& assetPath, double pixelRatio,
                   const std::function<bool(const QString& file)>& exists);
 

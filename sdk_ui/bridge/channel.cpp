@@ -79,6 +79,13 @@ void Channel::logOnce(std::string_view line) {
   log(line);
 }
 
+uintptr_t Channel::newReplyNumber() {
+  do {
+    ++lastReplyNumber_;
+  } while (lastReplyNumber_ == 0);
+  return lastReplyNumber_;
+}
+
 std::string describeFailure(const Envelope& reply) {
   switch (reply.kind) {
     case Envelope::Kind::kSuccess:

@@ -9,6 +9,7 @@
 
 #include <sdkui/method_codec.h>
 
+#include <cstdint>
 #include <functional>
 #include <set>
 #include <span>
@@ -53,6 +54,11 @@ class Channel {
   // A line written once while a module is attached: the same line again is not written.
   void logOnce(std::string_view line);
 
+  // The number of a new handle of a call that the host answers later: never 0, and counted on for
+  // the whole process, across modules, so that a number is not given again before the count comes
+  // round and a handle of a module stopped before is stale in the next one.
+  uintptr_t newReplyNumber();
+
  private:
   Channel() = default;
 
@@ -60,6 +66,7 @@ class Channel {
   LogSink log_;
   IncomingHandler incoming_;
   std::set<std::string, std::less<>> saidOnce_;
+  uintptr_t lastReplyNumber_ = 0;  // attaching and detaching leave it
 };
 
 // The name of the UI layer, which starts every log line the module writes.

@@ -125,8 +125,21 @@ std::optional<QString> StateMap::text(std::string_view key) const {
   return QString::fromStdString(*text);
 }
 
-void StateMap::copyList(std::string_view key, QStringList& field) const {
-  if (auto taken = text(key)) field = taken->split(QLatin1Char(','), Qt::KeepEmptyParts);
+void StateMap::copyList(std::string_view key, QStringList& field, qsizetype most) const {
+  const std::optional<QString> taken = text(key);
+  if (!taken) return;
+  QStringList pieces;
+  qsizetype start = 0;
+  while (pieces.size() < most) {
+    const qsizetype comma = taken->indexOf(QLatin1Char(','), start);
+    if (comma < 0) {
+      pieces.append(taken->sliced(start));
+      break;
+    }
+    pieces.append(taken->sliced(start, comma - start));
+    start = comma + 1;
+  }
+  field = std::move(pieces);
 }
 
 void StateMap::copyFlag(std::string_view key, bool& field) const {

@@ -68,9 +68,10 @@ class StateMap {
   // The key's text for a field made from it; nullopt when the key is absent or null.
   std::optional<QString> text(std::string_view key) const;
   void copyFlag(std::string_view key, bool& field) const;
-  // A text of identifiers separated by ",", as the list of its pieces: no trimming, and empty
-  // pieces count, so "" is one empty identifier and ",," three.
-  void copyList(std::string_view key, QStringList& field) const;
+  // A text of identifiers separated by ",", as the list of its first `most` pieces: no trimming,
+  // and empty pieces count, so "" is one empty identifier and ",," three. The rest of the text is
+  // not looked at.
+  void copyList(std::string_view key, QStringList& field, qsizetype most) const;
 
   // The map's pairs as the host sent them.
   const ValueMap& pairs() const { return *map_.as<ValueMap>(); }
@@ -102,6 +103,10 @@ class HostState : public QObject {
   // `done` (if any) gets the reply's value, or null when the call failed.
   void invoke(std::string_view method, const Value& argument = {},
               std::function<void(const Value&)> done = {});
+
+  // Redraws the screen from its fields as they are, those taken by a copy that stopped at a wrong
+  // type included: the route is built anew (for a new display).
+  void redraw() { emit stateChanged(); }
 
  signals:
   // The fields changed: one signal per successful state copy, which redraws the screen.

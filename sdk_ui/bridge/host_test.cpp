@@ -93,8 +93,9 @@ TEST_F(RegistryTest, ACopyThatFailsAtAKeyKeepsTheKeysBeforeItAndDoesNotRedraw) {
   EXPECT_EQ(state.redraws, 1);
 }
 
-// A screen whose one key is a list of identifiers, and its state.
-inline constexpr StateKey kListKeys[] = {listKey("games", "identifiers")};
+// A screen whose one key is a list of at most five identifiers, and its state.
+inline constexpr qsizetype kMostGames = 5;
+inline constexpr StateKey kListKeys[] = {listKey("games", kMostGames, "identifiers")};
 inline constexpr ScreenContract kListScreen{.type = "ListScreen", .keys = kListKeys};
 
 class ListState : public HostState {
@@ -103,7 +104,7 @@ class ListState : public HostState {
   QStringList games;
 
  protected:
-  void hostStateChange(const StateMap& map) override { map.copyList("games", games); }
+  void hostStateChange(const StateMap& map) override { map.copyList("games", games, kMostGames); }
 };
 
 TEST_F(RegistryTest, AListKeyIsCutAtEveryCommaAndKeptAsItIs) {
@@ -125,6 +126,21 @@ TEST_F(RegistryTest, AListKeyIsCutAtEveryCommaAndKeptAsItIs) {
     EXPECT_EQ(host.sendState("ListScreen", {{"games", c.games}}), Envelope::success({}));
     EXPECT_EQ(state.games, c.identifiers) << c.games;
   }
+  // The most identifiers, and more: the first ones only, and the rest is not cut up.
+  const struct {
+    std::string games;
+    QStringList identifiers;
+  } bound[] = {
+      {"a,b,c,d,e", {"a", "b", "c", "d", "e"}},
+      {"a,b,c,d,e,f", {"a", "b", "c", "d", "e"}},
+      {"a,b,c,d,e,", {"a", "b", "c", "d", "e"}},
+      {std::string(1 << 20, ','), QStringList(kMostGames, QString())},
+  };
+  for (const auto& c : bound) {
+    EXPECT_EQ(host.sendState("ListScreen", {{"games", c.games}}), Envelope::success({}));
+    EXPECT_EQ(state.games, c.identifiers) << c.games.substr(0, 20);
+  }
+  host.sendState("ListScreen", {{"games", cases[std::size(cases) - 1].games}});
   // Null keeps the list; another type stops the copy.
   host.sendState("ListScreen", {{"games", nullptr}});
   host.sendState("ListScreen", {{"games", 3}});

@@ -292,6 +292,9 @@ class Reader {
 
   Value value(int depth) {
     const size_t start = offset_;
+    if (valuesLeft_ == 0)
+      refuse(formatted("the message holds more than %zu values", kMaxMessageValues));
+    --valuesLeft_;
     const uint8_t type = byte("a type byte");
     switch (type) {
       case kNull:
@@ -336,6 +339,7 @@ class Reader {
       case kList: {
         nest(depth, start);
         const size_t n = sizedCount(1, "a list");
+        entries(n, start);
         ValueList list;
         list.reserve(n);
         for (size_t i = 0; i < n; ++i) list.push_back(value(depth + 1));
@@ -344,6 +348,7 @@ class Reader {
       case kMap: {
         nest(depth, start);
         const size_t n = sizedCount(2, "a map");
+        entries(2 * n, start);
         ValueMap map;
         map.reserve(n);
         for (size_t i = 0; i < n; ++i) {
@@ -367,6 +372,17 @@ class Reader {
   }
 
  private:
+  // A list or map that says it holds `count` values more: refused before any room is taken for
+  // them when they would pass the bound.
+  void entries(size_t count, size_t start) {
+    if (count > valuesLeft_) {
+      offset_ = start;
+      refuse(
+          formatted("%zu values more in a list or map would pass the %zu values a message may hold",
+                    count, kMaxMessageValues));
+    }
+  }
+
   void nest(int depth, size_t start) {
     if (depth >= kMaxNestingDepth) {
       offset_ = start;
@@ -376,10 +392,17 @@ class Reader {
 
   std::span<const uint8_t> message_;
   size_t offset_ = 0;
+  size_t valuesLeft_ = kMaxMessageValues;
 };
 
 template <typename T, typename F>
 Decoded<T> readWhole(std::span<const uint8_t> message, F read) {
+  if (message.size() > kMaxMessageBytes) {
+    return Decoded<T>::failure(
+        formatted("the message is %zu bytes, more than the %zu bytes a "
+                  "message may hold",
+                  message.size(), kMaxMessageBytes));
+  }
   try {
     Reader reader(message);
     return read(reader);

@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
 #include <sdkui/method_codec.h>
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -141,6 +141,67 @@ TEST(MethodCodecTest, RefusesMalformedValues) {
     EXPECT_NE(decoded.error().find(c.errorPart), std::string::npos) << decoded.error();
   }
   EXPECT_TRUE(decodeValue(nested(kMaxNestingDepth)).ok());
+}
+
+// A list of `n` nulls, written out directly: a byte per entry.
+Bytes listOfNulls(size_t n) {
+  Bytes message{12, 255};
+  const auto count = static_cast<uint32_t>(n);
+  for (int shift = 0; shift < 32; shift += 8)
+    message.push_back(static_cast<uint8_t>(count >> shift));
+  message.resize(message.size() + n, 0);
+  return message;
+}
+
+TEST(MethodCodecTest, AMessageIsBoundInBytesAndInValues) {
+  // Every list, map, map key and entry counts as one value; a list of n nulls holds n + 1.
+  Bytes text{7, 255, 0, 0, 0, 0};
+  const auto fill = [](Bytes head, size_t total) {
+    const auto n = static_cast<uint32_t>(total - head.size());
+    std::memcpy(head.data() + 2, &n, 4);
+    head.resize(total, 'a');
+    return head;
+  };
+  Bytes deepLists;  // lists of one list, down to the nesting bound, then a list of nulls
+  for (int i = 0; i < kMaxNestingDepth - 1; ++i) deepLists.insert(deepLists.end(), {12, 1});
+  const Bytes innermost = listOfNulls(kMaxMessageValues - kMaxNestingDepth);
+  deepLists.insert(deepLists.end(), innermost.begin(), innermost.end());
+  Bytes map{13, 255};
+  const auto pairs = static_cast<uint32_t>(kMaxMessageValues / 2);
+  for (int shift = 0; shift < 32; shift += 8) map.push_back(static_cast<uint8_t>(pairs >> shift));
+  map.resize(map.size() + 2 * pairs, 0);
+  const struct {
+    const char* name;
+    Bytes message;
+    bool read;
+  } cases[] = {
+      {"a text of the most bytes", fill(text, kMaxMessageBytes), true},
+      {"a text a byte longer", fill(text, kMaxMessageBytes + 1), false},
+      {"a list holding the most values", listOfNulls(kMaxMessageValues - 1), true},
+      {"a list holding one more", listOfNulls(kMaxMessageValues), false},
+      {"a list of far more nulls", listOfNulls(8 * kMaxMessageValues), false},
+      {"nested lists holding the most values", deepLists, true},
+      {"a map whose pairs pass the bound", map, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto decoded = decodeValue(c.message);
+    EXPECT_EQ(decoded.ok(), c.read) << decoded.error();
+    if (!c.read) {
+      EXPECT_NE(decoded.error().find(c.message.size() > kMaxMessageBytes ? "bytes" : "values"),
+                std::string::npos)
+          << decoded.error();
+    }
+  }
+  // Calls and envelopes are bound alike.
+  Bytes call = encodeMethodCall("LoadingScreen.setState");
+  call.pop_back();
+  const Bytes nulls = listOfNulls(kMaxMessageValues);
+  call.insert(call.end(), nulls.begin(), nulls.end());
+  EXPECT_FALSE(decodeMethodCall(call).ok());
+  Bytes envelope{0};
+  envelope.insert(envelope.end(), nulls.begin(), nulls.end());
+  EXPECT_FALSE(decodeEnvelope(envelope).ok());
 }
 
 TEST(MethodCodecTest, RefusesMalformedCallsAndEnvelopes) {

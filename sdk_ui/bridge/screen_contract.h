@@ -15,6 +15,7 @@
 #define SDK_UI_BRIDGE_SCREEN_CONTRACT_H
 
 #include <concepts>
+#include <cstddef>
 #include <span>
 #include <string_view>
 
@@ -27,7 +28,8 @@ enum class KeyType { kText, kFlag };
 enum class KeyUse {
   kPlain,       // shown or used as it is: a label, an asset path
   kActionName,  // an action name that a control sends back unchanged, without an argument
-  kList,        // identifiers separated by ",": the field holds the pieces, empty ones included
+  kList,        // identifiers separated by ",": the field holds the first pieces, empty ones
+                //   included, up to the key's mostItems
   kWatched,     // the screen acts when the value changes: the copy tells it, and only then
 };
 
@@ -38,6 +40,8 @@ struct StateKey {
   std::string_view textDefault = "";
   bool flagDefault = false;
   std::string_view meaning;
+  // A list key: how many identifiers the copy takes; the rest of the text is not looked at.
+  size_t mostItems = 0;
 
   constexpr StateKey initially(std::string_view text) const {
     StateKey key = *this;
@@ -62,8 +66,8 @@ constexpr StateKey flagKey(std::string_view name, std::string_view meaning) {
 constexpr StateKey actionNameKey(std::string_view name, std::string_view meaning) {
   return {.name = name, .use = KeyUse::kActionName, .meaning = meaning};
 }
-constexpr StateKey listKey(std::string_view name, std::string_view meaning) {
-  return {.name = name, .use = KeyUse::kList, .meaning = meaning};
+constexpr StateKey listKey(std::string_view name, size_t mostItems, std::string_view meaning) {
+  return {.name = name, .use = KeyUse::kList, .meaning = meaning, .mostItems = mostItems};
 }
 constexpr StateKey watchedKey(std::string_view name, std::string_view meaning) {
   return {.name = name, .use = KeyUse::kWatched, .meaning = meaning};

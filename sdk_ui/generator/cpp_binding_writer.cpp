@@ -161,7 +161,8 @@ void writeScreen(GeneratedText& out, const ScreenContract& screen) {
       .line("  static constexpr std::string_view kRoute = " + literal(screen.route) + ";")
       .line();
   for (const StateKey& key : screen.keys) {
-    out.wrappedLines("  // ", std::string(key.meaning) + ". Initially " + initialText(key) + ".");
+    out.wrappedLines("  // ", std::string(key.meaning) + "." + listBound(key) + " Initially " +
+                                  initialText(key) + ".");
     // A member initialised in place keeps -Wmissing-field-initializers quiet for the members a
     // host leaves out.
     out.line("  " + memberType(key) + " " + std::string(key.name) + " = {};");

@@ -56,6 +56,10 @@ void checkScreen(const ScreenContract& screen, Problems& problems) {
         where + name + " is a truth value with a text's use or value");
     problems.check(key.type == KeyType::kFlag || !key.flagDefault,
                    where + name + " is a text with a truth value");
+    problems.check((key.use == KeyUse::kList) == (key.mostItems > 0),
+                   where + name +
+                       " is a list key without a bound on its identifiers, or another "
+                       "key with one");
   }
   for (const Action& action : screen.actions) {
     const std::string name = "\"" + std::string(action.name) + "\"";

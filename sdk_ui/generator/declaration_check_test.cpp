@@ -29,6 +29,10 @@ constexpr StateKey kReservedKey[] = {textKey("default", "a word C++ keeps")};
 constexpr StateKey kUpperKey[] = {textKey("Heading", "not lower case")};
 constexpr StateKey kFlagWithText[] = {flagKey("on", "a flag").initially("yes")};
 constexpr StateKey kTextWithFlag[] = {textKey("label", "a text").initially(true)};
+constexpr StateKey kUnboundList[] = {listKey("games", 0, "identifiers")};
+constexpr StateKey kBoundText[] = {
+    {.name = "label", .meaning = "a text", .mostItems = 3},
+};
 constexpr StateKey kNotAscii[] = {textKey("heading", "the heading\xc2\xa0line")};
 constexpr Action kTextShapeWithTwo[] = {
     {.name = "go", .shape = ArgumentShape::kText, .arguments = kTwoTexts}};
@@ -53,6 +57,8 @@ TEST(DeclarationCheck, EachFaultIsNamedWithItsScreen) {
       {{.type = "NoticeScreen", .route = "/n", .keys = kUpperKey}, "\"Heading\""},
       {{.type = "NoticeScreen", .route = "/n", .keys = kFlagWithText}, "truth value with"},
       {{.type = "NoticeScreen", .route = "/n", .keys = kTextWithFlag}, "text with a truth value"},
+      {{.type = "NoticeScreen", .route = "/n", .keys = kUnboundList}, "bound on its identifiers"},
+      {{.type = "NoticeScreen", .route = "/n", .keys = kBoundText}, "bound on its identifiers"},
       {{.type = "NoticeScreen", .route = "/n", .keys = kNotAscii}, "printable ASCII"},
       {{.type = "NoticeScreen", .route = "/n", .actions = kTextShapeWithTwo}, "do not fit"},
       {{.type = "NoticeScreen", .route = "/n", .actions = kTextShapeWithFlag}, "do not fit"},
@@ -90,6 +96,8 @@ TEST(GeneratorNames, NamesAndTextsAsTheBindingsWriteThem) {
     EXPECT_FALSE(isPlainName(name)) << name;
   }
   EXPECT_EQ(literal("may hold \"[orientation]\" and \\"), R"("may hold \"[orientation]\" and \\")");
+  EXPECT_EQ(listBound(listKey("games", 7, "identifiers")), " The first 7 identifiers are taken.");
+  EXPECT_EQ(listBound(textKey("heading", "the heading")), "");
   EXPECT_EQ(wrapped("one two three four", 9),
             (std::vector<std::string>{"one two", "three", "four"}));
   EXPECT_EQ(wrapped("averyveryverylongword x", 5),

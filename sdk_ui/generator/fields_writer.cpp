@@ -135,7 +135,8 @@ void writeSource(GeneratedText& out, const ScreenContract& screen, const std::st
     if (key.type == KeyType::kFlag) {
       out.line("  map.copyFlag(" + k + ", " + member(key) + ");");
     } else if (key.use == KeyUse::kList) {
-      out.line("  map.copyList(" + k + ", " + member(key) + ");");
+      out.line("  map.copyList(" + k + ", " + member(key) + ", " + std::to_string(key.mostItems) +
+               ");");
     } else if (key.use == KeyUse::kWatched) {
       const std::string taken = "taken" + capitalised(key.name);
       out.line("  QString " + taken + " = " + member(key) + ";")

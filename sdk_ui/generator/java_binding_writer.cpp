@@ -150,7 +150,7 @@ std::string writeJavaScreen(const ScreenContract& screen) {
     out.line("  /**").line("   * Sets \"" + name + "\" (" +
                            std::string(key.type == KeyType::kFlag ? "a truth value" : "a text") +
                            ", initially " + doc(initialText(key)) + "):");
-    out.wrappedLines("   * ", doc(key.meaning) + ".");
+    out.wrappedLines("   * ", doc(key.meaning) + "." + listBound(key));
     out.line("   *")
         .line("   * @param value the key's value")
         .line("   * @return this builder")

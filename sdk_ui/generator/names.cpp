@@ -167,6 +167,11 @@ std::string literal(std::string_view text) {
   return out + "\"";
 }
 
+std::string listBound(const StateKey& key) {
+  if (key.use != KeyUse::kList) return {};
+  return " The first " + std::to_string(key.mostItems) + " identifiers are taken.";
+}
+
 std::vector<std::string> wrapped(std::string_view text, size_t width) {
   std::vector<std::string> lines;
   std::string line;

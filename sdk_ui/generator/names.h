@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "bridge/screen_contract.h"
+
 namespace sdkui::generator {
 
 // "OtherGamesScreen" -> "other_games_screen".
@@ -25,6 +27,10 @@ bool isPrintableAscii(std::string_view text);
 
 // `text` as a string literal of C++ and Java: in double quotes, with '"' and '\' escaped.
 std::string literal(std::string_view text);
+
+// A list key's bound as a sentence that follows its meaning (" The first 50 identifiers are
+// taken."); empty for any other key.
+std::string listBound(const StateKey& key);
 
 // `text` cut into lines of at most `width` characters at blanks (a longer word keeps its line).
 std::vector<std::string> wrapped(std::string_view text, size_t width);

@@ -33,7 +33,8 @@ std::string typeText(const StateKey& key) {
     case KeyUse::kActionName:
       return "text: an action name";
     case KeyUse::kList:
-      return "text: identifiers separated by \",\"";
+      return "text: identifiers separated by \",\", the first " + std::to_string(key.mostItems) +
+             " taken";
     default:
       return "text";
   }

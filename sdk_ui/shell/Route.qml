@@ -10,6 +10,7 @@ RouteItem {
     height: parent ? parent.height : 0
     opacity: entrance
     visible: opacity > 0
+    screen: loader.item
 
     Item {
         anchors.fill: parent
@@ -17,6 +18,8 @@ RouteItem {
         visible: opacity > 0
 
         Loader {
+            id: loader
+
             anchors.fill: parent
             source: route.content
         }

@@ -3,6 +3,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include "widgets/drawn_opacity.h"
+
 namespace sdkui {
 namespace {
 
@@ -33,6 +35,11 @@ void collect(QAccessibleInterface& node, std::vector<Found>& out, int depth) {
   if (depth > kMaxDepth || !node.isValid()) return;
   const QAccessible::State state = node.state();
   if (state.invisible) return;
+  // Qt's own nodes count an item inside a fully transparent one as shown; it is not drawn.
+  if (const auto* item = qobject_cast<const QQuickItem*>(node.object());
+      item != nullptr && qFuzzyIsNull(drawnOpacity(*item))) {
+    return;
+  }
   const QAccessible::Role role = node.role();
   const QString name = node.text(QAccessible::Name);
   if (depth > 0 && (!groupsOnly(role) || !name.isEmpty())) {

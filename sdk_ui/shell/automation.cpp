@@ -18,19 +18,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "widgets/drawn_opacity.h"
 #include "widgets/off_thread_picture.h"
 #include "widgets/spinner_ring.h"
 #include "widgets/tap_target.h"
 
 namespace sdkui {
 namespace {
-
-// Opacity as drawn: the item's own times that of every item around it.
-double drawnOpacity(const QQuickItem& item) {
-  double opacity = 1;
-  for (const QQuickItem* i = &item; i != nullptr; i = i->parentItem()) opacity *= i->opacity();
-  return opacity;
-}
 
 // Depth first, the topmost item first: later children are drawn over earlier ones.
 const QQuickItem* findTopmost(const QQuickItem& item, const QString& name) {

@@ -6,15 +6,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <exception>
 #include <memory>
 #include <string>
 
-#include "widgets/display_metrics.h"
 #include "shell/module.h"
 #include "shell/platform_check.h"
+#include "widgets/display_metrics.h"
 
 struct sdkui_module final : sdkui::Module {
   using Module::Module;
@@ -79,6 +80,10 @@ int writeText(const std::string& text, char* buffer, size_t size, size_t* length
   return SDKUI_OK;
 }
 
+// The struct as the first hosts were built with it, up to and with on_log; a shorter one holds no
+// callbacks and is no host.
+constexpr size_t kFirstHostSize = offsetof(sdkui_host, flags);
+
 QString text(const char* utf8) { return utf8 != nullptr ? QString::fromUtf8(utf8) : QString(); }
 
 }  // namespace
@@ -86,7 +91,9 @@ QString text(const char* utf8) { return utf8 != nullptr ? QString::fromUtf8(utf8
 extern "C" {
 
 SDKUI_API int sdkui_start(const sdkui_host* host, const char* initial_route, sdkui_module** out) {
-  if (host == nullptr || out == nullptr || host->struct_size == 0) return SDKUI_E_ARGUMENT;
+  if (host == nullptr || out == nullptr || host->struct_size < kFirstHostSize) {
+    return SDKUI_E_ARGUMENT;
+  }
   if (Module::running() != nullptr) return SDKUI_E_STATE;
   sdkui_host copy{};
   std::memcpy(&copy, host, std::min(host->struct_size, sizeof copy));

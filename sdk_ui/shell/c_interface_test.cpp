@@ -2,14 +2,17 @@
 // pictures of the frame, finding controls, keys, the accessibility tree and the host's asset
 // folder.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtGlobal>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <set>
@@ -53,6 +56,39 @@ TEST(ModuleTest, StartRefusesMissingArguments) {
   EXPECT_EQ(sdkui_start(&host, nullptr, nullptr), SDKUI_E_ARGUMENT);
 }
 
+TEST(ModuleTest, AFailedStartLeavesTheHostsHandleAsItWas) {
+  TestHost running;
+  ASSERT_EQ(running.startStatus(), SDKUI_OK);
+  sdkui_host host{};
+  host.struct_size = sizeof host;
+  // A host that keeps its module in the variable it hands over, on this thread and on another.
+  sdkui_module* handle = running.module();
+  EXPECT_EQ(sdkui_start(&host, nullptr, &handle), SDKUI_E_STATE);
+  EXPECT_EQ(handle, running.module());
+  std::thread([&] { EXPECT_EQ(sdkui_start(&host, nullptr, &handle), SDKUI_E_STATE); }).join();
+  EXPECT_EQ(handle, running.module());
+  host.struct_size = 0;
+  EXPECT_EQ(sdkui_start(&host, nullptr, &handle), SDKUI_E_ARGUMENT);
+  EXPECT_EQ(handle, running.module());
+  EXPECT_EQ(sdkui_push_route(handle, "/loading"), SDKUI_OK);
+}
+
+TEST(ModuleTest, AHostStructShorterThanItsFirstVersionIsRefused) {
+  sdkui_host host{};
+  sdkui_module* module = nullptr;
+  // The first version ended with on_log; flags came later.
+  for (size_t size : {size_t{1}, size_t{4}, sizeof(size_t), offsetof(sdkui_host, on_log)}) {
+    host.struct_size = size;
+    EXPECT_EQ(sdkui_start(&host, nullptr, &module), SDKUI_E_ARGUMENT) << size;
+    EXPECT_EQ(module, nullptr);
+  }
+  host.struct_size = offsetof(sdkui_host, flags);
+  host.flags = 77;  // beyond the given size: not read
+  ASSERT_EQ(sdkui_start(&host, nullptr, &module), SDKUI_OK);
+  ASSERT_NE(module, nullptr);
+  EXPECT_EQ(sdkui_stop(module), SDKUI_OK);
+}
+
 TEST(ModuleTest, ArgumentsAreChecked) {
   TestHost host;
   EXPECT_EQ(sdkui_send(host.module(), nullptr, nullptr, 0, nullptr, nullptr), SDKUI_E_ARGUMENT);
@@ -88,6 +124,91 @@ TEST(ModuleTest, AReplyIsAnsweredOnceAndMayComeLateOrNever) {
   // One more that is never answered: stopping the module releases it.
   host.push("/notice");
   ASSERT_TRUE(host.waitUntil([&] { return host.heldCount() == 1; }));
+}
+
+TEST(ModuleTest, ACallBeyondTheBoundIsAnsweredWithTheChannelsError) {
+  TestHost::Options options;
+  options.initialRoute = "/loading";
+  TestHost host(options);
+  ASSERT_TRUE(host.waitForCall("requestinitialstate"));
+  const auto call = [](size_t nulls, size_t padding) {
+    Bytes bytes = encodeMethodCall("LoadingScreen.setState");
+    bytes.pop_back();  // the null argument
+    bytes.insert(bytes.end(), {12, 255});
+    for (int shift = 0; shift < 32; shift += 8)
+      bytes.push_back(static_cast<uint8_t>(nulls >> shift));
+    bytes.resize(bytes.size() + nulls + padding, 0);
+    return bytes;
+  };
+  static_assert(SDKUI_MAX_MESSAGE_BYTES == kMaxMessageBytes);
+  static_assert(SDKUI_MAX_MESSAGE_VALUES == kMaxMessageValues);
+  const struct {
+    const char* what;
+    Bytes bytes;
+    const char* why;
+  } cases[] = {
+      // 64 MB of nulls would take some 2.6 GB once read.
+      {"more bytes", call(64 * 1024 * 1024, 0), "bytes"},
+      {"more values", call(SDKUI_MAX_MESSAGE_VALUES, 0), "values"},
+  };
+  for (const auto& c : cases) {
+    const Envelope reply = host.sendBytes(c.bytes);
+    EXPECT_EQ(reply.kind, Envelope::Kind::kError) << c.what;
+    EXPECT_EQ(reply.errorCode, "malformed") << c.what;
+    EXPECT_NE(reply.errorMessage.value_or("").find(c.why), std::string::npos) << c.what;
+  }
+  // Within the bound, a list of nulls is read and refused as a state that is not a map.
+  EXPECT_EQ(host.sendBytes(call(SDKUI_MAX_MESSAGE_VALUES - 1, 0)), Envelope::success({}));
+  EXPECT_EQ(host.countLog("not a map"), 1);
+}
+
+TEST(ModuleTest, AnAnsweredReplyIsStaleEvenOnceItsMemoryServesANewCall) {
+  TestHost::Options options;
+  options.initialRoute = "/notice";
+  TestHost host(options);
+  ASSERT_TRUE(host.waitForCall("requestinitialstate"));
+  host.sendState("NoticeScreen", {{"heading", "Update ready"}, {"button1", "Restart"}});
+  ASSERT_TRUE(host.waitUntil([&] { return host.sees("Restart"); }));
+  host.holdAll(true);
+  const Bytes ok = encodeSuccess({});
+  // Each call arrives after the one before was answered and let go, often where it lay.
+  std::vector<sdkui_reply*> answered;
+  for (int i = 0; i < 100; ++i) {
+    ASSERT_EQ(host.activate("Restart"), SDKUI_OK);
+    for (int wait = 0; wait < 1000 && host.heldCount() == 0; ++wait) host.processEvents(1);
+    ASSERT_EQ(host.heldCount(), 1u);
+    sdkui_reply* pending = host.takeHeldReplies().front();
+    for (sdkui_reply* stale : answered) {
+      ASSERT_EQ(sdkui_reply_send(stale, ok.data(), ok.size()), SDKUI_E_STATE) << i;
+    }
+    ASSERT_EQ(sdkui_reply_send(pending, ok.data(), ok.size()), SDKUI_OK) << i;
+    answered.push_back(pending);
+  }
+}
+
+TEST(ModuleTest, AReplyOfAStoppedModuleIsStaleInTheNextOneAndAnswersNoCallOfIt) {
+  // The first call of each module, held: were the count the module's own, both would have the
+  // same handle.
+  const auto firstHeld = [](TestHost& host) {
+    host.holdAll(true);
+    EXPECT_EQ(host.push("/loading"), SDKUI_OK);
+    EXPECT_TRUE(host.waitUntil([&] { return host.heldCount() == 1; }));
+    const std::vector<sdkui_reply*> held = host.takeHeldReplies();
+    return held.empty() ? nullptr : held.front();
+  };
+  sdkui_reply* stopped = nullptr;
+  {
+    TestHost before;
+    stopped = firstHeld(before);
+    ASSERT_NE(stopped, nullptr);
+  }
+  TestHost host;
+  sdkui_reply* pending = firstHeld(host);
+  ASSERT_NE(pending, nullptr);
+  const Bytes ok = encodeSuccess({});
+  EXPECT_EQ(sdkui_reply_send(stopped, ok.data(), ok.size()), SDKUI_E_STATE);
+  EXPECT_EQ(sdkui_reply_send(pending, ok.data(), ok.size()), SDKUI_OK);
+  EXPECT_EQ(sdkui_reply_send(pending, ok.data(), ok.size()), SDKUI_E_STATE);
 }
 
 TEST(ModuleTest, AHostMayStopTheModuleFromInsideACall) {
@@ -291,6 +412,39 @@ TEST(AssetsTest, DevicePathsAreReadAsTheyAreAndClimbingOutIsRefused) {
                            "assets/images/..", ""}) {
     EXPECT_TRUE(resolveAsset("/host", path, 1, anything).isEmpty()) << path;
   }
+}
+
+TEST(AssetsTest, ADevicePathThatIsNoRegularFileNamesNoPicture) {
+  QTemporaryDir folder;
+  const QString pipe = folder.filePath("pipe.png");
+  ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  const auto isFile = [](const QString& file) { return QFileInfo(file).isFile(); };
+  for (const QString& path : {pipe, QString("/dev/zero"), folder.path()}) {
+    EXPECT_TRUE(resolveAsset("", path, 1, isFile).isEmpty()) << path.toStdString();
+  }
+  // The screen goes on without its picture, later pictures come in, and the module stops: none
+  // waits on the pipe. Should one, a writer lets it go after a while and says so.
+  std::atomic<bool> done = false;
+  std::atomic<bool> unblocked = false;
+  std::thread writer([&] {
+    for (int i = 0; i < 100 && !done; ++i) QThread::msleep(50);
+    if (done) return;
+    unblocked = true;
+    QFile(pipe).open(QIODevice::WriteOnly);
+  });
+  {
+    TestHost::Options options;
+    options.initialRoute = "/notice";
+    TestHost host(options);
+    ASSERT_TRUE(host.waitForCall("requestinitialstate"));
+    host.sendState("NoticeScreen", {{"heading", "Update"}, {"background", pipe.toStdString()}});
+    ASSERT_TRUE(host.waitUntil([&] { return host.sees("Update"); }));
+    host.sendState("NoticeScreen", {{"background", "assets/images/talvekbg.png"}});
+    EXPECT_EQ(sdkui_wait_pictures(host.module(), 2000), SDKUI_OK);
+  }
+  done = true;
+  writer.join();
+  EXPECT_FALSE(unblocked);
 }
 
 TEST(AssetsTest, TheHostSetsAndClearsItsFolder) {

@@ -214,10 +214,8 @@ void Module::deliverToHost(Bytes call, Channel::ReplyBytes onReply) {
           onReply({});
           return;
         }
-        auto reply = std::make_unique<sdkui_reply>();
-        reply->complete = std::move(onReply);
-        sdkui_reply* handle = reply.get();
-        pendingReplies_.emplace(handle, std::move(reply));
+        sdkui_reply* handle = newReplyHandle();
+        pendingReplies_.emplace(reinterpret_cast<uintptr_t>(handle), std::move(onReply));
         if (recorder_) recorder_->moduleCalled(handle, call);
         hearing_ = handle;
         host_.on_message(host_.context, SDKUI_CHANNEL, call.data(), call.size(), handle);
@@ -258,13 +256,23 @@ Bytes Module::receive(std::span<const uint8_t> call) {
   });
 }
 
+sdkui_reply* Module::newReplyHandle() {
+  // The channel counts for the whole process, so that the handles of a module stopped before are
+  // stale in this one too; a count that comes round again skips the calls still pending.
+  uintptr_t number = 0;
+  do {
+    number = Channel::instance().newReplyNumber();
+  } while (pendingReplies_.contains(number));
+  return reinterpret_cast<sdkui_reply*>(number);
+}
+
 bool Module::answer(sdkui_reply* reply, std::span<const uint8_t> envelope) {
-  auto pending = pendingReplies_.find(reply);
+  auto pending = pendingReplies_.find(reinterpret_cast<uintptr_t>(reply));
   if (pending == pendingReplies_.end()) return false;
-  std::unique_ptr<sdkui_reply> owned = std::move(pending->second);
+  const Channel::ReplyBytes complete = std::move(pending->second);
   pendingReplies_.erase(pending);
   if (recorder_) recorder_->hostAnswered(reply, envelope, /*atOnce=*/reply == hearing_);
-  owned->complete(envelope);
+  complete(envelope);
   return true;
 }
 

@@ -26,11 +26,6 @@ class QObject;
 class QQmlEngine;
 class QQuickWindow;
 
-// One call of the module that the host has still to answer.
-struct sdkui_reply {
-  sdkui::Channel::ReplyBytes complete;
-};
-
 namespace sdkui {
 
 class MyWidgetsApp;
@@ -113,6 +108,8 @@ class Module {
   void tearDown();
   void deliverToHost(Bytes call, Channel::ReplyBytes onReply);
   ulong inputTime() const;
+  // A handle for a new pending call.
+  sdkui_reply* newReplyHandle();
 
   sdkui_host host_{};
   std::thread::id uiThread_ = std::this_thread::get_id();
@@ -122,7 +119,11 @@ class Module {
   // Calls to the host are posted here, so that they reach it from the event loop and are dropped
   // with the module.
   std::unique_ptr<QObject> postbox_;
-  std::unordered_map<const sdkui_reply*, std::unique_ptr<sdkui_reply>> pendingReplies_;
+  // The calls the host has still to answer, by their handles. A handle is a number that the
+  // channel never gives twice in a process, not an address: an answer to a call answered before
+  // (or to a call of a module stopped since) finds no call, even when its memory now serves
+  // another.
+  std::unordered_map<uintptr_t, Channel::ReplyBytes> pendingReplies_;
   QPointer<QEventLoop> runLoop_;
   std::optional<int> pointerDown_;
   std::optional<uint64_t> inputTime_;

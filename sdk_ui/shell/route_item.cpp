@@ -1,5 +1,7 @@
 #include "shell/route_item.h"
 
+#include "bridge/host.h"
+
 namespace sdkui {
 
 RouteItem::RouteItem(QQuickItem* parent) : QQuickItem(parent), fade_(this, "entrance") {
@@ -23,12 +25,25 @@ void RouteItem::setEntrance(double entrance) {
   emit entranceChanged();
 }
 
+void RouteItem::setScreen(QObject* screen) {
+  if (screen == screen_) return;
+  screen_ = screen;
+  emit screenChanged();
+}
+
+void RouteItem::rebuild() {
+  // A screen's view declares its state, which the view then owns; the unknown route has none.
+  if (screen_ == nullptr) return;
+  if (auto* state = screen_->findChild<HostState*>(QString(), Qt::FindDirectChildrenOnly)) {
+    state->redraw();
+  }
+}
+
 void RouteItem::setAbove(RouteItem* above) {
   disconnect(aboveEntrance_);
   above_ = above;
   if (above != nullptr) {
-    aboveEntrance_ =
-        connect(above, &RouteItem::entranceChanged, this, &RouteItem::coverageChanged);
+    aboveEntrance_ = connect(above, &RouteItem::entranceChanged, this, &RouteItem::coverageChanged);
   }
   emit coverageChanged();
 }

@@ -27,6 +27,8 @@ class RouteItem : public QQuickItem {
   Q_PROPERTY(double entrance READ entrance WRITE setEntrance NOTIFY entranceChanged FINAL)
   // How far the route pushed on top of this one has come in: 0 with none.
   Q_PROPERTY(double coverage READ coverage NOTIFY coverageChanged FINAL)
+  // The screen the view made of `content`, once it is made.
+  Q_PROPERTY(QObject* screen READ screen WRITE setScreen NOTIFY screenChanged FINAL)
 
  public:
   explicit RouteItem(QQuickItem* parent = nullptr);
@@ -37,8 +39,13 @@ class RouteItem : public QQuickItem {
   void setEntrance(double entrance);
   double coverage() const { return above_ ? above_->entrance() : 0; }
 
+  QObject* screen() const { return screen_; }
+  void setScreen(QObject* screen);
+
   // The route pushed on top of this one.
   void setAbove(RouteItem* above);
+  // Builds the screen anew from its state's fields, as for a new display.
+  void rebuild();
   // Fades the route in, or shows it at once (the first route of the module).
   void enter(bool instant);
   // Fades the route out; `exitFinished` follows when it is gone.
@@ -49,12 +56,14 @@ class RouteItem : public QQuickItem {
   void contentChanged();
   void entranceChanged();
   void coverageChanged();
+  void screenChanged();
   void exitFinished();
 
  private:
   void fadeTo(double end);
 
   QUrl content_;
+  QPointer<QObject> screen_;
   double entrance_ = 0;
   QPointer<RouteItem> above_;
   QMetaObject::Connection aboveEntrance_;

@@ -4,12 +4,12 @@
 #include <QQuickItem>
 #include <algorithm>
 
-#include "shell/tiny_flag.h"
 #include "bridge/channel.h"
-#include "widgets/display_metrics.h"
 #include "bridge/host.h"
 #include "shell/route_item.h"
 #include "shell/route_table.h"
+#include "shell/tiny_flag.h"
+#include "widgets/display_metrics.h"
 
 namespace sdkui {
 namespace {
@@ -68,8 +68,14 @@ bool MyWidgetsApp::pop() {
 }
 
 void MyWidgetsApp::setDisplay(const DisplayMetrics& metrics) {
+  Display& display = *Display::of(engine_);
+  if (metrics == display.metrics()) return;
   C::setTiny(isTinyDisplay(metrics.width, metrics.height), &engine_);
-  Display::of(engine_)->setMetrics(metrics);
+  display.setMetrics(metrics);
+  // Every route is built anew for the new display, covered and leaving ones too: each screen shows
+  // its fields as they now are.
+  for (const auto& route : routes_) route->rebuild();
+  for (const auto& route : leaving_) route->rebuild();
 }
 
 std::unique_ptr<RouteItem> MyWidgetsApp::generate(std::string_view routeName) {

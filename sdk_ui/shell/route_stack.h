@@ -41,8 +41,9 @@ class MyWidgetsApp : public QObject {
   // Starts the exit fade of the top route; false when only one route is left.
   bool pop();
 
-  // A new display: C.tiny is set for it first, then the views hear of it and the routes lay
-  // themselves out anew, so no screen reads the flag of the display before.
+  // A new display: C.tiny is set for it first, then the views hear of it and every route is built
+  // anew, so no screen reads the flag of the display before, and each shows its fields as they
+  // now are. The same display again changes nothing.
   void setDisplay(const DisplayMetrics& metrics);
 
  private:

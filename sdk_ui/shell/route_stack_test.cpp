@@ -1,5 +1,5 @@
 // Route names, the initial route, the route stack and C.tiny, through the C interface.
-#include "shell/route_table.h"
+#include "shell/route_stack.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +10,11 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/tiny_flag.h"
-#include "widgets/display_metrics.h"
 #include "bridge/host.h"
-#include "shell/route_stack.h"
+#include "shell/route_table.h"
+#include "shell/tiny_flag.h"
 #include "testing/test_host.h"
+#include "widgets/display_metrics.h"
 
 namespace sdkui::testing {
 namespace {
@@ -98,6 +98,35 @@ TEST(RoutesTest, APushCrossFadesTheNewScreenInOverTheOldAndAPopDoesTheReverse) {
   EXPECT_TRUE(host.waitUntil([&] { return host.sees("underneath") && host.sees("loading..."); }));
   EXPECT_TRUE(host.waitUntil([&] { return !host.sees("loading..."); }));
   EXPECT_TRUE(host.sees("underneath"));
+}
+
+TEST(RoutesTest, ADisplayChangeRebuildsEveryRouteWithTheKeysTakenBeforeAWrongType) {
+  TestHost host;
+  // On each screen a copy that stops at a wrong type after the heading: the call does not redraw.
+  const struct {
+    const char* route;
+    const char* type;
+    const char* wrongKey;
+  } screens[] = {{"/options", "OptionsScreen", "dismissable"},
+                 {"/notice", "NoticeScreen", "button1"}};
+  for (const auto& screen : screens) {
+    ASSERT_EQ(host.push(screen.route), SDKUI_OK);
+    ASSERT_TRUE(host.waitForCall("requestinitialstate"));
+    host.takeCalls();
+    host.sendState(screen.type, {{"heading", std::string("Before on ") + screen.type}});
+    ASSERT_EQ(host.sendState(screen.type, {{"heading", std::string("Taken on ") + screen.type},
+                                           {screen.wrongKey, 5}}),
+              Envelope::success({}));
+  }
+  ASSERT_TRUE(host.waitUntil([&] { return host.sees("Before on NoticeScreen"); }));
+  EXPECT_EQ(host.countLog("Call Error"), 2);
+  EXPECT_FALSE(host.sees("Taken on NoticeScreen"));
+  // A turn rebuilds the shown route and the covered one alike.
+  host.setDisplay(844, 390);
+  EXPECT_TRUE(host.waitUntil([&] { return host.sees("Taken on NoticeScreen"); }));
+  ASSERT_EQ(host.pop(), SDKUI_OK);
+  EXPECT_TRUE(host.waitUntil([&] { return host.sees("Taken on OptionsScreen"); }));
+  EXPECT_FALSE(host.sees("Before on OptionsScreen"));
 }
 
 TEST(RoutesTest, StoppingRemovesEveryRegistration) {

@@ -12,6 +12,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QWindow>
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -128,6 +129,12 @@ class Watchdog {
   Watchdog& operator=(const Watchdog&) = delete;
 
   void alive() { lastAlive_.store(Clock::now().time_since_epoch().count()); }
+  // What the run does now (a text that lives as long as the program), for the message of a hang.
+  void doing(const char* what, int64_t step) {
+    doing_.store(what);
+    step_.store(step);
+    alive();
+  }
 
  private:
   void watch() {
@@ -135,8 +142,9 @@ class Watchdog {
     while (!wake_.wait_for(lock, std::chrono::milliseconds(500), [this] { return done_; })) {
       const Clock::time_point last{Clock::duration(lastAlive_.load())};
       if (Clock::now() - last > limit_) {
-        std::fprintf(stderr, "soak: no progress for %.0f s: the module hangs\n",
-                     std::chrono::duration<double>(limit_).count());
+        std::fprintf(stderr, "soak: no progress for %.0f s in step %lld (%s): the module hangs\n",
+                     std::chrono::duration<double>(limit_).count(),
+                     static_cast<long long>(step_.load()), doing_.load());
         std::abort();
       }
     }
@@ -144,6 +152,8 @@ class Watchdog {
 
   const Clock::duration limit_;
   std::atomic<Clock::rep> lastAlive_{Clock::now().time_since_epoch().count()};
+  std::atomic<const char*> doing_{"the start"};
+  std::atomic<int64_t> step_{0};
   std::mutex mutex_;
   std::condition_variable wake_;
   bool done_ = false;
@@ -218,6 +228,7 @@ class Soak {
     display_ = kStartDisplay;
     ui_->setDisplay(display_);
     pushed("/loading");
+    result_.memoryChecked = checksMemory();
 
     const auto start = Clock::now();
     const auto end = start + seconds(options_.seconds);
@@ -244,11 +255,13 @@ class Soak {
                      static_cast<long long>(result_.statesSent), residentMb());
       }
     }
+    watchdog_.doing("the end of the run", steps_);
     popAll();
     answerHeld();
     ui_->processEvents(0);
     checkReplies(/*all=*/true);
     if (warm) checkGrowth(settledResidentMb(), result_.cycles - windowStart);
+    watchdog_.doing("the stop of the module", steps_);
     ui_.reset();
     if (!Host::callHandlers().empty()) fail("the registry is not empty after the module stopped");
     return std::move(result_);
@@ -261,7 +274,6 @@ class Soak {
   static constexpr size_t kMaxHeld = 40;
   static constexpr auto kQuickDrop = std::chrono::seconds(2);
   static constexpr auto kLateDrop = std::chrono::seconds(10);
-  static constexpr auto kSettleIdle = std::chrono::seconds(10);
 
   struct Route {
     std::string type;  // empty for a route that shows "unknown route"
@@ -285,6 +297,7 @@ class Soak {
   // What a sample would otherwise hold by chance (a huge text on screen, a tablet-sized window,
   // garbage not yet collected, the allocator's free lists) would swamp the growth it looks for.
   double settledResidentMb() {
+    watchdog_.doing("a sample of memory", steps_);
     popAll();
     display_ = kStartDisplay;
     ui_->setDisplay(display_);
@@ -301,7 +314,8 @@ class Soak {
     // deletion, caches on timers) ends within seconds of idle: without the pause the heap in use
     // of two samples differed by up to 6 MB.
     // A run without the bound only shows its samples and does not wait.
-    const auto idleEnd = Clock::now() + (options_.checkMemory ? kSettleIdle : Clock::duration{});
+    const auto idleEnd =
+        Clock::now() + (checksMemory() ? seconds(options_.settleSeconds) : Clock::duration{});
     while (Clock::now() < idleEnd) {
       ui_->processEvents(50);
       watchdog_.alive();
@@ -328,11 +342,13 @@ class Soak {
   void checkGrowth(double mb, int64_t cycles) {
     const double before = result_.memoryMb.back();
     result_.memoryMb.push_back(mb);
-    if (options_.checkMemory && mb - before > options_.allowedGrowthMb) {
+    if (checksMemory() && mb - before > options_.allowedGrowthMb) {
       fail("resident memory grew from " + std::to_string(before) + " MB to " + std::to_string(mb) +
            " MB over " + std::to_string(cycles) + " cycles");
     }
   }
+
+  bool checksMemory() const { return options_.checkMemory && !SDKUI_SOAK_UNDER_ADDRESS_SANITIZER; }
 
   void fail(std::string what) {
     if (result_.failures.size() < kMaxFailures) result_.failures.push_back(std::move(what));
@@ -346,32 +362,50 @@ class Soak {
 
   // ---- The steps ------------------------------------------------------------------------------
 
+  // The kinds of step, each with its share of the rolls (out of 100).
+  struct StepKind {
+    int upTo;
+    const char* what;
+    void (Soak::*run)();
+  };
+
   void step() {
+    static constexpr std::array<StepKind, 10> kSteps{{
+        {12, "a push", &Soak::pushRandom},
+        {18, "a pop", &Soak::popAndCheck},
+        {28, "a storm of pushes and pops", &Soak::storm},
+        {58, "a state map", &Soak::sendRandomState},
+        {63, "a stray call", &Soak::sendStrayCall},
+        {67, "a change of the display", &Soak::changeDisplay},
+        {82, "a tap", &Soak::tapSomewhere},
+        {86, "typing", &Soak::typeSomething},
+        {89, "late answers", &Soak::answerHeld},
+        {100, "a frame", &Soak::waitAFrame},
+    }};
     ++steps_;
+    checkWaits_ = {};
+    const auto began = Clock::now();
     const int roll = pick(100);
-    if (roll < 12) {
-      pushRandom();
-    } else if (roll < 18) {
-      popAndCheck();
-    } else if (roll < 28) {
-      storm();
-    } else if (roll < 58) {
-      sendRandomState();
-    } else if (roll < 63) {
-      sendStrayCall();
-    } else if (roll < 67) {
-      changeDisplay();
-    } else if (roll < 82) {
-      tapSomewhere();
-    } else if (roll < 86) {
-      typeSomething();
-    } else if (roll < 89) {
-      answerHeld();
-    } else {
-      sdkui_wait_frame(ui_->handle(), 200);
-    }
+    const StepKind& kind = *std::find_if(kSteps.begin(), kSteps.end(),
+                                         [roll](const StepKind& k) { return roll < k.upTo; });
+    watchdog_.doing(kind.what, steps_);
+    (this->*kind.run)();
     ui_->processEvents(0);
     checkReplies(/*all=*/false);
+    timed(kind.what, Clock::now() - began);
+  }
+
+  void waitAFrame() { sdkui_wait_frame(ui_->handle(), 200); }
+
+  // The longest step of the run, and how many took more than a second. A registry check waits
+  // for the popped routes' fades; that wait is the check's, not the step's.
+  void timed(const char* kind, Clock::duration took) {
+    const double s = std::chrono::duration<double>(took - checkWaits_).count();
+    if (s > 1) ++result_.stepsOverASecond;
+    if (s > result_.longestStepSeconds) {
+      result_.longestStepSeconds = s;
+      result_.longestStep = kind;
+    }
   }
 
   std::string randomRoute() {
@@ -459,6 +493,7 @@ class Soak {
       watchdog_.alive();
     }
     const double waited = std::chrono::duration<double>(Clock::now() - began).count();
+    checkWaits_ += Clock::now() - began;
     if (waited > std::chrono::duration<double>(kQuickDrop).count()) {
       ++result_.slowDrops;
       result_.slowestDropSeconds = std::max(result_.slowestDropSeconds, waited);
@@ -697,6 +732,7 @@ class Soak {
   int64_t serial_ = 0;
   int64_t steps_ = 0;
   int64_t logLines_ = 0;
+  Clock::duration checkWaits_{};
   std::array<ReplySlot, 256> slots_{};
   size_t nextSlot_ = 0;
   std::vector<host::Reply> held_;

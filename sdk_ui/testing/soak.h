@@ -23,6 +23,20 @@
 #include <string>
 #include <vector>
 
+// Under AddressSanitizer resident memory holds the sanitizer's shadow of every allocation and
+// its quarantine of freed blocks, which move it by more than the module holds: the bound on memory
+// is not checked there (the samples are still taken and reported).
+#if defined(__SANITIZE_ADDRESS__)
+#define SDKUI_SOAK_UNDER_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SDKUI_SOAK_UNDER_ADDRESS_SANITIZER 1
+#endif
+#endif
+#ifndef SDKUI_SOAK_UNDER_ADDRESS_SANITIZER
+#define SDKUI_SOAK_UNDER_ADDRESS_SANITIZER 0
+#endif
+
 namespace sdkui::testing {
 
 struct SoakOptions {
@@ -30,10 +44,13 @@ struct SoakOptions {
   uint64_t seed = 1;
   // The share of the run, from its start, before memory is first measured.
   double warmUpShare = 0.2;
+  // Whether the samples of memory are held to the bound; never under AddressSanitizer.
   bool checkMemory = true;
   // Allowed growth of resident memory over 10,000 push/pop cycles after the warm-up (and over
   // the cycles after the last 10,000).
   double allowedGrowthMb = 2;
+  // How long the module idles before each sample of a run that checks memory.
+  double settleSeconds = 10;
   static constexpr int64_t kCyclesPerWindow = 10000;
   // A step that takes longer than this is a hang.
   double hangSeconds = 60;
@@ -53,12 +70,19 @@ struct SoakResult {
   int64_t slowDrops = 0;
   double slowestDropSeconds = 0;
   int64_t taps = 0;
+  // The step that took longest (a push, a state map, a change of the display, ...), without the
+  // registry checks' waits for fades, and how many steps took more than a second.
+  double longestStepSeconds = 0;
+  std::string longestStep;
+  int64_t stepsOverASecond = 0;
   // Resident memory in MB at the end of the warm-up, after every 10,000 cycles since, and at the
   // end, each in the same settled state.
   std::vector<double> memoryMb;
   // The heap in use (allocated and not freed) at the same moments: what the resident figure holds
   // besides the allocator's partly used pages.
   std::vector<double> heapMb;
+  // Whether the samples were held to the bound.
+  bool memoryChecked = false;
   std::vector<std::string> failures;
 };
 

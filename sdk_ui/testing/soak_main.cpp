@@ -44,10 +44,23 @@ void writeFaultStack(int signal) {
   std::raise(signal);
 }
 
+// A run ended from outside (an interrupt, a timeout's SIGTERM) says so, since it ends without its
+// summary; the progress lines on standard error tell how far it came.
+void writeEnd(int signal) {
+  static constexpr char kLine[] =
+      "sdkui_soak: ended by a signal from outside, before its summary\n";
+  [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, kLine, sizeof kLine - 1);
+  std::signal(signal, SIG_DFL);
+  std::raise(signal);
+}
+
 void reportFaults() {
   void* warmUp[1];
   backtrace(warmUp, 1);  // loads the unwinder now, not inside the handler
-  for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) std::signal(signal, writeFaultStack);
+  for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) {
+    std::signal(signal, writeFaultStack);
+  }
+  for (int signal : {SIGTERM, SIGINT, SIGHUP}) std::signal(signal, writeEnd);
 }
 
 }  // namespace
@@ -74,6 +87,9 @@ int main(int argc, char** argv) {
       static_cast<long long>(result.moduleCalls), static_cast<long long>(result.taps));
   std::printf("popped routes gone after more than 2 s: %lld times, the longest %.1f s\n",
               static_cast<long long>(result.slowDrops), result.slowestDropSeconds);
+  std::printf("the longest step: %.2f s (%s); %lld steps took more than a second\n",
+              result.longestStepSeconds, result.longestStep.c_str(),
+              static_cast<long long>(result.stepsOverASecond));
   std::printf("resident MB after the warm-up, every 10,000 cycles and at the end:");
   for (double mb : result.memoryMb) std::printf(" %.1f", mb);
   if (result.memoryMb.size() > 1) {
@@ -83,6 +99,11 @@ int main(int argc, char** argv) {
   std::printf("heap in use MB at the same moments:");
   for (double mb : result.heapMb) std::printf(" %.1f", mb);
   std::printf("\n");
+  if (!result.memoryChecked) {
+    std::printf(
+        "the bound on memory is not checked under AddressSanitizer: its shadow memory and its "
+        "quarantine of freed blocks move resident memory by more than the module holds\n");
+  }
   for (const std::string& failure : result.failures) std::printf("FAILED: %s\n", failure.c_str());
   std::printf("%s\n", result.failures.empty() ? "no failures" : "failures");
   // The summary goes out before the process ends, so that a fault while it exits cannot take it.

@@ -19,5 +19,33 @@ TEST(Soak, ScreensTakeRandomStateMapsRouteStormsTurnsAndTapsWithoutALeftRegistra
   EXPECT_GT(result.taps, 10);
 }
 
+TEST(Soak, TheMemoryBoundIsCheckedOnlyWhereResidentMemoryIsTheModules) {
+  // A bound that every sample passes: the run fails on it exactly when it checks it.
+  const SoakResult result = runSoak({.seconds = 3,
+                                     .seed = 7,
+                                     .warmUpShare = 0.3,
+                                     .checkMemory = true,
+                                     .allowedGrowthMb = -1e9,
+                                     .settleSeconds = 0});
+  int memoryFailures = 0;
+  for (const std::string& failure : result.failures) {
+    if (failure.find("resident memory grew") != std::string::npos) {
+      ++memoryFailures;
+    } else {
+      ADD_FAILURE() << failure;
+    }
+  }
+  EXPECT_GE(result.memoryMb.size(), 2u);  // sampled either way
+#if SDKUI_SOAK_UNDER_ADDRESS_SANITIZER
+  // The sanitizer's shadow memory and its quarantine of freed blocks move resident memory by more
+  // than the module holds.
+  EXPECT_FALSE(result.memoryChecked);
+  EXPECT_EQ(memoryFailures, 0);
+#else
+  EXPECT_TRUE(result.memoryChecked);
+  EXPECT_GE(memoryFailures, 1);
+#endif
+}
+
 }  // namespace
 }  // namespace sdkui::testing

@@ -19,7 +19,7 @@ Item {
         radius: spinner.radius
         color: spinner.color
         Accessible.role: Accessible.ProgressBar
-        Accessible.name: spinner.text
+        Accessible.name: T.read(spinner.text)
         turning: spinner.visible
     }
 }

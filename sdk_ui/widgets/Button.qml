@@ -76,7 +76,7 @@ Tappable {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: look.labelWraps ? Text.Wrap : Text.NoWrap
                 elide: look.labelWraps ? Text.ElideNone : Text.ElideRight
-                text: button.title
+                words: button.title
                 Accessible.ignored: true
             }
 
@@ -90,7 +90,7 @@ Tappable {
                 wrapMode: look.labelWraps ? Text.Wrap : Text.NoWrap
                 elide: look.labelWraps ? Text.ElideNone : Text.ElideRight
                 visible: button.subtitle !== ""
-                text: button.subtitle
+                words: button.subtitle
                 Accessible.ignored: true
             }
         }

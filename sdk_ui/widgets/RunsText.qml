@@ -70,7 +70,7 @@ Text {
             // qmllint enable unqualified
 
             FocusRing {
-                visible: link.activeFocus
+                control: link
             }
         }
     }

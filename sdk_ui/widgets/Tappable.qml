@@ -31,7 +31,7 @@ TapTarget {
 
     activeFocusOnTab: detects && !disabled
     Accessible.role: Accessible.Button
-    Accessible.name: text
+    Accessible.name: T.read(text)
     onActivated: if (tappable.acts)
         tappable.tap()
 
@@ -43,7 +43,7 @@ TapTarget {
     }
 
     FocusRing {
-        visible: tappable.activeFocus
+        control: tappable
         controlRadius: tappable.cornerRadius
     }
 

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QQuickWindow>
 
+#include "widgets/drawn_opacity.h"
 #include "widgets/spinner_ring.h"
 #include "widgets/tap_target.h"
 
@@ -58,8 +59,10 @@ QAccessible::Role AccessibleItem::role() const {
 QAccessible::State AccessibleItem::state() const {
   QAccessible::State state;
   const QQuickItem& it = *item();
+  // A control inside a fully transparent block (the options' buttons under their spinner) is not
+  // drawn, and a reader does not find it either.
   if (it.window() == nullptr || !it.window()->isVisible() || !it.isVisible() ||
-      qFuzzyIsNull(it.opacity())) {
+      qFuzzyIsNull(drawnOpacity(it))) {
     state.invisible = true;
   }
   if (const QObject* properties = attached()) {
@@ -101,6 +104,9 @@ QStringList AccessibleItem::actionNames() const {
 void AccessibleItem::doAction(const QString& action) {
   auto* target = qobject_cast<TapTarget*>(item());
   if (target == nullptr || action != QAccessibleActionInterface::pressAction()) return;
+  // A control that takes no input (inside a block that is switched off) or is not drawn is out of
+  // a reader's reach: the action does nothing and is not told.
+  if (!target->isEnabled() || state().invisible) return;
   if (QQuickWindow* window = target->window()) {
     ScreenReaderAction told(text(QAccessible::Name));
     QCoreApplication::sendEvent(window, &told);

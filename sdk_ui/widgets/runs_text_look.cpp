@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QVariantMap>
 
+#include "widgets/drawn_text.h"
+
 namespace sdkui {
 
 QVariantList spansToVariant(const TextSpans& spans) {
@@ -37,16 +39,18 @@ void RunsTextLook::setSpans(const QVariantList& spans) {
   TextSpans next = spansFromVariant(spans);
   if (next == spans_) return;
   spans_ = std::move(next);
+  drawn_ = drawnSpans(spans_);
+  read_ = readSpans(spans_);
   emit changed();
 }
 
 QString RunsTextLook::styledText() const {
-  return sdkui::styledText(spans_, linkColor_.name(QColor::HexArgb), linkUnderline_);
+  return sdkui::styledText(drawn_, linkColor_.name(QColor::HexArgb), linkUnderline_);
 }
 
 QString RunsTextLook::plainText() const {
   QString text;
-  for (const TextSpan& span : spans_) text += span.text;
+  for (const TextSpan& span : read_) text += span.text;
   return text;
 }
 
@@ -58,14 +62,14 @@ std::vector<SpanPiece> RunsTextLook::pieces() const {
   font.setWeight(static_cast<QFont::Weight>(textStyle_->weight()));
   const double lineHeight = textStyle_->lineHeight() > 0 ? textStyle_->lineHeightAt(textScale_)
                                                          : QFontMetricsF(font).height();
-  return layoutSpans(spans_, font, width_, lineHeight);
+  return layoutSpans(drawn_, font, width_, lineHeight);
 }
 
 void RunsTextLook::placeLinks() {
   std::vector<RunsTextLink> links;
   int last = -1;
   for (const SpanPiece& piece : pieces()) {
-    const TextSpan& span = spans_[static_cast<size_t>(piece.span)];
+    const TextSpan& span = read_[static_cast<size_t>(piece.span)];
     if (!span.link || !span.tappable || piece.span == last) continue;
     last = piece.span;
     links.push_back({.span = piece.span, .name = span.text, .place = piece.rect});
@@ -74,7 +78,7 @@ void RunsTextLook::placeLinks() {
 }
 
 void RunsTextLook::tapAt(QPointF point) {
-  const int index = tappableSpanAt(spans_, pieces(), point);
+  const int index = tappableSpanAt(drawn_, pieces(), point);
   if (index >= 0) emit spanTapped(index);
 }
 

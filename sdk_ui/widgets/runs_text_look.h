@@ -58,6 +58,9 @@ class RunsTextLook : public QObject {
   void placeLinks();
 
   TextSpans spans_;
+  // The spans as they are drawn and as they are read (drawn_text.h).
+  TextSpans drawn_;
+  TextSpans read_;
   TextStyle* textStyle_ = nullptr;
   QColor linkColor_ = Qt::white;
   bool linkUnderline_ = false;

@@ -60,21 +60,27 @@ std::vector<SpanPiece> layoutSpans(const TextSpans& spans, const QFont& font, do
   }
   layout.endLayout();
 
+  // Spans and lines both run in the text's order: each span's lines start at the line where the
+  // span before it ended, so the walk takes time in proportion to spans and lines together.
   std::vector<SpanPiece> pieces;
+  size_t first = 0;
   for (size_t i = 0; i + 1 < starts.size(); ++i) {
     const int from = starts[i];
     const int to = starts[i + 1];
     if (from == to) continue;
-    for (size_t l = 0; l < lines.size(); ++l) {
+    while (first < lines.size() && lines[first].textStart() + lines[first].textLength() <= from) {
+      ++first;
+    }
+    for (size_t l = first; l < lines.size() && lines[l].textStart() < to; ++l) {
       const QTextLine& line = lines[l];
       const int lineFrom = std::max(from, line.textStart());
       const int lineTo = std::min(to, line.textStart() + line.textLength());
       if (lineFrom >= lineTo) continue;
       const double left = line.cursorToX(lineFrom);
       const double right = line.cursorToX(lineTo);
-      pieces.push_back({static_cast<int>(i),
-                        QRectF(std::min(left, right), static_cast<double>(l) * lineHeight,
-                               std::abs(right - left), lineHeight)});
+      pieces.push_back(
+          {static_cast<int>(i), QRectF(std::min(left, right), static_cast<double>(l) * lineHeight,
+                                       std::abs(right - left), lineHeight)});
     }
   }
   return pieces;

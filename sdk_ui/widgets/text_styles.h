@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "widgets/button_colors.h"
+#include "widgets/drawn_text.h"
 
 namespace sdkui {
 
@@ -79,6 +80,10 @@ class TextStyles : public QObject {
 
  public:
   using QObject::QObject;
+
+  // What of a text is drawn, and read to a screen reader (drawn_text.h).
+  Q_INVOKABLE static QString drawn(const QString& text) { return drawnText(text); }
+  Q_INVOKABLE static QString read(const QString& text) { return readText(text); }
 
   TextStyle* body() { return &body_; }
   TextStyle* heading() { return &heading_; }

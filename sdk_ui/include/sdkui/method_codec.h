@@ -128,6 +128,11 @@ class Decoded {
 
 // Nesting of lists and maps deeper than this is refused, so that reading cannot exhaust the stack.
 inline constexpr int kMaxNestingDepth = 64;
+// A message longer than this is refused unread, and one holding more values than this (every
+// list, map, map key and entry counts as one) is refused as soon as it says so: a value takes
+// about 40 bytes once read, so a message of nulls would otherwise take 40 times its size.
+inline constexpr size_t kMaxMessageBytes = size_t{16} * 1024 * 1024;
+inline constexpr size_t kMaxMessageValues = size_t{1} << 20;
 
 // Writing. Each function returns the bytes of one whole message; padding is counted from its start.
 Bytes encodeValue(const Value& value);

@@ -84,7 +84,8 @@ typedef struct sdkui_module sdkui_module;
  * One pending answer to a call that the module made to the host. The host answers it exactly once
  * with sdkui_reply_send, which also releases it. A reply that is never answered stays pending; the
  * module does not wait for it. Replies still pending when the module stops are released by
- * sdkui_stop, and must not be used afterwards.
+ * sdkui_stop. A handle is never given twice in a process: answering one that was answered before,
+ * or one of a module that has stopped, is SDKUI_E_STATE and answers no other call.
  */
 typedef struct sdkui_reply sdkui_reply;
 
@@ -143,7 +144,8 @@ typedef void (*sdkui_reply_fn)(void* context, const uint8_t* envelope, size_t si
  * Starts the module and shows `initial_route` (null means "debug", which shows "unknown route"),
  * and sets `*out` to it; on a failure `*out` is left as it was. Creates the toolkit's application
  * object when the process has none; that object then stays until the process ends, so that the
- * module can be started again. One module runs at a time.
+ * module can be started again. One module runs at a time. A `struct_size` smaller than the first
+ * version of sdkui_host (up to and with on_log) is SDKUI_E_ARGUMENT.
  *
  * The application object opens the display platform that QT_QPA_PLATFORM names (on a Linux
  * desktop by default "xcb", the X server of DISPLAY). When none of the platforms named can be
@@ -183,9 +185,17 @@ SDKUI_API int sdkui_push_route(sdkui_module* module, const char* name);
 SDKUI_API int sdkui_pop_route(sdkui_module* module);
 
 /*
+ * The largest call the module reads: at most SDKUI_MAX_MESSAGE_BYTES bytes, holding at most
+ * SDKUI_MAX_MESSAGE_VALUES values (every list, map, map key and entry counts as one).
+ */
+#define SDKUI_MAX_MESSAGE_BYTES (16u * 1024u * 1024u)
+#define SDKUI_MAX_MESSAGE_VALUES (1024u * 1024u)
+
+/*
  * Delivers one encoded method call to the module on `channel`. `on_reply` (may be null) receives
  * the encoded reply envelope, possibly before this function returns. A call on another channel
- * than "sdkui/interop" is answered with no envelope.
+ * than "sdkui/interop" is answered with no envelope. Bytes that are not a method call, or a call
+ * beyond the bound above, are answered with an error envelope whose code is "malformed".
  */
 SDKUI_API int sdkui_send(sdkui_module* module, const char* channel, const uint8_t* call,
                          size_t size, sdkui_reply_fn on_reply, void* context);

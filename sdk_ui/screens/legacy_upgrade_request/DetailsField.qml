@@ -25,7 +25,7 @@ Rectangle {
         width: parent.width - 2 * LegacyUpgradeLook.fieldPadding
         visible: edit.text === "" && edit.preeditText === ""
         textStyle: T.body
-        text: field.hint
+        words: field.hint
         Accessible.ignored: true
     }
 
@@ -52,9 +52,13 @@ Rectangle {
             selectedTextColor: "black"
             font.pixelSize: T.body.pixelSizeAt(Display.textScale)
             activeFocusOnTab: true
-            // Tab and Shift+Tab move on, as in the one-line fields, instead of typing a tab.
-            Keys.onTabPressed: edit.nextItemInFocusChain(true).forceActiveFocus()
-            Keys.onBacktabPressed: edit.nextItemInFocusChain(false).forceActiveFocus()
+            // Tab and Shift+Tab move on, as in the one-line fields, instead of typing a tab; the
+            // next control's focus is the keyboard's, so it shows its ring.
+            // qmllint disable property type
+            // (Qt 6.4's qmltypes lack the focus reasons; the calls are sound.)
+            Keys.onTabPressed: edit.nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+            Keys.onBacktabPressed: edit.nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
+            // qmllint enable property type
             wrapMode: TextEdit.Wrap
             textFormat: TextEdit.PlainText
             selectByMouse: true
@@ -68,8 +72,19 @@ Rectangle {
         }
     }
 
+    // The typed text in the lines of T.body, as the hint.
+    FixedLineHeight {
+        document: edit.textDocument
+        lineHeight: T.body.lineHeightAt(Display.textScale)
+    }
+
+    TextLimit {
+        field: edit
+        maximumLength: LegacyUpgradeLook.detailsLength
+    }
+
     FocusRing {
-        visible: edit.activeFocus
+        control: edit
         controlRadius: field.radius
     }
 }

@@ -45,7 +45,7 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             width: Math.min(implicitWidth, line.width - x - (mark.visible ? mark.implicitWidth + headingRow.spacing : 0))
             textStyle: T.miniHeading
-            text: line.label
+            words: line.label
         }
 
         StyledText {
@@ -54,7 +54,7 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             visible: line.requiredMark !== ""
             textStyle: LegacyUpgradeLook.errorStyle
-            text: line.requiredMark
+            words: line.requiredMark
         }
     }
 
@@ -94,6 +94,6 @@ Column {
         visible: line.errorText !== ""
         width: line.width
         textStyle: LegacyUpgradeLook.errorStyle
-        text: line.errorText
+        words: line.errorText
     }
 }

@@ -26,7 +26,7 @@ Rectangle {
         width: parent.width - 2 * LegacyUpgradeLook.fieldPadding
         visible: input.text === "" && input.preeditText === ""
         textStyle: T.body
-        text: field.hint
+        words: field.hint
         elide: Text.ElideRight
         maximumLineCount: 1
         Accessible.ignored: true
@@ -55,8 +55,14 @@ Rectangle {
         Accessible.description: LegacyUpgradeLook.fieldDescription(field.hint, field.errorText)
     }
 
+    // A bound that never splits a character of two UTF-16 units, which maximumLength does.
+    TextLimit {
+        field: input
+        maximumLength: LegacyUpgradeLook.lineFieldLength
+    }
+
     FocusRing {
-        visible: input.activeFocus
+        control: input
         controlRadius: field.radius
     }
 }

@@ -121,7 +121,7 @@ Item {
                         description: StyledText {
                             width: parent.width
                             textStyle: T.body
-                            text: screen.screenState.transactioniddescription
+                            words: screen.screenState.transactioniddescription
                         }
 
                         FormTextField {

@@ -73,7 +73,7 @@ Item {
             visible: line.errorText !== ""
             width: parent.width
             textStyle: LegacyUpgradeLook.errorStyle
-            text: line.errorText
+            words: line.errorText
         }
     }
 }

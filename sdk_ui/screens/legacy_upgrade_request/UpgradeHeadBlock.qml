@@ -26,7 +26,7 @@ Column {
     StyledText {
         width: head.width
         textStyle: T.heading
-        text: head.heading
+        words: head.heading
     }
 
     Item {
@@ -37,6 +37,6 @@ Column {
     StyledText {
         width: head.width
         textStyle: T.body
-        text: head.subheading
+        words: head.subheading
     }
 }

@@ -3,12 +3,17 @@
 // order; typing goes into the focused field, Space ticks the box and Enter sends the form.
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "screens/legacy_upgrade_request/legacy_upgrade_request_look.h"
 #include "testing/test_host.h"
+#include "widgets/look.h"
 
 namespace sdkui {
 namespace {
@@ -88,14 +93,54 @@ TEST_F(LegacyUpgradeRequestKeyboard, TabsThroughTheFormTypesTicksAndSends) {
   press(SDKUI_KEY_ENTER);
   const auto call = host_->waitForCall("submit");
   ASSERT_TRUE(call.has_value());
-  EXPECT_EQ(call->argument, Value(ValueList{Value("ada@example.com"), Value(""),
-                                            Value("bought in 2019"), Value(true),
-                                            Value("4F7K-22QX")}));
+  EXPECT_EQ(call->argument,
+            Value(ValueList{Value("ada@example.com"), Value(""), Value("bought in 2019"),
+                            Value(true), Value("4F7K-22QX")}));
 
   EXPECT_EQ(press(SDKUI_KEY_TAB), R"(button "Close")");
   EXPECT_EQ(press(SDKUI_KEY_TAB, SDKUI_KEY_MOD_SHIFT), R"(button "Send")");
   press(SDKUI_KEY_ESCAPE);
   EXPECT_TRUE(host_->waitForCall("dismiss").has_value());
+}
+
+TEST_F(LegacyUpgradeRequestKeyboard, AFieldShowsTheFocusRingWhenTheKeyboardFocusesItNotATap) {
+  QTemporaryDir folder;
+  // The middle of the ring's line above the named field, outside the field's frame. The
+  // many-line field's text lies inside the frame's padding; a one-line field's fills the frame.
+  const auto ringPixel = [&](const char* name) {
+    const auto text = host_->find(name);
+    EXPECT_TRUE(text.has_value()) << name;
+    if (!text) return QColor();
+    const double frameTop =
+        text->y - (std::string_view(name) == "Details" ? LegacyUpgradeLook::kFieldPadding : 0);
+    const QString path = folder.filePath("frame.png");
+    EXPECT_EQ(host_->grab(path.toUtf8().constData()), SDKUI_OK);
+    return QImage(path).pixelColor(static_cast<int>(text->centerX()),
+                                   static_cast<int>(frameTop - kFocusRingGap - 1));
+  };
+  const QColor unfocused = ringPixel("E-mail");
+  ASSERT_NE(unfocused, QColor(Qt::white));
+
+  ASSERT_EQ(host_->tap("E-mail"), SDKUI_OK);
+  host_->waitFrame();
+  EXPECT_EQ(focused(), R"(textfield "E-mail")");
+  EXPECT_EQ(ringPixel("E-mail"), unfocused);
+  ASSERT_EQ(host_->type("ada@example.com"), SDKUI_OK);
+  host_->waitFrame();
+  EXPECT_EQ(ringPixel("E-mail"), unfocused);
+
+  // Tab away and back: the keyboard's focus shows.
+  EXPECT_EQ(press(SDKUI_KEY_TAB), R"(link "Which photos?")");
+  EXPECT_EQ(press(SDKUI_KEY_TAB, SDKUI_KEY_MOD_SHIFT), R"(textfield "E-mail")");
+  EXPECT_EQ(ringPixel("E-mail"), QColor(Qt::white));
+  // The many-line field, tapped, shows none; Shift+Tab, which it handles itself, moves the
+  // keyboard's focus on, ring and all.
+  ASSERT_EQ(host_->tap("Details"), SDKUI_OK);
+  host_->waitFrame();
+  EXPECT_EQ(focused(), R"(textfield "Details")");
+  EXPECT_NE(ringPixel("Details"), QColor(Qt::white));
+  EXPECT_EQ(press(SDKUI_KEY_TAB, SDKUI_KEY_MOD_SHIFT), R"(textfield "Transaction")");
+  EXPECT_EQ(ringPixel("Transaction"), QColor(Qt::white));
 }
 
 }  // namespace

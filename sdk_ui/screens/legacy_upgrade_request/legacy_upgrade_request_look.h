@@ -45,6 +45,10 @@ class LegacyUpgradeLook : public QObject {
   Q_PROPERTY(double fieldPadding READ fieldPadding CONSTANT FINAL)
   Q_PROPERTY(QColor fieldFill READ fieldFill CONSTANT FINAL)
   Q_PROPERTY(int detailsLines READ detailsLines CONSTANT FINAL)
+  // The most characters each field takes: an e-mail address and a transaction ID are short, and
+  // the details are a few sentences.
+  Q_PROPERTY(int lineFieldLength READ lineFieldLength CONSTANT FINAL)
+  Q_PROPERTY(int detailsLength READ detailsLength CONSTANT FINAL)
   // The receipt control.
   Q_PROPERTY(double receiptRadius READ receiptRadius CONSTANT FINAL)
   Q_PROPERTY(double receiptBox READ receiptBox CONSTANT FINAL)
@@ -75,6 +79,8 @@ class LegacyUpgradeLook : public QObject {
   static constexpr double kFieldPadding = 20;
   static constexpr Argb kFieldFill = 0x80000000;
   static constexpr int kDetailsLines = 8;
+  static constexpr int kLineFieldLength = 256;
+  static constexpr int kDetailsLength = 2000;
   static constexpr double kReceiptRadius = 8;
   static constexpr double kReceiptBox = kReceiptBoxSide;
   static constexpr double kReceiptMargin = 10;
@@ -98,6 +104,8 @@ class LegacyUpgradeLook : public QObject {
   static double fieldFrame() { return kFieldFrame; }
   static double fieldPadding() { return kFieldPadding; }
   static int detailsLines() { return kDetailsLines; }
+  static int lineFieldLength() { return kLineFieldLength; }
+  static int detailsLength() { return kDetailsLength; }
   static double receiptRadius() { return kReceiptRadius; }
   static double receiptBox() { return kReceiptBox; }
   static double receiptMargin() { return kReceiptMargin; }

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <string>
 
+#include "screens/legacy_upgrade_request/legacy_upgrade_request_look.h"
 #include "testing/test_host.h"
 
 namespace sdkui::testing {
@@ -158,6 +159,29 @@ TEST_F(LegacyUpgradeRequestScreenTest, EachFieldTakesItsOwnTypingAndSubmitSendsT
   EXPECT_EQ(host.methods(), std::vector<std::string>{"submit"});
 }
 
+TEST_F(LegacyUpgradeRequestScreenTest, EachFieldTakesNoMoreThanItsBound) {
+  // Typed at once and a letter at a time; a pair of UTF-16 units is never split at the bound.
+  const std::string pair = "\xF0\x9F\x98\x80";
+  typeInto("E-mail", std::string(300, 'a').c_str());
+  typeInto("Transaction",
+           (std::string(LegacyUpgradeLook::kLineFieldLength - 1, 'b') + pair).c_str());
+  typeInto("Details", std::string(5000, 'W').c_str());
+  for (int i = 0; i < 3; ++i) ASSERT_EQ(host.type("W"), SDKUI_OK);
+  const auto call = submit();
+  ASSERT_TRUE(call.has_value());
+  const auto* values = call->argument.as<ValueList>();
+  ASSERT_TRUE(values != nullptr && values->size() == 5);
+  EXPECT_EQ((*values)[0], Value(std::string(LegacyUpgradeLook::kLineFieldLength, 'a')));
+  EXPECT_EQ((*values)[4], Value(std::string(LegacyUpgradeLook::kLineFieldLength - 1, 'b')));
+  EXPECT_EQ((*values)[2], Value(std::string(LegacyUpgradeLook::kDetailsLength, 'W')));
+  // Room again once a letter goes.
+  ASSERT_EQ(host.type("\bxy"), SDKUI_OK);
+  const auto again = submit();
+  ASSERT_TRUE(again.has_value());
+  EXPECT_EQ(again->argument.as<ValueList>()->at(2),
+            Value(std::string(LegacyUpgradeLook::kDetailsLength - 1, 'W') + "x"));
+}
+
 TEST_F(LegacyUpgradeRequestScreenTest, FramesTurnAmberWithTextGreyWithoutAndRedWithAnError) {
   const QColor grey(0x50, 0x50, 0x50), amber(0xFF, 0xAB, 0x00), red(0xFC, 0x55, 0x55);
   const struct {
@@ -198,7 +222,8 @@ TEST_F(LegacyUpgradeRequestScreenTest, TheDetailsFieldGrowsUpToEightLinesThenScr
   };
   const double one = heightWith(1);
   const double line = heightWith(2) - one;
-  EXPECT_GT(line, 14);
+  // The typed lines are as high as the hint's, T.body's 1.3 times the size.
+  EXPECT_NEAR(line, 14 * 1.3, 0.5);
   EXPECT_NEAR(heightWith(8), one + 7 * line, 0.5);
   EXPECT_NEAR(heightWith(12), one + 7 * line, 0.5);
   EXPECT_NEAR(heightWith(1), one, 0.5);

@@ -1,6 +1,7 @@
 #include "screens/legacy_upgrade_request/policy_line_look.h"
 
 #include "screens/legacy_upgrade_request/policy_spans.h"
+#include "widgets/drawn_text.h"
 #include "widgets/look.h"
 #include "widgets/runs_text_look.h"
 
@@ -11,7 +12,8 @@ PolicyLineLook::PolicyLineLook(QObject* parent) : QObject(parent), spans_(policy
 void PolicyLineLook::setPolicyText(const QString& text) {
   if (text == policyText_) return;
   policyText_ = text;
-  spans_ = policySpans(text);
+  // Only what is drawn is looked through for links.
+  spans_ = policySpans(readText(text));
   emit changed();
 }
 

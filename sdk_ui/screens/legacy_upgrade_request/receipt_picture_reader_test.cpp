@@ -3,6 +3,7 @@
 #include "screens/legacy_upgrade_request/receipt_picture_reader.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QEventLoop>
 #include <QFile>
@@ -10,7 +11,10 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
+#include <atomic>
+#include <thread>
 
+#include "testing/hostile_pictures.h"
 #include "testing/test_host.h"
 
 namespace sdkui {
@@ -42,6 +46,13 @@ class ReceiptPictureReaderTest : public ::testing::Test {
     return picture;
   }
 
+  // A named pipe that no one writes to: opening it for reading would wait for ever.
+  QString fifo(const QString& name) {
+    const QString path = folder_.filePath(name);
+    EXPECT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0) << name.toStdString();
+    return path;
+  }
+
   testing::TestHost host_;
   QTemporaryDir folder_;
 };
@@ -65,11 +76,14 @@ TEST_F(ReceiptPictureReaderTest, ALargePhotoIsReadAtTheSizeItIsDrawnAt) {
 
 TEST_F(ReceiptPictureReaderTest, FilesWithoutAReadablePictureGiveNone) {
   QByteArray truncated;
+  QByteArray smallJpeg;
   {
     const QString whole = write(QStringLiteral("whole.jpg"), photo(400, 300), "JPEG");
     QFile file(whole);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     truncated = file.read(40);
+    file.seek(0);
+    smallJpeg = file.readAll();
   }
   const QString paths[] = {
       writeBytes(QStringLiteral("truncated.jpg"), truncated),
@@ -78,7 +92,14 @@ TEST_F(ReceiptPictureReaderTest, FilesWithoutAReadablePictureGiveNone) {
       folder_.filePath(QStringLiteral("missing.png")),
       folder_.path(),  // a folder
       // A format that is read whole before it is scaled, too large to read whole.
-      write(QStringLiteral("huge.png"), photo(8000, 6000), "PNG"),
+      write(QStringLiteral("huge.bmp"), photo(8000, 6000), "BMP"),
+      // More pixels than any photo: decoding it would take seconds and say nothing, or, for the
+      // JPEG that only says so, take a hundred megabytes.
+      writeBytes(QStringLiteral("bomb.png"), testing::blackPng(15000, 15000)),
+      writeBytes(QStringLiteral("claims.jpg"), testing::jpegClaiming(smallJpeg, 45000, 45000)),
+      // Files that are no regular files: a device that never ends, a pipe that never opens.
+      QStringLiteral("/dev/zero"),
+      fifo(QStringLiteral("pipe.png")),
       QString(),
   };
   for (const QString& path : paths) {
@@ -107,6 +128,48 @@ TEST_F(ReceiptPictureReaderTest, TheReaderDeliversOnlyItsLatestReadOnTheUiThread
 
   reader.clear();
   EXPECT_TRUE(reader.picture().isNull());
+}
+
+TEST_F(ReceiptPictureReaderTest, APictureWithinTheBoundIsReadAndAnAbandonedReadGivesNone) {
+  const QString path = writeBytes(QStringLiteral("blank.png"), testing::blackPng(4000, 3000));
+  const QImage picture = readReceiptPicture(path, 2, [] { return false; });
+  EXPECT_EQ(picture.size(), QSize(400, 300));
+  EXPECT_TRUE(readReceiptPicture(path, 2, [] { return true; }).isNull());
+  EXPECT_TRUE(receiptPictureWithinBounds(QSize(16320, 12240), true));  // the largest phone photos
+  EXPECT_FALSE(receiptPictureWithinBounds(QSize(45000, 45000), true));
+  EXPECT_FALSE(receiptPictureWithinBounds(QSize(30000, 30000), true));
+  EXPECT_TRUE(receiptPictureWithinBounds(QSize(4000, 4000), false));
+  EXPECT_FALSE(receiptPictureWithinBounds(QSize(8000, 6000), false));
+}
+
+TEST_F(ReceiptPictureReaderTest, NoReadIsWaitedForAndAPipeHoldsUpNoLaterPicture) {
+  const QString pipe = fifo(QStringLiteral("pipe.png"));
+  const QString small = write(QStringLiteral("small.png"), photo(60, 90), "PNG");
+  // Should a read wait on the pipe, this writer lets it go after a while, and says that it had
+  // to: the test then fails instead of hanging.
+  std::atomic<bool> done = false;
+  std::atomic<bool> unblocked = false;
+  std::thread writer([&] {
+    for (int i = 0; i < 100 && !done; ++i) QThread::msleep(50);
+    if (done) return;
+    unblocked = true;
+    QFile(pipe).open(QIODevice::WriteOnly);
+  });
+  {
+    ReceiptPictureReader reader;
+    reader.read(pipe, 1);
+    reader.read(small, 1);
+    QEventLoop loop;
+    QObject::connect(&reader, &ReceiptPictureReader::pictureChanged, &loop, &QEventLoop::quit);
+    QTimer::singleShot(3000, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_EQ(reader.picture().size(), QSize(60, 90));
+    // A pipe again, and the reader goes (as when the route is popped) while that read is on.
+    reader.read(pipe, 1);
+  }
+  done = true;
+  writer.join();
+  EXPECT_FALSE(unblocked);
 }
 
 }  // namespace

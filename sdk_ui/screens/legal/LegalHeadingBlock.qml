@@ -12,7 +12,7 @@ AlignedColumn {
 
     StyledText {
         textStyle: T.heading
-        text: block.screenState.heading
+        words: block.screenState.heading
     }
 
     Item {
@@ -22,6 +22,6 @@ AlignedColumn {
 
     StyledText {
         textStyle: T.body
-        text: block.screenState.subheading
+        words: block.screenState.subheading
     }
 }

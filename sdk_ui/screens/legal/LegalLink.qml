@@ -11,11 +11,10 @@ StyledText {
     font.underline: true
     activeFocusOnTab: visible
     Accessible.role: Accessible.Link
-    Accessible.name: text
     Accessible.onPressAction: link.tap()
 
     FocusRing {
-        visible: link.activeFocus
+        control: link
     }
 
     ActivationKeys {

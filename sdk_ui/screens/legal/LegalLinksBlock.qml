@@ -13,7 +13,7 @@ AlignedColumn {
 
     StyledText {
         textStyle: block.look.linkHeadingStyle
-        text: block.screenState.linkheading
+        words: block.screenState.linkheading
     }
 
     Item {
@@ -23,7 +23,7 @@ AlignedColumn {
 
     LegalLink {
         visible: block.screenState.showsLink1
-        text: block.screenState.link1
+        words: block.screenState.link1
         textStyle: block.look.linkStyle
         onTap: block.screenState.tapLink(1)
     }
@@ -35,7 +35,7 @@ AlignedColumn {
 
     LegalLink {
         visible: block.screenState.showsLink2
-        text: block.screenState.link2
+        words: block.screenState.link2
         textStyle: block.look.linkStyle
         onTap: block.screenState.tapLink(2)
     }
@@ -47,7 +47,7 @@ AlignedColumn {
 
     LegalLink {
         visible: block.screenState.showsLink3
-        text: block.screenState.link3
+        words: block.screenState.link3
         textStyle: block.look.linkStyle
         onTap: block.screenState.tapLink(3)
     }

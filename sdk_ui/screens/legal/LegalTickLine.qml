@@ -26,7 +26,7 @@ Item {
     }
 
     FocusRing {
-        visible: line.activeFocus
+        control: line
     }
 
     TickBox {
@@ -43,7 +43,7 @@ Item {
         anchors.leftMargin: line.look.tickTextGap
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        text: line.screenState.checkbox
+        words: line.screenState.checkbox
         // The line itself is announced with these words.
         Accessible.ignored: true
     }

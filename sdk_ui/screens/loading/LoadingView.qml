@@ -29,7 +29,7 @@ ScreenBackground {
 
     StyledText {
         textStyle: T.body
-        text: view.status
+        words: view.status
         // Read with the spinner.
         Accessible.ignored: true
     }

@@ -42,7 +42,7 @@ Item {
 
                 StyledText {
                     textStyle: T.heading
-                    text: screen.screenState.heading
+                    words: screen.screenState.heading
                 }
 
                 Item {
@@ -52,7 +52,7 @@ Item {
 
                 StyledText {
                     textStyle: T.body
-                    text: screen.screenState.subheading
+                    words: screen.screenState.subheading
                 }
 
                 Item {

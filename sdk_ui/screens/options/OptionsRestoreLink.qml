@@ -24,7 +24,7 @@ Item {
                 id: words
 
                 textStyle: RestoreLinkLook.textStyle
-                text: line.label + " "
+                words: line.label + " "
                 wrapMode: Text.NoWrap
                 Accessible.ignored: true
             }

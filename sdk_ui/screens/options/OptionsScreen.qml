@@ -90,7 +90,7 @@ Item {
                         StyledText {
                             width: parent.width
                             textStyle: T.heading
-                            text: screen.screenState.heading
+                            words: screen.screenState.heading
                         }
 
                         Item {
@@ -101,7 +101,7 @@ Item {
                         StyledText {
                             width: parent.width
                             textStyle: T.body
-                            text: screen.screenState.subheading
+                            words: screen.screenState.subheading
                         }
                     }
 
@@ -152,7 +152,7 @@ Item {
 
             StyledText {
                 textStyle: T.body
-                text: screen.screenState.loading
+                words: screen.screenState.loading
                 // Read with the spinner.
                 Accessible.ignored: true
             }

@@ -1,6 +1,7 @@
 #include "screens/options/footer_with_urls_look.h"
 
 #include "screens/options/footer_spans.h"
+#include "widgets/drawn_text.h"
 #include "widgets/runs_text_look.h"
 
 namespace sdkui {
@@ -8,7 +9,8 @@ namespace sdkui {
 void FooterWithUrlsLook::setText(const QString& text) {
   if (text == text_) return;
   text_ = text;
-  spans_ = footerSpans(text_);
+  // Only what is drawn is looked through for addresses.
+  spans_ = footerSpans(readText(text_));
   emit textChanged();
 }
 

@@ -5,8 +5,9 @@
 namespace sdkui {
 
 OptionsLook::OptionsLook(QObject* parent) : QObject(parent) {
-  // The places follow the boxes as well as the heights.
-  connect(this, &OptionsLook::layoutChanged, this, &OptionsLook::placementChanged);
+  // The heights needed follow the boxes; the places follow both and the area.
+  connect(this, &OptionsLook::layoutChanged, this, &OptionsLook::heightsChanged);
+  connect(this, &OptionsLook::heightsChanged, this, &OptionsLook::placementChanged);
 }
 
 OptionsLayout OptionsLook::layout() const {

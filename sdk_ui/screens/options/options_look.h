@@ -31,14 +31,15 @@ class OptionsLook : public QObject {
   Q_PROPERTY(double buttonsTopGap READ buttonsTopGap NOTIFY layoutChanged FINAL)
   // The area above the footer and the blocks' heights, and where the blocks go in it.
   Q_PROPERTY(double areaHeight MEMBER areaHeight_ NOTIFY placementChanged FINAL)
-  Q_PROPERTY(double headerHeight MEMBER headerHeight_ NOTIFY placementChanged FINAL)
-  Q_PROPERTY(double buttonsHeight MEMBER buttonsHeight_ NOTIFY placementChanged FINAL)
+  Q_PROPERTY(double headerHeight MEMBER headerHeight_ NOTIFY heightsChanged FINAL)
+  Q_PROPERTY(double buttonsHeight MEMBER buttonsHeight_ NOTIFY heightsChanged FINAL)
   Q_PROPERTY(double headerX READ headerX NOTIFY placementChanged FINAL)
   Q_PROPERTY(double headerY READ headerY NOTIFY placementChanged FINAL)
   Q_PROPERTY(double buttonsX READ buttonsX NOTIFY placementChanged FINAL)
   Q_PROPERTY(double buttonsY READ buttonsY NOTIFY placementChanged FINAL)
-  // What the blocks need above the footer (blocksHeight).
-  Q_PROPERTY(double blocksHeight READ blocksHeight NOTIFY placementChanged FINAL)
+  // What the blocks need above the footer. It follows the blocks alone, not the area it sizes
+  // (the area is as tall as the screen or as this, whichever is more).
+  Q_PROPERTY(double blocksHeight READ blocksHeight NOTIFY heightsChanged FINAL)
 
  public:
   explicit OptionsLook(QObject* parent = nullptr);
@@ -64,6 +65,7 @@ class OptionsLook : public QObject {
 
  signals:
   void layoutChanged();
+  void heightsChanged();
   void placementChanged();
 
  private:

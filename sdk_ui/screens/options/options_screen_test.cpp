@@ -192,6 +192,19 @@ TEST(OptionsScreen, WhileTheButtonsLoadTheyKeepTheirPlaceUnderASpinnerAndTakeNoT
   EXPECT_EQ(host.tap("Play"), SDKUI_E_NOT_FOUND);
   host.tapAt(play->centerX(), play->centerY());
   host.waitFrame();
+  // A screen reader neither finds the hidden controls nor presses them; it finds the spinner.
+  const auto tree = host.accessibilityTree();
+  for (const char* hidden : {"Play", "Settings", "Restore purchases"}) {
+    EXPECT_EQ(std::count_if(
+                  tree.begin(), tree.end(),
+                  [&](const std::string& line) { return line.find(hidden) != std::string::npos; }),
+              0)
+        << hidden;
+    EXPECT_EQ(host.activate(hidden), SDKUI_E_NOT_FOUND) << hidden;
+  }
+  EXPECT_TRUE(std::any_of(tree.begin(), tree.end(),
+                          [](const std::string& line) { return line.find("progressbar") == 0; }));
+  host.waitFrame();
   EXPECT_TRUE(host.calls().empty());
 
   host.sendState("OptionsScreen", {{"buttonsloading", false}});

@@ -27,13 +27,13 @@ Item {
         // One line up to text scale 1; above it, a heading that one line would cut wraps.
         StyledText {
             textStyle: T.heading
-            text: screen.screenState.heading
+            words: screen.screenState.heading
             wrapMode: Look.lineWraps(Display.textScale) ? Text.Wrap : Text.NoWrap
         }
 
         StyledText {
             textStyle: T.body
-            text: screen.screenState.subheading
+            words: screen.screenState.subheading
         }
 
         // The gap between the explanation and the row.

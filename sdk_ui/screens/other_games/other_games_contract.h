@@ -12,7 +12,9 @@ inline constexpr StateKey kOtherGamesKeys[] = {
         .initially("assets/images/talvekbg.png"),
     flagKey("dismissable", "shows the close cross at the top right"),
     textKey("heading", "the heading line"),
-    listKey("games",
+    // A tile takes its own items and picture: a row of tens of thousands took seconds to make and
+    // hundreds of megabytes, and no host has that many games.
+    listKey("games", 50,
             "the games to show, in order: identifiers separated by \",\", taken as they are (no "
             "trimming; \"\" is one empty identifier). A game's picture is "
             "\"assets/images/IDENTIFIER.png\""),

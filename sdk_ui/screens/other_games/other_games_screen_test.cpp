@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "screens/other_games/other_games_contract.h"
 #include "testing/test_host.h"
 
 namespace sdkui::testing {
@@ -163,6 +164,18 @@ TEST_F(OtherGamesScreenTest, AnEmptyIdentifierAndOneWithoutPictureKeepTheirPlace
   ASSERT_EQ(host_->tapAt(known.x - pitch + known.width / 2, known.centerY()), SDKUI_OK);
   ASSERT_EQ(host_->tap("no such game"), SDKUI_OK);
   EXPECT_EQ(taps(), (std::vector<Value>{listOf(""), listOf("no such game")}));
+}
+
+TEST_F(OtherGamesScreenTest, TheRowShowsNoMoreGamesThanItsDeclarationTakes) {
+  const qsizetype most = findKey(kOtherGamesContract, "games")->mostItems;
+  ASSERT_GT(most, 0);
+  show(1366, 1024);
+  std::string games = "game0";
+  for (qsizetype i = 1; i < most + 10; ++i) games += ",game" + std::to_string(i);
+  setState({{"games", games}});
+  EXPECT_TRUE(host_->find(("game" + std::to_string(most - 1)).c_str()).has_value());
+  EXPECT_FALSE(host_->find(("game" + std::to_string(most)).c_str()).has_value());
+  EXPECT_EQ(host_->moduleLogLines(), 0);
 }
 
 TEST_F(OtherGamesScreenTest, AStateWithoutGamesKeepsTheRowAndANewListReplacesIt) {

@@ -25,8 +25,8 @@ AlignedColumn {
 
     StyledText {
         textStyle: T.heading
-        text: column.slide.heading
-        Accessible.ignored: !column.read || text === ""
+        words: column.slide.heading
+        Accessible.ignored: !column.read || words === ""
     }
 
     Item {
@@ -36,7 +36,7 @@ AlignedColumn {
 
     StyledText {
         textStyle: T.body
-        text: column.slide.subheading
-        Accessible.ignored: !column.read || text === ""
+        words: column.slide.subheading
+        Accessible.ignored: !column.read || words === ""
     }
 }

@@ -6,15 +6,15 @@ import SdkUi
 Tappable {
     id: link
 
-    property alias label: words.text
+    property alias label: shown.words
 
-    text: words.text
-    implicitWidth: words.implicitWidth + 2 * IntroLook.signUpMargin
-    implicitHeight: words.implicitHeight + 2 * IntroLook.signUpMargin
+    text: shown.words
+    implicitWidth: shown.implicitWidth + 2 * IntroLook.signUpMargin
+    implicitHeight: shown.implicitHeight + 2 * IntroLook.signUpMargin
     Accessible.role: Accessible.Link
 
     StyledText {
-        id: words
+        id: shown
 
         x: IntroLook.signUpMargin
         y: IntroLook.signUpMargin

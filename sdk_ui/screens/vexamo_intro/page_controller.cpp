@@ -27,8 +27,9 @@ PageController::PageController(QObject* parent) : QObject(parent) {
 void PageController::setContentX(double x) {
   if (!std::isfinite(x) || x == contentX_) return;
   contentX_ = x;
-  // While the controller steers, the page it steers to is already the one to remember.
-  if (!steering_ && viewWidth_ > 0) page_ = currentPage();
+  // While the controller steers, the page it steers to is already the one to remember; while the
+  // view makes its pages anew, it has not moved away from the page.
+  if (!steering_ && !countChanging_ && viewWidth_ > 0) page_ = currentPage();
   emit positionChanged();
 }
 
@@ -42,6 +43,22 @@ void PageController::setViewWidth(double width) {
     steerTo(page_ * viewWidth_);
     stopSteering();
   }
+}
+
+void PageController::setPageCount(int count, const std::function<void()>& makePages) {
+  count = std::max(0, count);
+  if (count == pageCount_) {
+    makePages();
+    return;
+  }
+  pageCount_ = count;
+  page_ = std::clamp(page_, 0, std::max(0, count - 1));
+  animation_.stop();
+  countChanging_ = true;
+  makePages();
+  countChanging_ = false;
+  if (viewWidth_ > 0) steerTo(page_ * viewWidth_);
+  stopSteering();
 }
 
 double PageController::position() const {

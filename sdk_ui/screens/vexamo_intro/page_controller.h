@@ -12,6 +12,7 @@
 
 #include <QObject>
 #include <QVariantAnimation>
+#include <functional>
 
 namespace sdkui {
 
@@ -36,6 +37,14 @@ class PageController : public QObject {
   double viewWidth() const { return viewWidth_; }
   void setViewWidth(double width);
 
+  // How many pages the view shows.
+  int pageCount() const { return pageCount_; }
+  // The view's pages change to `count`, which `makePages` brings about (the rows of the view's
+  // model). A new number keeps the page shown, or the last one when it is gone: the view makes
+  // its pages anew and starts again at the first, which is not taken as a move of the user's,
+  // and it is steered back.
+  void setPageCount(int count, const std::function<void()>& makePages);
+
   double position() const;
   int currentPage() const;
   bool steering() const { return steering_; }
@@ -56,6 +65,8 @@ class PageController : public QObject {
   double contentX_ = 0;
   double viewWidth_ = 0;
   int page_ = 0;  // the page to return to when the view is laid out anew
+  int pageCount_ = 0;
+  bool countChanging_ = false;  // while the view makes its pages anew
   bool steering_ = false;
   double steerX_ = 0;
   QVariantAnimation animation_;

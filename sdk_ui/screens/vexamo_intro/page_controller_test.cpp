@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <vector>
 
 namespace sdkui {
@@ -64,6 +65,41 @@ TEST(PageController, APageAskedForBeforeTheLayoutIsShownOnceLaidOut) {
   other.setViewWidth(300);
   ASSERT_FALSE(otherView.steeredTo.empty());
   EXPECT_EQ(otherView.steeredTo.back(), 0);
+}
+
+TEST(PageController, PagesThatComeAndGoKeepThePageOrTheLastOneLeft) {
+  PageController controller;
+  FakeView view(controller);
+  // The view makes its pages anew for a new count and starts again at the first.
+  int made = 0;
+  const auto anew = [&] {
+    ++made;
+    controller.setContentX(0);
+  };
+  controller.setPageCount(2, anew);
+  controller.setViewWidth(390);
+  controller.setContentX(390);
+  const struct { int count, page; } steps[] = {{3, 1}, {4, 1}, {2, 1}, {1, 0}, {3, 0}};
+  for (const auto& step : steps) {
+    controller.setPageCount(step.count, anew);
+    EXPECT_EQ(controller.pageCount(), step.count);
+    EXPECT_EQ(controller.currentPage(), step.page) << step.count;
+    EXPECT_FALSE(controller.steering());
+  }
+  EXPECT_EQ(made, 1 + static_cast<int>(std::size(steps)));
+  // The last page, then pages removed from under it.
+  controller.setPageCount(4, anew);
+  controller.setContentX(3 * 390);
+  controller.setPageCount(2, anew);
+  EXPECT_EQ(controller.currentPage(), 1);
+  // The same number: the pages change in place, and nothing is steered.
+  const size_t steered = view.steeredTo.size();
+  controller.setPageCount(2, [&] { ++made; });
+  EXPECT_EQ(made, 4 + static_cast<int>(std::size(steps)));
+  EXPECT_EQ(view.steeredTo.size(), steered);
+  EXPECT_EQ(controller.currentPage(), 1);
+  controller.setPageCount(0, anew);
+  EXPECT_EQ(controller.currentPage(), 0);
 }
 
 }  // namespace

@@ -1,13 +1,19 @@
 #include "screens/vexamo_intro/vexamo_intro_screen_state.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace sdkui {
 
 VexamoIntroScreenState::VexamoIntroScreenState(QObject* parent) : VexamoIntroScreenFields(parent) {
-  // Before the views' bindings, which connect later: they see the rows of the new state.
-  connect(this, &HostState::stateChanged, this,
-          [this] { slides_.update(shownSlides(allSlides())); });
+  // Before the views' bindings, which connect later: they see the rows of the new state. A new
+  // number of slides makes the pages anew, and the page stays where it was.
+  connect(this, &HostState::stateChanged, this, [this] {
+    std::vector<SlideTexts> shown = shownSlides(allSlides());
+    const int count = static_cast<int>(shown.size());
+    pageController_.setPageCount(count, [&] { slides_.update(std::move(shown)); });
+  });
 }
 
 std::array<SlideTexts, kSlideCount> VexamoIntroScreenState::allSlides() const {

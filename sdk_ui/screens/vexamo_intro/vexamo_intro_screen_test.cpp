@@ -274,6 +274,35 @@ TEST_F(IntroScreenTest, StateMapsTheLoadingViewAndATurnKeepThePage) {
   EXPECT_EQ(pixel(422, 50), kColours[1]);
 }
 
+TEST_F(IntroScreenTest, AStateMapThatAddsOrRemovesSlidesKeepsThePageOrTheLastOne) {
+  show(slides({1, 2}));
+  ASSERT_TRUE(host.waitUntil([&] { return host.sees("Slide 2"); }));
+  ASSERT_EQ(host.tap("Slide 2"), SDKUI_OK);
+  settle();
+  ASSERT_TRUE(accessible("Slide 2")->state().selected);
+
+  // A third slide: the second stays shown.
+  show({{"slide3heading", "Heading 3"}});
+  settle();
+  ASSERT_TRUE(host.sees("Slide 3"));
+  EXPECT_TRUE(accessible("Slide 2")->state().selected);
+  EXPECT_FALSE(accessible("Slide 1")->state().selected);
+  EXPECT_TRUE(host.sees("Heading 2"));
+  EXPECT_FALSE(host.sees("Heading 1"));
+  EXPECT_EQ(pixel(195, 100), kColours[1]);
+
+  // On the third page, the third slide goes: the page is the last one left.
+  ASSERT_EQ(host.tap("Slide 3"), SDKUI_OK);
+  settle();
+  ASSERT_TRUE(host.sees("Heading 3"));
+  show({{"slide3heading", ""}});
+  settle();
+  EXPECT_FALSE(host.sees("Slide 3"));
+  EXPECT_TRUE(accessible("Slide 2")->state().selected);
+  EXPECT_TRUE(host.sees("Heading 2"));
+  EXPECT_EQ(pixel(195, 100), kColours[1]);
+}
+
 TEST_F(IntroScreenTest, TheControlsSendTheirActionsAndAreNamedForScreenReaders) {
   show(slides({1, 2}));
   ASSERT_TRUE(host.waitUntil([&] { return host.sees("SIGN IN"); }));
