@@ -11,6 +11,11 @@ string(REPLACE ";" " " emulator "${EMULATOR}")
 execute_process(COMMAND ${SCRIPT} -qec "${emulator} '${PROGRAM}' ${name}.txt" /dev/null
                 WORKING_DIRECTORY ${WORK} OUTPUT_VARIABLE shown ERROR_VARIABLE shown
                 RESULT_VARIABLE status TIMEOUT 120)
+if(NOT status EQUAL 0 AND shown MATCHES "failed to create pseudo-terminal")
+  # A machine without terminals to hand out (a container without /dev/pts) cannot show it.
+  message(STATUS "skipped: this machine gives no pseudo-terminal")
+  return()
+endif()
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "the compile on a terminal ended with ${status}:\n${shown}")
 endif()
