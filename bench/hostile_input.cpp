@@ -33,7 +33,6 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -46,11 +45,13 @@
 #include <utility>
 #include <vector>
 
+#include "clock.h"
 #include "spread.h"
 #include "testing/hostile_pictures.h"
 
 namespace {
 
+using bench::nowMs;
 using bench::Spread;
 using bench::spreadOf;
 using bench::spreadText;
@@ -60,11 +61,6 @@ constexpr double kFrameMs = 16.7;
 constexpr int kFrameWaitMs = 1000;
 constexpr size_t kOrdinaryLength = 100;
 constexpr size_t kTypedWord = 131072;
-
-double nowMs() {
-  using namespace std::chrono;
-  return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
-}
 
 std::string word(size_t n) { return std::string(n, 'W'); }
 

@@ -13,7 +13,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -23,11 +22,13 @@
 #include <string>
 #include <vector>
 
+#include "clock.h"
 #include "spread.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using bench::nowMs;
 using sdkui::screens::VexamoIntroScreen;
 
 constexpr int kStateMaps = 120;
@@ -36,11 +37,6 @@ constexpr int kMovesPerSwipe = 20;
 constexpr int kFrameWaitMs = 100;
 constexpr double kFrameMs = 1000.0 / 60;
 constexpr int kFillingMaps = 30000;
-
-double nowMs() {
-  using namespace std::chrono;
-  return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
-}
 
 VexamoIntroScreen slides(int n) {
   const std::string number = std::to_string(n);

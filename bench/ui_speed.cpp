@@ -46,7 +46,6 @@
 #include <QTimer>
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -67,10 +66,12 @@
 #include <utility>
 #include <vector>
 
+#include "clock.h"
 #include "spread.h"
 
 namespace {
 
+using bench::nowMs;
 using bench::Spread;
 using bench::spreadOf;
 using bench::spreadText;
@@ -87,11 +88,6 @@ constexpr int kFrameWaitMs = 250;
 constexpr int kMaxFramesToShow = 60;
 // Long enough for a route's cross-fade to end.
 constexpr double kSettleMs = 600;
-
-double nowMs() {
-  using namespace std::chrono;
-  return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
-}
 
 double residentMb() {
   std::ifstream statm("/proc/self/statm");
