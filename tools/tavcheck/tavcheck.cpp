@@ -118,10 +118,10 @@ int Run::run() {
       }
       // Its problems matter to every comparison; as a source of its own it is checked in full.
       if (!checkedToo) {
-        std::vector<Finding> errors;
-        for (Finding& finding : reference->findings) {
-          if (finding.severity == Severity::error) errors.push_back(std::move(finding));
-        }
+        std::vector<Finding> errors = std::move(reference->findings);
+        settings_.severities.apply(errors);  // its errors as the command line makes them
+        std::erase_if(errors,
+                      [](const Finding& finding) { return finding.severity != Severity::error; });
         sortByPlace(errors);
         emit(std::move(errors), &*reference);
       }

@@ -162,6 +162,33 @@ TEST(ProgramTest, SeveritiesFollowTheCommandLine) {
       << refused.err;
 }
 
+// The reference's errors are shown with every comparison: the errors as the command line makes
+// them, whether it checks the reference alone or translations against it.
+TEST(ProgramTest, TheReferencesFindingsTakeTheSeveritiesOfTheCommandLine) {
+  const Folder folder;
+  folder.write("ref.txt", "[A] Score\n[E]\n[Z]");  // a key without text: a warning
+  folder.write("tr.txt", "[A] Puntos\n[Z]");
+  struct Case {
+    std::vector<std::string> words;
+    int status;
+    bool shown;  // the reference's empty text
+  };
+  const Case cases[] = {
+      {{"ref.txt"}, 0, true},
+      {{"--error=empty-text", "ref.txt"}, 1, true},
+      {{"--reference", "ref.txt", "tr.txt"}, 0, false},
+      {{"--error=empty-text", "--reference", "ref.txt", "tr.txt"}, 1, true},
+  };
+  for (const Case& c : cases) {
+    std::string shown;
+    for (const std::string& word : c.words) shown += word + " ";
+    const Result result = run(folder.path(""), c.words);
+    EXPECT_EQ(result.status, c.status) << shown << "\n" << result.out << result.err;
+    EXPECT_EQ(result.out.find("ref.txt:2:2: ") != std::string::npos, c.shown) << shown << "\n"
+                                                                              << result.out;
+  }
+}
+
 TEST(ProgramTest, HelpAndVersionGoToStandardOutput) {
   const Result help = run(kFixtures, {"--help"});
   EXPECT_TRUE(help.out.starts_with("usage: tavcheck ")) << help.out;
