@@ -1,7 +1,9 @@
 #include "sarif_output.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <vector>
 
 #include "codes.h"
@@ -14,6 +16,13 @@ namespace {
 bool unreserved(unsigned char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
          c == '.' || c == '_' || c == '~';
+}
+
+// "C:/" and the like: a Windows name from the root of a drive.
+bool hasDrive(std::string_view name) {
+  if (name.size() < 3 || name[1] != ':' || name[2] != '/') return false;
+  const char letter = static_cast<char>(name[0] | 0x20);
+  return letter >= 'a' && letter <= 'z';
 }
 
 struct Rule {
@@ -47,8 +56,25 @@ std::size_t indexOf(const std::vector<Rule>& rules, const std::string& code) {
 }  // namespace
 
 std::string uriOf(std::string_view path) {
-  std::string uri = path.starts_with('/') ? "file://" : "";
-  for (const char c : path) {
+  constexpr bool windows = std::filesystem::path::preferred_separator == '\\';
+  return uriOf(path, windows ? PathForm::windows : PathForm::posix);
+}
+
+std::string uriOf(std::string_view path, PathForm form) {
+  std::string name(path);
+  if (form == PathForm::windows) std::replace(name.begin(), name.end(), '\\', '/');
+  std::string_view rest = name;
+  std::string uri;
+  if (form == PathForm::windows && hasDrive(rest)) {
+    uri = "file:///";
+    uri += rest.substr(0, 2);  // the colon as it stands
+    rest.remove_prefix(2);
+  } else if (form == PathForm::windows && rest.starts_with("//")) {
+    uri = "file:";  // the share's server is the URI's host
+  } else if (rest.starts_with('/')) {
+    uri = "file://";
+  }
+  for (const char c : rest) {
     const auto byte = static_cast<unsigned char>(c);
     if (unreserved(byte) || byte == '/') {
       uri += c;

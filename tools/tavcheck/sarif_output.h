@@ -11,9 +11,16 @@
 
 namespace tavcheck {
 
+// How a system writes a file's name. A Windows name takes "\" as well as "/" between its folders,
+// and an absolute one begins with a drive ("C:\texts") or a share ("\\server\share").
+enum class PathForm { posix, windows };
+
 // A file name as a URI reference: relative names stay relative, absolute ones become "file://"
-// URIs; every byte outside the unreserved characters and "/" is percent-encoded.
+// URIs ("/texts/ru.txt" is "file:///texts/ru.txt", "C:\texts\ru.txt" "file:///C:/texts/ru.txt");
+// every byte outside the unreserved characters and "/" is percent-encoded. The first takes the
+// name as this system writes it.
 std::string uriOf(std::string_view path);
+std::string uriOf(std::string_view path, PathForm form);
 
 std::string sarifDocument(const RunSummary& run);
 

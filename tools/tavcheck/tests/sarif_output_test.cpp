@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "check_fixture.h"
@@ -321,10 +322,26 @@ TEST(SarifOutputTest, TheSchemasShapeCatchesWhatBreaksIt) {
 }
 
 TEST(SarifOutputTest, FileNamesBecomeUriReferences) {
-  EXPECT_EQ(uriOf("texts/english.txt"), "texts/english.txt");
-  EXPECT_EQ(uriOf("my translation.txt"), "my%20translation.txt");
-  EXPECT_EQ(uriOf("/home/loc/ru#1.txt"), "file:///home/loc/ru%231.txt");
-  EXPECT_EQ(uriOf("caf\xC3\xA9.txt"), "caf%C3%A9.txt");
+  struct Case {
+    std::string_view path;
+    PathForm form;
+    std::string_view uri;
+  };
+  const Case cases[] = {
+      {"texts/english.txt", PathForm::posix, "texts/english.txt"},
+      {"my translation.txt", PathForm::posix, "my%20translation.txt"},
+      {"/home/loc/ru#1.txt", PathForm::posix, "file:///home/loc/ru%231.txt"},
+      {"caf\xC3\xA9.txt", PathForm::posix, "caf%C3%A9.txt"},
+      // One name, in the folder, on a POSIX system.
+      {"C:\\texts\\ru.txt", PathForm::posix, "C%3A%5Ctexts%5Cru.txt"},
+      {"texts\\ru.txt", PathForm::windows, "texts/ru.txt"},
+      {"C:\\texts\\ru.txt", PathForm::windows, "file:///C:/texts/ru.txt"},
+      {"d:/loc/my ru.txt", PathForm::windows, "file:///d:/loc/my%20ru.txt"},
+      {"\\\\server\\share\\ru.txt", PathForm::windows, "file://server/share/ru.txt"},
+      {"\\texts\\ru.txt", PathForm::windows, "file:///texts/ru.txt"},  // on the current drive
+      {"C:ru.txt", PathForm::windows, "C%3Aru.txt"},  // in the drive's current folder: relative
+  };
+  for (const Case& c : cases) EXPECT_EQ(uriOf(c.path, c.form), c.uri) << c.path;
 }
 
 }  // namespace
