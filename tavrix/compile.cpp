@@ -102,16 +102,7 @@ void Compile::convertSource() {
 
 int runTavrix(std::span<const std::string> words, std::ostream& console) {
   // Answered before the log is opened or any word is read as a file name.
-  switch (infoRequest(words)) {
-    case InfoRequest::help:
-      console << helpText() << std::flush;
-      return kExitSuccess;
-    case InfoRequest::version:
-      console << versionLine("tavrix") << std::flush;
-      return kExitSuccess;
-    case InfoRequest::none:
-      break;
-  }
+  if (answerInfoRequest(words, "tavrix", helpText, console)) return kExitSuccess;
   try {
     Compile compile(console);
     return compile.run(words);

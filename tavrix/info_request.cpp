@@ -1,5 +1,7 @@
 #include "info_request.h"
 
+#include <ostream>
+
 #include "version.h"
 
 namespace tavrix {
@@ -19,6 +21,21 @@ std::string versionLine(std::string_view program) {
   line += kVersion;
   line += '\n';
   return line;
+}
+
+bool answerInfoRequest(std::span<const std::string> words, std::string_view program,
+                       std::string (*helpText)(), std::ostream& out) {
+  switch (infoRequest(words)) {
+    case InfoRequest::help:
+      out << helpText() << std::flush;
+      return true;
+    case InfoRequest::version:
+      out << versionLine(program) << std::flush;
+      return true;
+    case InfoRequest::none:
+      break;
+  }
+  return false;
 }
 
 }  // namespace tavrix

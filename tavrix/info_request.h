@@ -3,6 +3,7 @@
 // name, an option's value or a merge input: "tavrix --help" prints the help and writes no log.
 #pragma once
 
+#include <iosfwd>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,5 +19,10 @@ InfoRequest infoRequest(std::span<const std::string> words);
 
 // "PROGRAM VERSION\n", the answer to "--version".
 std::string versionLine(std::string_view program);
+
+// Writes the answer to what `words` ask for on `out`: `helpText()` for "--help", the version line
+// of `program` for "--version". False, with nothing written, when they ask for neither.
+bool answerInfoRequest(std::span<const std::string> words, std::string_view program,
+                       std::string (*helpText)(), std::ostream& out);
 
 }  // namespace tavrix

@@ -169,16 +169,7 @@ int Run::run() {
 int runTavcheck(std::span<const std::string> words, std::ostream& out, std::ostream& err,
                 bool progress) {
   // Answered before any word is read as a source, an option or an option's value.
-  switch (tavrix::infoRequest(words)) {
-    case tavrix::InfoRequest::help:
-      out << usageText();
-      return kExitClean;
-    case tavrix::InfoRequest::version:
-      out << tavrix::versionLine("tavcheck");
-      return kExitClean;
-    case tavrix::InfoRequest::none:
-      break;
-  }
+  if (tavrix::answerInfoRequest(words, "tavcheck", usageText, out)) return kExitClean;
   const std::variant<Settings, UsageError> parsed = parseCommandLine(words);
   if (const UsageError* usage = std::get_if<UsageError>(&parsed)) {
     err << "tavcheck: " << usage->message << "\n" << usageLine();

@@ -66,10 +66,9 @@ int usage() {
   return kExitUsage;
 }
 
-int help() {
-  std::cout
-      << kUsageLine
-      << "\n"
+std::string helpText() {
+  return std::string(kUsageLine) +
+         "\n"
          "Prints what a compiled string-table file holds: the header, the block table, and\n"
          "every block's keys and texts, checking the layout on the way.\n"
          "\n"
@@ -85,7 +84,6 @@ int help() {
          "\n"
          "Exit status: 0 for a sound file (warnings go to standard error), 1 for a file that\n"
          "can't be read or breaks its layout, 2 for a wrong command line.\n";
-  return 0;
 }
 
 // The file's bytes; none, after saying so, when it can't be read. `what` names it in the message.
@@ -100,15 +98,7 @@ std::optional<std::string> readInput(const std::string& path, const char* what) 
 int main(int argc, char** argv) {
   const tavrix::ConsoleText console;
   const std::vector<std::string> words = tavrix::commandWords(argc, argv);
-  switch (tavrix::infoRequest(words)) {
-    case tavrix::InfoRequest::help:
-      return help();
-    case tavrix::InfoRequest::version:
-      std::cout << tavrix::versionLine("wltdump");
-      return 0;
-    case tavrix::InfoRequest::none:
-      break;
-  }
+  if (tavrix::answerInfoRequest(words, "wltdump", helpText, std::cout)) return 0;
   wltdump::PrintOptions options;
   std::optional<std::string> keyFile;
   std::optional<std::string> font;
