@@ -47,12 +47,16 @@ constexpr std::uint64_t bytesEqual(std::uint64_t word, std::uint8_t value) {
   return (x - kEveryByte) & ~x & kHighBits;
 }
 
-// The character of a 16-bit body at `index`: its little-endian unit, the full-width "!" to "}"
-// but "/" folded to ASCII.
-inline char16_t wideCharacter(const std::uint8_t* body, std::size_t index) {
-  const auto unit = static_cast<char16_t>(body[2 * index] | (body[2 * index + 1] << 8));
+// A unit of a 16-bit body as the character it is read as: the full-width "!" to "}" but "/"
+// folded to ASCII, so that full-width brackets and braces act as structure.
+constexpr char16_t foldedUnit(char16_t unit) {
   if (unit >= 0xFF01 && unit <= 0xFF5D && unit != 0xFF0F) return unit - 0xFEE0;
   return unit;
+}
+
+// The character of a 16-bit body at `index`: its little-endian unit, folded.
+inline char16_t wideCharacter(const std::uint8_t* body, std::size_t index) {
+  return foldedUnit(static_cast<char16_t>(body[2 * index] | (body[2 * index + 1] << 8)));
 }
 
 // An 8-bit body: characters are bytes, units one byte each, and the key is the source text

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 
+#include "body_encoding.h"
 #include "chunk_translation.h"
 #include "source_reader.h"
 #include "translation.h"
@@ -32,8 +33,7 @@ char16_t characterAt(const std::uint8_t* in, std::size_t index) {
   } else {
     unit = static_cast<char16_t>(in[2 * index] | in[2 * index + 1] << 8);
   }
-  if (unit >= 0xFF01 && unit <= 0xFF5D && unit != 0xFF0F) return unit - 0xFEE0;
-  return unit;
+  return reading::foldedUnit(unit);
 }
 
 bool plain(char16_t c) { return kPlain[c]; }

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "blocks.h"
+#include "body_encoding.h"
 #include "codes.h"
 #include "diagnostics.h"
 #include "file_bytes.h"
@@ -25,8 +26,7 @@ namespace tavcheck {
 namespace {
 
 using tavrix::Stop;
-
-bool isWhiteSpace(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
+using tavrix::reading::isWhiteSpace;
 
 std::string upperCased(std::string_view key) {
   std::string upper(key);
@@ -82,7 +82,7 @@ class BodyCharacters {
   std::size_t size() const { return wide_ ? body_.size() / 2 : body_.size(); }
   char16_t operator[](std::size_t index) const {
     if (!wide_) return body_[index];
-    return foldedUnit(static_cast<char16_t>(body_[2 * index] | (body_[2 * index + 1] << 8)));
+    return tavrix::reading::wideCharacter(body_.data(), index);
   }
 
  private:

@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <span>
 
+#include "body_encoding.h"
+
 namespace tavcheck {
 
-char16_t foldedUnit(char16_t unit) {
-  if (unit >= 0xFF01 && unit <= 0xFF5D && unit != 0xFF0F) return unit - 0xFEE0;
-  return unit;
-}
+using tavrix::reading::foldedUnit;
+using tavrix::reading::isWhiteSpace;
 
 std::size_t byteOfTextUnit(const SourcePlaces& places, std::size_t textByte, std::size_t unit) {
   const std::span<const std::uint8_t> bytes = places.bytes();
@@ -24,7 +24,7 @@ std::size_t byteOfTextUnit(const SourcePlaces& places, std::size_t textByte, std
       inComment = c != u'}';
     } else if (c == u'{') {
       inComment = true;
-    } else if (c == u' ' || c == u'\t' || c == u'\n' || c == u'\r') {
+    } else if (isWhiteSpace(c)) {
       blank = true;
     } else if (c == u'[') {
       break;

@@ -10,10 +10,6 @@
 
 namespace tavcheck {
 
-// The unit as the readers see it: the full-width "!" to "}" (but the full-width "/") folded to
-// ASCII, so that full-width brackets and braces act as structure.
-char16_t foldedUnit(char16_t unit);
-
 // The byte of unit `unit` (from 0) of the text whose first character is at `textByte`; `textByte`
 // itself when the text has no such unit.
 std::size_t byteOfTextUnit(const SourcePlaces& places, std::size_t textByte, std::size_t unit);
