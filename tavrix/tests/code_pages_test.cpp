@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+
 #include "translation.h"
 
 namespace tavrix {
@@ -32,6 +35,34 @@ TEST(CodePages, EveryByteOfTheMapsIsACharacter) {
   }
   for (const FontMapEntry& entry : cyrillicMap()) {
     EXPECT_NE(windows1251(entry.byte), kNoCharacter) << int{entry.byte};
+  }
+}
+
+TEST(CodePages, CharactersAreWrittenInUtf8) {
+  struct Case {
+    char32_t character;
+    std::string utf8;
+  };
+  const Case cases[] = {
+      {U'A', "A"},
+      {0x7F, "\x7F"},
+      {0x80, "\xC2\x80"},
+      {U'é', "\xC3\xA9"},
+      {0x7FF, "\xDF\xBF"},
+      {0x800, "\xE0\xA0\x80"},
+      {U'嵐', "\xE5\xB5\x90"},
+      {0xFFFF, "\xEF\xBF\xBF"},
+      {0x10000, "\xF0\x90\x80\x80"},
+      {0x10FFFF, "\xF4\x8F\xBF\xBF"},
+      // No characters: written as kNoCharacter.
+      {0xD800, "\xEF\xBF\xBD"},
+      {0xDFFF, "\xEF\xBF\xBD"},
+      {0x110000, "\xEF\xBF\xBD"},
+  };
+  for (const Case& c : cases) {
+    std::string text = "x";
+    appendUtf8(text, c.character);
+    EXPECT_EQ(text, "x" + c.utf8) << std::hex << static_cast<std::uint32_t>(c.character);
   }
 }
 

@@ -14,24 +14,6 @@ namespace {
 constexpr std::size_t kShownMost = 160;
 constexpr char kCut[] = "...";
 
-void appendUtf8(std::string& text, char32_t c) {
-  if (c < 0x80) {
-    text.push_back(static_cast<char>(c));
-  } else if (c < 0x800) {
-    text.push_back(static_cast<char>(0xC0 | (c >> 6)));
-    text.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else if (c < 0x10000) {
-    text.push_back(static_cast<char>(0xE0 | (c >> 12)));
-    text.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    text.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else {
-    text.push_back(static_cast<char>(0xF0 | (c >> 18)));
-    text.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-    text.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    text.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  }
-}
-
 // One column of the line: the character shown for it, none for the second unit of a pair.
 struct Cell {
   char32_t shown;
@@ -118,7 +100,7 @@ std::string excerptOf(const SourcePlaces& places, LineColumn at, CodePage page) 
   for (std::size_t i = 0; i < cells.size(); ++i) {
     const Cell& cell = cells[i];
     if (cell.second) continue;
-    appendUtf8(shown, cell.shown);
+    tavrix::appendUtf8(shown, cell.shown);
     if (first + i >= caret) continue;
     if (cell.shown == '\t') {
       marks += '\t';

@@ -11,6 +11,7 @@
 
 #include "blocks.h"
 #include "body_encoding.h"
+#include "code_pages.h"
 #include "codes.h"
 #include "diagnostics.h"
 #include "file_bytes.h"
@@ -51,27 +52,13 @@ std::optional<int> errorNumber(const std::string& console) {
   return std::nullopt;
 }
 
-// UTF-8 for one 16-bit unit (a lone surrogate shows as U+FFFD).
-std::string utf8(char16_t unit) {
-  char32_t c = unit;
-  if (c >= 0xD800 && c <= 0xDFFF) c = 0xFFFD;
-  std::string text;
-  if (c < 0x80) {
-    text.push_back(static_cast<char>(c));
-  } else if (c < 0x800) {
-    text.push_back(static_cast<char>(0xC0 | (c >> 6)));
-    text.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else {
-    text.push_back(static_cast<char>(0xE0 | (c >> 12)));
-    text.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    text.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  }
-  return text;
-}
-
 std::string unicodeName(char16_t unit) {
   std::string name = tavrix::format("U+%04X", static_cast<unsigned>(unit));
-  if (unit > 0x20 && unit != 0x7F) name += " \"" + utf8(unit) + "\"";
+  if (unit > 0x20 && unit != 0x7F) {
+    name += " \"";
+    tavrix::appendUtf8(name, unit);  // a lone surrogate as U+FFFD
+    name += '"';
+  }
   return name;
 }
 

@@ -1,22 +1,10 @@
 #include "wlt_print.h"
 
+#include "code_pages.h"
 #include "diagnostics.h"
 
 namespace wltdump {
 namespace {
-
-void appendUtf8(std::string& text, char32_t character) {
-  if (character < 0x80) {
-    text.push_back(static_cast<char>(character));
-  } else if (character < 0x800) {
-    text.push_back(static_cast<char>(0xC0 | character >> 6));
-    text.push_back(static_cast<char>(0x80 | (character & 0x3F)));
-  } else {
-    text.push_back(static_cast<char>(0xE0 | character >> 12));
-    text.push_back(static_cast<char>(0x80 | (character >> 6 & 0x3F)));
-    text.push_back(static_cast<char>(0x80 | (character & 0x3F)));
-  }
-}
 
 std::string readableName(const std::string& name) {
   std::string text;
@@ -67,7 +55,7 @@ std::string readableText(const Block& block, const Key& key, const FontDecoder* 
       text.push_back(static_cast<char>(*character));
     } else if (character && *character >= 0xA0 && (*character < 0xD800 || *character > 0xDFFF) &&
                !stored) {
-      appendUtf8(text, *character);
+      tavrix::appendUtf8(text, *character);
     } else {
       text += tavrix::format("{%u}", static_cast<unsigned>(unit));
     }
