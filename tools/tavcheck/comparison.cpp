@@ -48,10 +48,10 @@ std::string shownToken(std::u16string_view token) {
   return text;
 }
 
-std::string shownTokens(const std::vector<std::u16string>& tokens) {
+std::string shownTokens(const std::vector<std::u16string_view>& tokens) {
   if (tokens.empty()) return "none";
   std::string text;
-  for (const std::u16string& token : tokens) {
+  for (const std::u16string_view token : tokens) {
     if (!text.empty()) text += " ";
     text += shownToken(token);
   }
@@ -64,10 +64,10 @@ std::string missionOf(const CheckedEntry& entry) {
 
 // None when both texts have the same tokens (their order may change); else the first token of
 // `mine` that `theirs` lacks, or mine's size when `theirs` has a token more.
-std::optional<std::size_t> tokenDiffering(const std::vector<std::u16string>& mine,
-                                          const std::vector<std::u16string>& theirs) {
+std::optional<std::size_t> tokenDiffering(const std::vector<std::u16string_view>& mine,
+                                          const std::vector<std::u16string_view>& theirs) {
   std::map<std::u16string_view, std::size_t> left;  // the reference's tokens not matched yet
-  for (const std::u16string& token : theirs) ++left[token];
+  for (const std::u16string_view token : theirs) ++left[token];
   for (std::size_t i = 0; i < mine.size(); ++i) {
     const auto match = left.find(mine[i]);
     if (match == left.end() || match->second == 0) return i;
@@ -77,21 +77,10 @@ std::optional<std::size_t> tokenDiffering(const std::vector<std::u16string>& min
   return mine.size();
 }
 
-// The unit of `text` where its token `token` (from 0) opens, as tokensOf counts them.
-std::optional<std::size_t> tokenUnit(std::u16string_view text, std::size_t token) {
-  for (std::size_t open = text.find(u'~'); open != std::u16string_view::npos;) {
-    const std::size_t close = text.find(u'~', open + 1);
-    if (close == std::u16string_view::npos) break;
-    if (token-- == 0) return open;
-    open = text.find(u'~', close + 1);
-  }
-  return std::nullopt;
-}
-
 }  // namespace
 
-std::vector<std::u16string> tokensOf(std::u16string_view text) {
-  std::vector<std::u16string> tokens;
+std::vector<std::u16string_view> tokensOf(std::u16string_view text) {
+  std::vector<std::u16string_view> tokens;
   for (std::size_t open = text.find(u'~'); open != std::u16string_view::npos;) {
     const std::size_t close = text.find(u'~', open + 1);
     if (close == std::u16string_view::npos) break;
@@ -139,14 +128,15 @@ void compareWithReference(CheckedSource& translation, const CheckedSource& refer
                             missionOf(entry).c_str(), placeIn(reference, entry.keyByte).c_str()),
              "mission-differs");
     }
-    const std::vector<std::u16string> mineTokens = tokensOf(mine.text);
-    const std::vector<std::u16string> theirTokens = tokensOf(entry.text);
+    const std::vector<std::u16string_view> mineTokens = tokensOf(mine.text);
+    const std::vector<std::u16string_view> theirTokens = tokensOf(entry.text);
     if (const std::optional<std::size_t> differs = tokenDiffering(mineTokens, theirTokens)) {
       // At the first token the reference lacks; at the text when only a token is lost.
-      const std::optional<std::size_t> unit = tokenUnit(mine.text, *differs);
-      const std::size_t byte = unit && translation.places
-                                   ? byteOfTextUnit(*translation.places, mine.textByte, *unit)
-                                   : mine.textByte;
+      std::size_t byte = mine.textByte;
+      if (*differs < mineTokens.size() && translation.places) {
+        const auto unit = static_cast<std::size_t>(mineTokens[*differs].data() - mine.text.data());
+        byte = byteOfTextUnit(*translation.places, mine.textByte, unit);
+      }
       report(byte,
              tavrix::format("\"~\" tokens differ from the reference's (%s): %s here, %s there",
                             placeIn(reference, entry.textByte).c_str(),

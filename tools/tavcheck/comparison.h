@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "finding.h"
@@ -36,7 +37,8 @@ Statistics statisticsOf(const CheckedSource& source, const CheckedSource* refere
 // translated (91.7%)]"
 std::string formatStatistics(const std::string& file, const Statistics& statistics);
 
-// The "~" tokens of a text, each with its tildes, in text order.
-std::vector<std::u16string> tokensOf(std::u16string_view text);
+// The "~" tokens of a text, each with its tildes, in text order: views of `text`, each beginning
+// at its token's first unit.
+std::vector<std::u16string_view> tokensOf(std::u16string_view text);
 
 }  // namespace tavcheck

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "check_fixture.h"
@@ -75,7 +76,7 @@ TEST(ComparisonTest, GrowthFollowsTheLimit) {
 
 TEST(ComparisonTest, TokensAreTheTextsBetweenPairsOfTildes) {
   EXPECT_EQ(tokensOf(u"a ~1~ b ~n~~x~ c ~open"),
-            (std::vector<std::u16string>{u"~1~", u"~n~", u"~x~"}));
+            (std::vector<std::u16string_view>{u"~1~", u"~n~", u"~x~"}));
   EXPECT_TRUE(tokensOf(u"no tokens").empty());
 }
 
