@@ -176,8 +176,7 @@ void SourceChecker::check(std::span<const std::uint8_t> source) {
         listStart,
         "UTF-16LE source checked without a metrics file (-j METRICS): its characters are not "
         "checked against the font",
-        "form"));
-    checked_.findings.back().severity = Severity::note;
+        "form", Severity::note));
   }
   try {
     // The list is read from a copy where a name has to be blanked out; the body is the same.
@@ -679,6 +678,12 @@ void SourceChecker::checkEntries() {
 }  // namespace
 
 Finding CheckedSource::findingAt(std::size_t byte, std::string message, std::string code) const {
+  const Severity severity = defaultSeverity(code);
+  return findingAt(byte, std::move(message), std::move(code), severity);
+}
+
+Finding CheckedSource::findingAt(std::size_t byte, std::string message, std::string code,
+                                 Severity severity) const {
   Finding finding;
   finding.file = path;
   if (places) {
@@ -686,7 +691,7 @@ Finding CheckedSource::findingAt(std::size_t byte, std::string message, std::str
     finding.line = place.line;
     finding.column = place.column;
   }
-  finding.severity = defaultSeverity(code);
+  finding.severity = severity;
   finding.message = std::move(message);
   finding.code = std::move(code);
   return finding;

@@ -61,8 +61,11 @@ struct CheckedSource {
   // often reading went on after a stop.
   std::size_t bodyBytesKept = 0;
 
-  // A finding of `code` at the character that starts at `byte`, with the code's severity.
+  // A finding of `code` at the character that starts at `byte`, with the code's severity, or with
+  // `severity` for a case of the code that its severity does not fit.
   Finding findingAt(std::size_t byte, std::string message, std::string code) const;
+  Finding findingAt(std::size_t byte, std::string message, std::string code,
+                    Severity severity) const;
 };
 
 CheckedSource checkSource(const std::string& path, const CheckOptions& options);
