@@ -21,11 +21,18 @@ bool sameFile(const std::string& a, const std::string& b) {
   return std::filesystem::equivalent(a, b, fault);
 }
 
-void count(const std::vector<Finding>& findings, std::size_t& errors, std::size_t& warnings) {
+struct Counts {
+  std::size_t errors = 0;
+  std::size_t warnings = 0;
+};
+
+Counts countOf(const std::vector<Finding>& findings) {
+  Counts counts;
   for (const Finding& finding : findings) {
-    if (finding.severity == Severity::error) ++errors;
-    if (finding.severity == Severity::warning) ++warnings;
+    if (finding.severity == Severity::error) ++counts.errors;
+    if (finding.severity == Severity::warning) ++counts.warnings;
   }
+  return counts;
 }
 
 class Run {
@@ -41,17 +48,10 @@ class Run {
     err_ << "tavcheck: cannot read " << path << "\n";
   }
   // Gives the findings the severities the command line asks for, prints them in the text form
-  // and keeps them for the others; adds their errors and warnings to `errors` and `warnings`.
-  void emit(std::vector<Finding> findings, const CheckedSource* source, std::size_t& errors,
-            std::size_t& warnings) {
+  // and keeps them for the others; answers how many errors and warnings they are.
+  Counts emit(std::vector<Finding> findings, const CheckedSource* source) {
     settings_.severities.apply(findings);
-    std::size_t newErrors = 0;
-    std::size_t newWarnings = 0;
-    count(findings, newErrors, newWarnings);
-    errors += newErrors;
-    warnings += newWarnings;
-    summary_.errors += newErrors;
-    summary_.warnings += newWarnings;
+    const Counts counts = countOf(findings);
     for (Finding& finding : findings) {
       if (text()) {
         out_ << formatFinding(finding) << "\n";
@@ -59,11 +59,7 @@ class Run {
       }
       summary_.findings.push_back(std::move(finding));
     }
-  }
-  void emit(std::vector<Finding> findings, const CheckedSource* source) {
-    std::size_t errors = 0;
-    std::size_t warnings = 0;
-    emit(std::move(findings), source, errors, warnings);
+    return counts;
   }
   // Worked out as the finding is printed, so that the lines of many findings are never held.
   static std::string excerptFor(const Finding& finding, const CheckedSource* source) {
@@ -147,12 +143,17 @@ int Run::run() {
     summary.wide = checked.wide;
     summary.statistics = statisticsOf(checked, reference && !isReference ? &*reference : nullptr);
     endProgress();
-    emit(std::move(checked.findings), &checked, summary.errors, summary.warnings);
+    const Counts counts = emit(std::move(checked.findings), &checked);
+    summary.errors = counts.errors;
+    summary.warnings = counts.warnings;
     if (text()) out_ << formatStatistics(path, summary.statistics) << "\n";
     summary_.sources.push_back(std::move(summary));
   }
   endProgress();
 
+  const Counts total = countOf(summary_.findings);
+  summary_.errors = total.errors;
+  summary_.warnings = total.warnings;
   const bool findings =
       summary_.errors > 0 || (settings_.warningsAreErrors && summary_.warnings > 0);
   summary_.status = !summary_.unreadable.empty() ? kExitUsage
