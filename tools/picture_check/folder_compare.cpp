@@ -46,10 +46,13 @@ FolderReport compareFolders(const fs::path& references, const fs::path& pictures
                             const std::optional<std::set<std::string>>& only) {
   FolderReport report;
   std::set<std::string> scenarios = only ? *only : entries(pictures, true);
-  for (const std::string& gone : entries(references, true)) {
-    if (!only && !scenarios.contains(gone) && !entries(references / gone, false).empty()) {
-      report.failures.push_back(
-          gone + ": reference pictures of a scenario that no longer exists; " + kRemake);
+  // Only a run of every scenario tells which ones no longer exist.
+  if (!only) {
+    for (const std::string& gone : entries(references, true)) {
+      if (!scenarios.contains(gone) && !entries(references / gone, false).empty()) {
+        report.failures.push_back(
+            gone + ": reference pictures of a scenario that no longer exists; " + kRemake);
+      }
     }
   }
   for (const std::string& scenario : scenarios) {
