@@ -18,10 +18,11 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # in a prefix of the build folder's own, made once when the build is configured (cmake/wine.cmake).
 find_program(TALVEK_WINE NAMES wine64 wine PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH)
 if(TALVEK_WINE)
+  set(TALVEK_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine-prefix)
   # No debugging chatter, no offer to install .NET or HTML support into the prefix, and Linux
   # file names in UTF-8 whatever the environment's locale (in the C locale Wine finds no file
   # whose name is outside ASCII).
   set(CMAKE_CROSSCOMPILING_EMULATOR
-      env WINEPREFIX=${CMAKE_BINARY_DIR}/wine-prefix WINEDEBUG=-all
+      env WINEPREFIX=${TALVEK_WINE_PREFIX} WINEDEBUG=-all
       WINEDLLOVERRIDES=mscoree,mshtml= LC_ALL=C.UTF-8 ${TALVEK_WINE})
 endif()

@@ -1,11 +1,11 @@
-# The Wine prefix that the cross build's tests run in: made here, once per build folder, so that
-# no test pays for (or races on) the first start, which takes some seconds.
+# The Wine prefix that the cross build's tests run in (TALVEK_WINE_PREFIX, named by the toolchain
+# file): made here, once per build folder, so that no test pays for (or races on) the first start,
+# which takes some seconds.
 if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
   message(WARNING "No Wine found: the Windows programs build, but their tests can't run here "
                   "(scripts/install-deps --windows installs it)")
   return()
 endif()
-set(TALVEK_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine-prefix)
 if(NOT EXISTS ${TALVEK_WINE_PREFIX}/system.reg)
   message(STATUS "Making the Wine prefix ${TALVEK_WINE_PREFIX}")
   execute_process(COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} wineboot --init
