@@ -26,7 +26,7 @@ OptionsSlot OptionsScreenState::Slots::operator[](size_t slot) const {
 
 OptionsScreenState::OptionsScreenState(QObject* parent) : OptionsScreenFields(parent) {
   const auto drawSlots = [this] {
-    std::array<OptionsSlotDraw, kOptionsSlotCount> drawn;
+    OptionsSlotDraws drawn;
     for (size_t slot = 0; slot < kOptionsSlotCount; ++slot)
       drawn[slot] = slotDraw(buttonSlots()[slot]);
     buttons_.update(drawn);
