@@ -8,12 +8,6 @@
 namespace sdkui::generator {
 namespace {
 
-std::string initialText(const StateKey& key) {
-  if (key.type == KeyType::kFlag) return key.flagDefault ? "true" : "false";
-  if (key.use == KeyUse::kList) return "no identifiers";
-  return "\"" + std::string(key.textDefault) + "\"";
-}
-
 std::string javaType(KeyType type) { return type == KeyType::kFlag ? "boolean" : "String"; }
 std::string boxedType(KeyType type) { return type == KeyType::kFlag ? "Boolean" : "String"; }
 

@@ -172,6 +172,12 @@ std::string listBound(const StateKey& key) {
   return " The first " + std::to_string(key.mostItems) + " identifiers are taken.";
 }
 
+std::string initialText(const StateKey& key) {
+  if (key.type == KeyType::kFlag) return key.flagDefault ? "true" : "false";
+  if (key.use == KeyUse::kList) return "no identifiers";
+  return "\"" + std::string(key.textDefault) + "\"";
+}
+
 std::vector<std::string> wrapped(std::string_view text, size_t width) {
   std::vector<std::string> lines;
   std::string line;
