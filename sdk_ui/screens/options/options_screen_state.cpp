@@ -32,7 +32,7 @@ OptionsScreenState::OptionsScreenState(QObject* parent) : OptionsScreenFields(pa
     buttons_.update(drawn);
   };
   drawSlots();
-  // Before the views' bindings, which connect later: they see the rows of the new state.
+  // The rows follow every state map.
   connect(this, &HostState::stateChanged, this, drawSlots);
 }
 

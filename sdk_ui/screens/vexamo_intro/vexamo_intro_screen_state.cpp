@@ -7,8 +7,8 @@
 namespace sdkui {
 
 VexamoIntroScreenState::VexamoIntroScreenState(QObject* parent) : VexamoIntroScreenFields(parent) {
-  // Before the views' bindings, which connect later: they see the rows of the new state. A new
-  // number of slides makes the pages anew, and the page stays where it was.
+  // The rows follow every state map. A new number of slides makes the pages anew, and the page
+  // stays where it was.
   connect(this, &HostState::stateChanged, this, [this] {
     std::vector<SlideTexts> shown = shownSlides(allSlides());
     const int count = static_cast<int>(shown.size());
