@@ -12,12 +12,6 @@ std::string memberType(const StateKey& key) {
   return key.type == KeyType::kFlag ? "std::optional<bool>" : "std::optional<std::string>";
 }
 
-std::string initialText(const StateKey& key) {
-  if (key.type == KeyType::kFlag) return key.flagDefault ? "true" : "false";
-  if (key.use == KeyUse::kList) return "no identifiers";
-  return "\"" + std::string(key.textDefault) + "\"";
-}
-
 std::string valueType(const ActionArgument& argument) {
   return argument.type == KeyType::kFlag ? "bool" : "std::string";
 }

@@ -8,12 +8,6 @@
 namespace sdkui::generator {
 namespace {
 
-std::string initialText(const StateKey& key) {
-  if (key.type == KeyType::kFlag) return key.flagDefault ? "true" : "false";
-  if (key.use == KeyUse::kList) return "no identifiers";
-  return "\"" + std::string(key.textDefault) + "\"";
-}
-
 std::string javaType(KeyType type) { return type == KeyType::kFlag ? "boolean" : "String"; }
 std::string boxedType(KeyType type) { return type == KeyType::kFlag ? "Boolean" : "String"; }
 
@@ -34,7 +28,7 @@ std::string doc(std::string_view text) {
   return out;
 }
 
-void writeActionValues(GeneratedText& out, const ScreenContract& screen, const Action& action) {
+void writeActionValues(GeneratedText& out, const Action& action) {
   const std::string type = capitalised(action.name);
   const std::string constant = upperCase(action.name);
   out.line("  /** The values of \"" + std::string(action.name) +
@@ -98,7 +92,6 @@ void writeActionValues(GeneratedText& out, const ScreenContract& screen, const A
         .line("      return new " + type + "(" + values + ");");
   }
   out.line("    }").line("  }").line();
-  (void)screen;
 }
 
 }  // namespace
@@ -172,7 +165,7 @@ std::string writeJavaScreen(const ScreenContract& screen) {
       .line("  }")
       .line();
   for (const Action& action : screen.actions) {
-    if (action.shape != ArgumentShape::kNone) writeActionValues(out, screen, action);
+    if (action.shape != ArgumentShape::kNone) writeActionValues(out, action);
   }
   out.line("}");
   return out.text();

@@ -32,6 +32,10 @@ std::string literal(std::string_view text);
 // taken."); empty for any other key.
 std::string listBound(const StateKey& key);
 
+// A key's value before any state map, as the builders' comments and the reference write it: true
+// or false, "no identifiers" for a list key, the default text in double quotes for another.
+std::string initialText(const StateKey& key);
+
 // `text` cut into lines of at most `width` characters at blanks (a longer word keeps its line).
 std::vector<std::string> wrapped(std::string_view text, size_t width);
 

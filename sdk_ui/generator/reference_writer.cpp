@@ -40,12 +40,6 @@ std::string typeText(const StateKey& key) {
   }
 }
 
-std::string initialText(const StateKey& key) {
-  if (key.type == KeyType::kFlag) return key.flagDefault ? "true" : "false";
-  if (key.use == KeyUse::kList) return "no identifiers";
-  return "\"" + std::string(key.textDefault) + "\"";
-}
-
 std::string argumentText(const Action& action) {
   const auto one = [](const ActionArgument& argument) {
     return std::string(argument.type == KeyType::kFlag ? "a truth value" : "a text") + " `" +

@@ -15,10 +15,8 @@ namespace {
 using testing::State;
 using testing::TestHost;
 
-// What a screen reader reads of a text of `n` times `piece`.
-std::string readOf(const std::string& piece, size_t n) {
-  std::string text;
-  for (size_t i = 0; i < n; ++i) text += piece;
+// What a screen reader reads of `text`.
+std::string readOf(const std::string& text) {
   return readText(QString::fromStdString(text)).toStdString();
 }
 
@@ -42,7 +40,7 @@ TEST(LongText, AMillionCharactersOfAnyHostTextAreDrawnAsTheirFirstCharacters) {
       {"/notice",
        "NoticeScreen",
        {{"heading", word}, {"subheading", repeated("Wwwwwww ", kMillion / 8)}, {"button1", word}},
-       readOf("W", kMillion)},
+       readOf(word)},
       {"/options",
        "OptionsScreen",
        {{"heading", "Menu"}, {"footer", repeated(address + " and ", kMillion / 34)}},
@@ -51,7 +49,7 @@ TEST(LongText, AMillionCharactersOfAnyHostTextAreDrawnAsTheirFirstCharacters) {
        "LegacyUpgradeRequestScreen",
        {{"heading", "Upgrade"}, {"submit", "Send"}, {"policy", "I accept [" + word + "]"}},
        // The link's end lies beyond the cut: the agreement reads as one plain text.
-       readOf("I accept [" + word + "]", 1)},
+       readOf("I accept [" + word + "]")},
   };
   for (const auto& screen : screens) {
     SCOPED_TRACE(screen.route);

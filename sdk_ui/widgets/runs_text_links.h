@@ -6,10 +6,10 @@
 
 #include <QtQml/qqmlregistration.h>
 
-#include <QAbstractListModel>
 #include <QRectF>
 #include <QString>
-#include <vector>
+
+#include "widgets/row_list_model.h"
 
 namespace sdkui {
 
@@ -21,26 +21,17 @@ struct RunsTextLink {
   friend bool operator==(const RunsTextLink&, const RunsTextLink&) = default;
 };
 
-class RunsTextLinks : public QAbstractListModel {
+class RunsTextLinks : public RowListModel<RunsTextLink> {
   Q_OBJECT
   QML_ANONYMOUS
 
  public:
   enum Role { kSpan = Qt::UserRole + 1, kName, kX, kY, kWidth, kHeight };
 
-  using QAbstractListModel::QAbstractListModel;
+  using RowListModel::RowListModel;
 
-  int rowCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
   QHash<int, QByteArray> roleNames() const override;
-
-  const std::vector<RunsTextLink>& links() const { return links_; }
-  // Takes the links as they are now: with as many as before, the rows that differ report their
-  // change (their tap targets, and the focus on one, stay); otherwise the rows are made anew.
-  void update(std::vector<RunsTextLink> links);
-
- private:
-  std::vector<RunsTextLink> links_;
 };
 
 }  // namespace sdkui

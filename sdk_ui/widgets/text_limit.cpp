@@ -59,7 +59,12 @@ void TextLimit::cutBack() {
   if (field_ == nullptr) return;
   const int length = field_->property("length").toInt();
   if (length <= maximumLength_) return;
-  QMetaObject::invokeMethod(field_, "remove", Q_ARG(int, maximumLength_), Q_ARG(int, length));
+  // Before the bound, or one unit before it where a character's pair of units straddles it.
+  QString text;
+  QMetaObject::invokeMethod(field_, "getText", Q_RETURN_ARG(QString, text), Q_ARG(int, 0),
+                            Q_ARG(int, length));
+  const auto kept = static_cast<int>(fittingText(text, maximumLength_).size());
+  QMetaObject::invokeMethod(field_, "remove", Q_ARG(int, kept), Q_ARG(int, length));
 }
 
 }  // namespace sdkui

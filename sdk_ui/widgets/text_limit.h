@@ -1,7 +1,7 @@
 // Keeps a many-line text field (a TextEdit, which has no bound of its own) to at most
 // `maximumLength` characters, as a one-line field's maximumLength does: text typed or committed
 // beyond the room left is dropped before the field takes it, so the field never lays out more,
-// and whatever else brings it over the bound (a paste) is cut back.
+// and whatever else brings it over the bound (a paste) is cut back, never inside a character.
 #ifndef SDK_UI_WIDGETS_TEXT_LIMIT_H
 #define SDK_UI_WIDGETS_TEXT_LIMIT_H
 

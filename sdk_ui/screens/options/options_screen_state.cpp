@@ -1,38 +1,54 @@
 #include "screens/options/options_screen_state.h"
 
-#include <string>
+#include <string_view>
+
+#include "screens/numbered_key.h"
+#include "screens/options/options_contract.h"
 
 namespace sdkui {
 
 namespace {
 
-// "buttonN" followed by the group's suffix, for slot index `slot`.
-std::string slotKey(size_t slot, std::string_view suffix) {
-  return "button" + std::to_string(slot + 1) + std::string(suffix);
-}
+constexpr std::string_view kSlotGroup = "button";
+
+// A slot's field as its keys name it after "buttonN" ("style" of "button1style" to
+// "button4style"), checked while compiling: the contract declares the field for every slot, a key
+// of type `kType`.
+template <KeyType kType>
+struct SlotField {
+  consteval SlotField(const char* field) : name(field) {
+    if (!declaresNumberedKeys(kOptionsContract, kSlotGroup, kOptionsSlotCount, name, kType)) {
+      throw "the contract declares no such key for every slot";
+    }
+  }
+  std::string_view name;
+};
 
 }  // namespace
 
 OptionsSlot OptionsScreenState::Slots::operator[](size_t slot) const {
-  const auto text = [&](std::string_view suffix) {
-    return *state_.textField(slotKey(slot, suffix));
+  const auto text = [&](SlotField<KeyType::kText> field) {
+    return *state_.textField(NumberedKey(kSlotGroup, slot + 1, field.name).name());
+  };
+  const auto flag = [&](SlotField<KeyType::kFlag> field) {
+    return *state_.flagField(NumberedKey(kSlotGroup, slot + 1, field.name).name());
   };
   return {.label = text(""),
           .style = text("style"),
           .subtitle = text("subtitle"),
           .action = text("action"),
-          .visible = *state_.flagField(slotKey(slot, "visible"))};
+          .visible = flag("visible")};
 }
 
 OptionsScreenState::OptionsScreenState(QObject* parent) : OptionsScreenFields(parent) {
   const auto drawSlots = [this] {
-    std::array<OptionsSlotDraw, kOptionsSlotCount> drawn;
+    OptionsSlotDraws drawn;
     for (size_t slot = 0; slot < kOptionsSlotCount; ++slot)
       drawn[slot] = slotDraw(buttonSlots()[slot]);
     buttons_.update(drawn);
   };
   drawSlots();
-  // Before the views' bindings, which connect later: they see the rows of the new state.
+  // The rows follow every state map.
   connect(this, &HostState::stateChanged, this, drawSlots);
 }
 

@@ -27,7 +27,6 @@ class OptionsScreenState : public sdkui::OptionsScreenFields {
    public:
     explicit Slots(const OptionsScreenState& state) : state_(state) {}
     OptionsSlot operator[](size_t slot) const;
-    static constexpr size_t size() { return kOptionsSlotCount; }
 
    private:
     const OptionsScreenState& state_;

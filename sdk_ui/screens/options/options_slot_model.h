@@ -6,12 +6,12 @@
 
 #include <QtQml/qqmlregistration.h>
 
-#include <QAbstractListModel>
 #include <QString>
 #include <array>
 #include <cstddef>
 
 #include "screens/options/options_slot.h"
+#include "widgets/row_list_model.h"
 
 namespace sdkui {
 
@@ -30,7 +30,9 @@ struct OptionsSlotDraw {
 
 OptionsSlotDraw slotDraw(const OptionsSlot& slot);
 
-class OptionsSlotModel : public QAbstractListModel {
+using OptionsSlotDraws = std::array<OptionsSlotDraw, kOptionsSlotCount>;
+
+class OptionsSlotModel : public RowListModel<OptionsSlotDraw, OptionsSlotDraws> {
   Q_OBJECT
   QML_ANONYMOUS
 
@@ -46,18 +48,10 @@ class OptionsSlotModel : public QAbstractListModel {
     kGapAbove,
   };
 
-  using QAbstractListModel::QAbstractListModel;
+  using RowListModel::RowListModel;
 
-  int rowCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
   QHash<int, QByteArray> roleNames() const override;
-
-  const OptionsSlotDraw& slot(size_t index) const { return slots_[index]; }
-  // Takes what the slots draw now; the rows that differ report their change.
-  void update(const std::array<OptionsSlotDraw, kOptionsSlotCount>& drawn);
-
- private:
-  std::array<OptionsSlotDraw, kOptionsSlotCount> slots_{};
 };
 
 }  // namespace sdkui

@@ -7,14 +7,12 @@
 
 #include <QtQml/qqmlregistration.h>
 
-#include <QAbstractListModel>
-#include <vector>
-
 #include "screens/vexamo_intro/slide_collection.h"
+#include "widgets/row_list_model.h"
 
 namespace sdkui {
 
-class IntroSlides : public QAbstractListModel {
+class IntroSlides : public RowListModel<SlideTexts> {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("the intro's state makes its slides")
@@ -22,17 +20,10 @@ class IntroSlides : public QAbstractListModel {
  public:
   enum Role { kSlide = Qt::UserRole + 1 };
 
-  using QAbstractListModel::QAbstractListModel;
+  using RowListModel::RowListModel;
 
-  int rowCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
   QHash<int, QByteArray> roleNames() const override;
-
-  const std::vector<SlideTexts>& slides() const { return slides_; }
-  void update(std::vector<SlideTexts> shown);
-
- private:
-  std::vector<SlideTexts> slides_;
 };
 
 }  // namespace sdkui

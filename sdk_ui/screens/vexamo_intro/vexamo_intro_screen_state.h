@@ -37,6 +37,9 @@ class VexamoIntroScreenState : public sdkui::VexamoIntroScreenFields {
   std::array<SlideTexts, kSlideCount> allSlides() const;
 
   IntroSlides* slides() { return &slides_; }
+  // The next three work the shown slides out from the fields rather than take them from slides_:
+  // QML's bindings hear stateChanged before any connection made in C++, this state's own
+  // included, so they read these before the rows follow the new state map.
   SlideTexts firstSlide() const;
   int slideCount() const { return static_cast<int>(shownSlides(allSlides()).size()); }
   IntroView view() const { return chooseView(loading_, shownSlides(allSlides()).size()); }
