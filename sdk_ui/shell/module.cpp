@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
+#include <utility>
 
 #include "assets/asset_lookup.h"
 #include "recording/recorder.h"
@@ -217,10 +218,11 @@ void Module::deliverToHost(Bytes call, Channel::ReplyBytes onReply) {
         sdkui_reply* handle = newReplyHandle();
         pendingReplies_.emplace(reinterpret_cast<uintptr_t>(handle), std::move(onReply));
         if (recorder_) recorder_->moduleCalled(handle, call);
-        hearing_ = handle;
+        // A host may handle events inside on_message, and hear of other calls there.
+        const sdkui_reply* outer = std::exchange(hearing_, handle);
         host_.on_message(host_.context, SDKUI_CHANNEL, call.data(), call.size(), handle);
         // The host may have stopped the module from inside on_message.
-        if (running() == this) hearing_ = nullptr;
+        if (running() == this) hearing_ = outer;
       },
       Qt::QueuedConnection);
 }

@@ -132,7 +132,8 @@ class Module {
   // The routes that are up with the state each took, which a recording starts from.
   RouteStates routeStates_;
   std::unique_ptr<Recorder> recorder_;
-  // The call the host is hearing of now, in on_message: an answer to it comes at once.
+  // The call the host is hearing of now, in the innermost on_message: an answer to it comes at
+  // once.
   const sdkui_reply* hearing_ = nullptr;
   // While sdkui_activate acts on a control, which it records itself.
   bool activating_ = false;
