@@ -20,6 +20,7 @@
 
 #include "bridge/channel.h"
 #include "recording/route_states.h"
+#include "widgets/display_metrics_fwd.h"
 
 class QEventLoop;
 class QObject;
@@ -30,10 +31,6 @@ namespace sdkui {
 
 class MyWidgetsApp;
 class Recorder;
-namespace host {
-struct Display;
-}  // namespace host
-using DisplayMetrics = host::Display;
 
 class Module {
  public:
