@@ -1,6 +1,7 @@
 // The C interface for native hosts (sdkui/sdkui.h): short shims over the running Module. Each
 // checks that its module is the running one and its arguments, and keeps exceptions from crossing
 // into the host: a failure inside is logged and reported as SDKUI_E_STATE.
+#include <sdkui/method_codec.h>
 #include <sdkui/sdkui.h>
 #include <sdkui/sdkui_automation.h>
 
@@ -20,6 +21,10 @@
 struct sdkui_module final : sdkui::Module {
   using Module::Module;
 };
+
+// The header tells hosts the codec's bounds.
+static_assert(SDKUI_MAX_MESSAGE_BYTES == sdkui::kMaxMessageBytes);
+static_assert(SDKUI_MAX_MESSAGE_VALUES == sdkui::kMaxMessageValues);
 
 namespace {
 
