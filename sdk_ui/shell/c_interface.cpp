@@ -78,7 +78,9 @@ void logStartFailure(const sdkui_host& host, const char* what) {
 }
 
 // A text with its terminating zero into `buffer` when it holds them; `*length` gets its length.
+// A null buffer is taken with a size of 0 alone, to learn the length.
 int writeText(const std::string& text, char* buffer, size_t size, size_t* length) {
+  if (buffer == nullptr && size != 0) return SDKUI_E_ARGUMENT;
   if (length != nullptr) *length = text.size();
   if (size <= text.size()) return SDKUI_E_ARGUMENT;
   std::memcpy(buffer, text.c_str(), text.size() + 1);
@@ -304,17 +306,13 @@ SDKUI_API int sdkui_press_reaches(sdkui_module* module, const char* name, double
 
 SDKUI_API int sdkui_accessibility_tree(sdkui_module* module, char* buffer, size_t size,
                                        size_t* length) {
-  return onRunning(module, [&](Module& m) {
-    if (buffer == nullptr && size != 0) return SDKUI_E_ARGUMENT;
-    return writeText(m.accessibilityTree(), buffer, size, length);
-  });
+  return onRunning(
+      module, [&](Module& m) { return writeText(m.accessibilityTree(), buffer, size, length); });
 }
 
 SDKUI_API int sdkui_cut_texts(sdkui_module* module, char* buffer, size_t size, size_t* length) {
-  return onRunning(module, [&](Module& m) {
-    if (buffer == nullptr && size != 0) return SDKUI_E_ARGUMENT;
-    return writeText(m.cutTexts(), buffer, size, length);
-  });
+  return onRunning(module,
+                   [&](Module& m) { return writeText(m.cutTexts(), buffer, size, length); });
 }
 
 SDKUI_API int sdkui_activate(sdkui_module* module, const char* name) {
