@@ -158,7 +158,7 @@ void Module::build(std::string_view initialRoute) {
   app_->build();
   routeStates_.pushed(initialRoute);
   screenReaderWatch_ = std::make_unique<ScreenReaderWatch>([this](const QString& name) {
-    if (recorder_ && !activating_) recorder_->activated(name);
+    if (recorder_) recorder_->activated(name);
   });
   window_->installEventFilter(screenReaderWatch_.get());
   // Once the first screen is drawn, the other screens' views load in the background.
@@ -380,13 +380,7 @@ std::string Module::accessibilityTree() {
 
 std::string Module::cutTexts() { return describeUnfitTexts(unfitTexts(*window_)).toStdString(); }
 
-bool Module::activate(const QString& name) {
-  activating_ = true;
-  const bool acted = activateByName(*window_, name);
-  activating_ = false;
-  if (acted && recorder_) recorder_->activated(name);
-  return acted;
-}
+bool Module::activate(const QString& name) { return activateByName(*window_, name); }
 
 int Module::startRecording(const QString& path, size_t maxBytes) {
   if (recorder_) return SDKUI_E_STATE;

@@ -132,9 +132,7 @@ class Module {
   // The call the host is hearing of now, in the innermost on_message: an answer to it comes at
   // once.
   const sdkui_reply* hearing_ = nullptr;
-  // While sdkui_activate acts on a control, which it records itself.
-  bool activating_ = false;
-  // Hears of a screen reader's actions on the window's controls.
+  // Hears of a screen reader's actions on the window's controls, sdkui_activate's among them.
   std::unique_ptr<QObject> screenReaderWatch_;
 };
 
