@@ -15,12 +15,14 @@ void Channel::attach(Deliver deliver, LogSink log) {
   deliver_ = std::move(deliver);
   log_ = std::move(log);
   saidOnce_.clear();
+  saidPast_ = false;
 }
 
 void Channel::detach() {
   deliver_ = nullptr;
   log_ = nullptr;
   saidOnce_.clear();
+  saidPast_ = false;
 }
 
 void Channel::setIncomingHandler(IncomingHandler handler) { incoming_ = std::move(handler); }
@@ -73,10 +75,16 @@ void Channel::log(std::string_view line) const {
   std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
 }
 
-void Channel::logOnce(std::string_view line) {
-  if (saidOnce_.contains(line)) return;
-  saidOnce_.emplace(line);
-  log(line);
+void Channel::logOnce(std::string subject, const std::function<std::string()>& line,
+                      std::string_view past) {
+  if (saidPast_ || saidOnce_.contains(subject)) return;
+  if (saidOnce_.size() == kMaxSaidOnce) {
+    saidPast_ = true;
+    log(past);
+    return;
+  }
+  saidOnce_.insert(std::move(subject));
+  log(line());
 }
 
 uintptr_t Channel::newReplyNumber() {

@@ -51,8 +51,13 @@ class Channel {
 
   // One log line, without a line end.
   void log(std::string_view line) const;
-  // A line written once while a module is attached: the same line again is not written.
-  void logOnce(std::string_view line);
+  // A line written once while a module is attached: the first time `subject` (a short text that
+  // tells the line apart) comes, `line` makes it and it is written; the same subject again makes
+  // and writes nothing. After kMaxSaidOnce subjects the next one writes `past` instead, and any
+  // after it nothing: a host that sends ever new subjects costs neither memory nor time.
+  void logOnce(std::string subject, const std::function<std::string()>& line,
+               std::string_view past);
+  static constexpr size_t kMaxSaidOnce = 256;
 
   // The number of a new handle of a call that the host answers later: never 0, and counted on for
   // the whole process, across modules, so that a number is not given again before the count comes
@@ -66,6 +71,7 @@ class Channel {
   LogSink log_;
   IncomingHandler incoming_;
   std::set<std::string, std::less<>> saidOnce_;
+  bool saidPast_ = false;
   uintptr_t lastReplyNumber_ = 0;  // attaching and detaching leave it
 };
 

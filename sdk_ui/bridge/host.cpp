@@ -12,6 +12,18 @@ namespace sdkui {
 namespace {
 
 constexpr std::string_view kSetState = "setState";
+// A key that a screen does not have is told apart from others by this much of it, more than its
+// log line shows.
+constexpr size_t kIgnoredKeyBytes = 128;
+
+// Said once the channel has said as many lines once as it keeps: the keys after them go unsaid.
+const std::string& moreIgnoredKeysLine() {
+  static const std::string line =
+      std::string(kLogName) +
+      ": further keys that the screens do not have are ignored without a line while the module "
+      "runs";
+  return line;
+}
 
 void logLine(std::string_view words, std::string_view text) {
   std::string line(kLogName);
@@ -182,7 +194,9 @@ Value HostState::receiveState(const MethodCall& call) {
   for (const auto& [key, value] : map.pairs()) {
     const auto* name = key.as<std::string>();
     if (name == nullptr || findKey(contract_, *name) != nullptr) continue;
-    Channel::instance().logOnce(ignoredKeyLine(contract_, *name));
+    Channel::instance().logOnce(
+        typeName_ + '.' + name->substr(0, kIgnoredKeyBytes),
+        [&] { return ignoredKeyLine(contract_, *name); }, moreIgnoredKeysLine());
   }
   hostStateChange(map);
   emit stateChanged();

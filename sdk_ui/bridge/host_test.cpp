@@ -8,6 +8,8 @@
 #include <iterator>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "testing/test_host.h"
 
@@ -91,6 +93,26 @@ TEST_F(RegistryTest, ACopyThatFailsAtAKeyKeepsTheKeysBeforeItAndDoesNotRedraw) {
   EXPECT_EQ(sendState({{"second", true}, {"ignored", 1}}), Envelope::success({}));
   EXPECT_TRUE(state.second);
   EXPECT_EQ(state.redraws, 1);
+}
+
+TEST_F(RegistryTest, IgnoredKeysAreSaidUpToABoundAndThenOneLineSaysTheRestAreNot) {
+  TwoKeyState state;
+  State keys{{"first", "taken"}};
+  for (int i = 0; i < 300; ++i) keys.emplace_back("unknown" + std::to_string(i), i);
+  // Twice: a key said before is not said again, and one past the bound never is.
+  for (int round = 0; round < 2; ++round) EXPECT_EQ(sendState(keys), Envelope::success({}));
+  EXPECT_EQ(state.first, "taken");
+  std::vector<std::string> said;
+  for (const std::string& line : host.logLines()) {
+    if (line.find("ignored the key") != std::string::npos) said.push_back(line);
+  }
+  ASSERT_EQ(said.size(), 256u);
+  EXPECT_EQ(said.front(),
+            "TwoKeyScreen: ignored the key \"unknown0\", which is not one of its keys");
+  EXPECT_NE(said.back().find("\"unknown255\""), std::string::npos) << said.back();
+  EXPECT_EQ(host.countLog("sdkui: further keys that the screens do not have are ignored without a "
+                          "line while the module runs"),
+            1);
 }
 
 // A screen whose one key is a list of at most five identifiers, and its state.

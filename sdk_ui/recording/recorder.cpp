@@ -9,12 +9,11 @@
 #include <utility>
 
 #include "recording/scenario_writer.h"
-#include "shell/route_table.h"
+#include "screens/screen_contracts.h"
 
 namespace sdkui {
 namespace {
 
-constexpr std::string_view kRequestInitialState = "requestinitialstate";
 // The route the preview starts on, which stands in for a first route of that name.
 constexpr std::string_view kFirstRoute = "debug";
 // What the steps are joined with in the file.
@@ -76,8 +75,8 @@ void Recorder::commit(Step step) {
     }
   }
   if (step.kind == Kind::kPush) {
-    const std::string_view type = screenForRoute(step.route);
-    if (!type.empty()) lastPushOfType_[std::string(type)] = step.seq;
+    if (const ScreenContract* screen = contractOfRoute(step.route))
+      lastPushOfType_[std::string(screen->type)] = step.seq;
   }
   // A finger that is down (and not held) is still making its gesture, which goes first.
   if (gestures_.down() && !gestures_.held()) {

@@ -4,7 +4,6 @@
 
 #include "recording/scenario_writer.h"
 #include "screens/screen_contracts.h"
-#include "shell/route_table.h"
 
 namespace sdkui {
 namespace {
@@ -60,7 +59,7 @@ RouteStates RouteStates::measuredCopy() const {
 void RouteStates::pushed(std::string_view name) {
   Kept kept;
   kept.route.name = std::string(name);
-  kept.route.screenType = std::string(screenForRoute(name));
+  if (const ScreenContract* screen = contractOfRoute(name)) kept.route.screenType = screen->type;
   // The new screen's state registers at once and takes over its type.
   if (!kept.route.screenType.empty()) owners_[kept.route.screenType] = routes_.size();
   routes_.push_back(std::move(kept));

@@ -14,12 +14,9 @@
 #include <string>
 #include <string_view>
 
-namespace sdkui {
+#include "widgets/display_metrics_fwd.h"
 
-namespace host {
-struct Display;
-}  // namespace host
-using DisplayMetrics = host::Display;
+namespace sdkui {
 
 // A text of a value rewritten on its way into the file (a device path, typed text); nullopt
 // writes it as it is.

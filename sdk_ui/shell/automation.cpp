@@ -26,13 +26,22 @@
 namespace sdkui {
 namespace {
 
-// Depth first, the topmost item first: later children are drawn over earlier ones.
+// The children of `item` from the topmost down: the reverse of the order they are drawn in,
+// which is by z, and among equal z the order of the children.
+QList<QQuickItem*> topmostFirst(const QQuickItem& item) {
+  QList<QQuickItem*> children = item.childItems();
+  std::stable_sort(children.begin(), children.end(),
+                   [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); });
+  std::reverse(children.begin(), children.end());
+  return children;
+}
+
+// Depth first, the topmost item first.
 const QQuickItem* findTopmost(const QQuickItem& item, const QString& name) {
   if (!item.isVisible() || item.opacity() <= 0) return nullptr;
   if (accessibleName(item) == name && drawnOpacity(item) > 0) return &item;
-  const QList<QQuickItem*> children = item.childItems();
-  for (auto it = children.rbegin(); it != children.rend(); ++it) {
-    if (const QQuickItem* found = findTopmost(**it, name)) return found;
+  for (const QQuickItem* child : topmostFirst(item)) {
+    if (const QQuickItem* found = findTopmost(*child, name)) return found;
   }
   return nullptr;
 }
@@ -42,16 +51,6 @@ const QQuickItem* findTopmost(const QQuickItem& item, const QString& name) {
 void polishTree(QQuickItem& item) {
   item.ensurePolished();
   for (QQuickItem* child : item.childItems()) polishTree(*child);
-}
-
-// The children of `item` from the topmost down: the reverse of the order they are drawn in,
-// which is by z, and among equal z the order of the children.
-QList<QQuickItem*> topmostFirst(const QQuickItem& item) {
-  QList<QQuickItem*> children = item.childItems();
-  std::stable_sort(children.begin(), children.end(),
-                   [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); });
-  std::reverse(children.begin(), children.end());
-  return children;
 }
 
 // Whether `item` takes a press itself: a mouse area, a text field, an item with a pointer handler

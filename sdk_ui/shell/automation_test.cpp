@@ -32,6 +32,9 @@ Item {
     Text { x: 10; y: 100; text: "plain words" }
     Text { x: 10; y: 130; text: "hidden words"; visible: false }
     Text { x: 10; y: 160; text: "faded words"; opacity: 0 }
+    // Two of one name, the first drawn over the second.
+    Rectangle { x: 150; y: 100; width: 60; height: 40; z: 1; Accessible.name: "twice" }
+    Rectangle { x: 180; y: 120; width: 60; height: 40; Accessible.name: "twice" }
     TextInput { id: field; objectName: "field"; x: 10; y: 200; width: 200; height: 30; focus: true }
 }
 )";
@@ -89,6 +92,8 @@ TEST_F(AutomationTest, VisibleControlsAndTextsAreFoundByTheirNames) {
   EXPECT_FALSE(findByAccessibleName(window_, QStringLiteral("hidden words")));
   EXPECT_FALSE(findByAccessibleName(window_, QStringLiteral("faded words")));
   EXPECT_FALSE(findByAccessibleName(window_, QStringLiteral("plain")));
+  // Of two items of one name, the one drawn over the other, by z before the order of children.
+  EXPECT_EQ(findByAccessibleName(window_, QStringLiteral("twice")), QRectF(150, 100, 60, 40));
 }
 
 }  // namespace

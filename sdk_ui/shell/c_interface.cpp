@@ -1,6 +1,7 @@
 // The C interface for native hosts (sdkui/sdkui.h): short shims over the running Module. Each
 // checks that its module is the running one and its arguments, and keeps exceptions from crossing
 // into the host: a failure inside is logged and reported as SDKUI_E_STATE.
+#include <sdkui/method_codec.h>
 #include <sdkui/sdkui.h>
 #include <sdkui/sdkui_automation.h>
 
@@ -20,6 +21,10 @@
 struct sdkui_module final : sdkui::Module {
   using Module::Module;
 };
+
+// The header tells hosts the codec's bounds.
+static_assert(SDKUI_MAX_MESSAGE_BYTES == sdkui::kMaxMessageBytes);
+static_assert(SDKUI_MAX_MESSAGE_VALUES == sdkui::kMaxMessageValues);
 
 namespace {
 
@@ -73,7 +78,9 @@ void logStartFailure(const sdkui_host& host, const char* what) {
 }
 
 // A text with its terminating zero into `buffer` when it holds them; `*length` gets its length.
+// A null buffer is taken with a size of 0 alone, to learn the length.
 int writeText(const std::string& text, char* buffer, size_t size, size_t* length) {
+  if (buffer == nullptr && size != 0) return SDKUI_E_ARGUMENT;
   if (length != nullptr) *length = text.size();
   if (size <= text.size()) return SDKUI_E_ARGUMENT;
   std::memcpy(buffer, text.c_str(), text.size() + 1);
@@ -299,17 +306,13 @@ SDKUI_API int sdkui_press_reaches(sdkui_module* module, const char* name, double
 
 SDKUI_API int sdkui_accessibility_tree(sdkui_module* module, char* buffer, size_t size,
                                        size_t* length) {
-  return onRunning(module, [&](Module& m) {
-    if (buffer == nullptr && size != 0) return SDKUI_E_ARGUMENT;
-    return writeText(m.accessibilityTree(), buffer, size, length);
-  });
+  return onRunning(
+      module, [&](Module& m) { return writeText(m.accessibilityTree(), buffer, size, length); });
 }
 
 SDKUI_API int sdkui_cut_texts(sdkui_module* module, char* buffer, size_t size, size_t* length) {
-  return onRunning(module, [&](Module& m) {
-    if (buffer == nullptr && size != 0) return SDKUI_E_ARGUMENT;
-    return writeText(m.cutTexts(), buffer, size, length);
-  });
+  return onRunning(module,
+                   [&](Module& m) { return writeText(m.cutTexts(), buffer, size, length); });
 }
 
 SDKUI_API int sdkui_activate(sdkui_module* module, const char* name) {

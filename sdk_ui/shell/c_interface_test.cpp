@@ -140,8 +140,6 @@ TEST(ModuleTest, ACallBeyondTheBoundIsAnsweredWithTheChannelsError) {
     bytes.resize(bytes.size() + nulls + padding, 0);
     return bytes;
   };
-  static_assert(SDKUI_MAX_MESSAGE_BYTES == kMaxMessageBytes);
-  static_assert(SDKUI_MAX_MESSAGE_VALUES == kMaxMessageValues);
   const struct {
     const char* what;
     Bytes bytes;

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
+#include <utility>
 
 #include "assets/asset_lookup.h"
 #include "recording/recorder.h"
@@ -157,7 +158,7 @@ void Module::build(std::string_view initialRoute) {
   app_->build();
   routeStates_.pushed(initialRoute);
   screenReaderWatch_ = std::make_unique<ScreenReaderWatch>([this](const QString& name) {
-    if (recorder_ && !activating_) recorder_->activated(name);
+    if (recorder_) recorder_->activated(name);
   });
   window_->installEventFilter(screenReaderWatch_.get());
   // Once the first screen is drawn, the other screens' views load in the background.
@@ -217,10 +218,11 @@ void Module::deliverToHost(Bytes call, Channel::ReplyBytes onReply) {
         sdkui_reply* handle = newReplyHandle();
         pendingReplies_.emplace(reinterpret_cast<uintptr_t>(handle), std::move(onReply));
         if (recorder_) recorder_->moduleCalled(handle, call);
-        hearing_ = handle;
+        // A host may handle events inside on_message, and hear of other calls there.
+        const sdkui_reply* outer = std::exchange(hearing_, handle);
         host_.on_message(host_.context, SDKUI_CHANNEL, call.data(), call.size(), handle);
         // The host may have stopped the module from inside on_message.
-        if (running() == this) hearing_ = nullptr;
+        if (running() == this) hearing_ = outer;
       },
       Qt::QueuedConnection);
 }
@@ -378,13 +380,7 @@ std::string Module::accessibilityTree() {
 
 std::string Module::cutTexts() { return describeUnfitTexts(unfitTexts(*window_)).toStdString(); }
 
-bool Module::activate(const QString& name) {
-  activating_ = true;
-  const bool acted = activateByName(*window_, name);
-  activating_ = false;
-  if (acted && recorder_) recorder_->activated(name);
-  return acted;
-}
+bool Module::activate(const QString& name) { return activateByName(*window_, name); }
 
 int Module::startRecording(const QString& path, size_t maxBytes) {
   if (recorder_) return SDKUI_E_STATE;

@@ -20,6 +20,7 @@
 
 #include "bridge/channel.h"
 #include "recording/route_states.h"
+#include "widgets/display_metrics_fwd.h"
 
 class QEventLoop;
 class QObject;
@@ -30,10 +31,6 @@ namespace sdkui {
 
 class MyWidgetsApp;
 class Recorder;
-namespace host {
-struct Display;
-}  // namespace host
-using DisplayMetrics = host::Display;
 
 class Module {
  public:
@@ -132,11 +129,10 @@ class Module {
   // The routes that are up with the state each took, which a recording starts from.
   RouteStates routeStates_;
   std::unique_ptr<Recorder> recorder_;
-  // The call the host is hearing of now, in on_message: an answer to it comes at once.
+  // The call the host is hearing of now, in the innermost on_message: an answer to it comes at
+  // once.
   const sdkui_reply* hearing_ = nullptr;
-  // While sdkui_activate acts on a control, which it records itself.
-  bool activating_ = false;
-  // Hears of a screen reader's actions on the window's controls.
+  // Hears of a screen reader's actions on the window's controls, sdkui_activate's among them.
   std::unique_ptr<QObject> screenReaderWatch_;
 };
 

@@ -32,9 +32,9 @@ void RouteItem::setScreen(QObject* screen) {
 }
 
 void RouteItem::rebuild() {
-  // A screen's view declares its state, which the view then owns; the unknown route has none.
+  // A screen's view declares its state as `screenState`; the unknown route has none.
   if (screen_ == nullptr) return;
-  if (auto* state = screen_->findChild<HostState*>(QString(), Qt::FindDirectChildrenOnly)) {
+  if (auto* state = qobject_cast<HostState*>(screen_->property("screenState").value<QObject*>())) {
     state->redraw();
   }
 }

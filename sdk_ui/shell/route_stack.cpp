@@ -6,8 +6,8 @@
 
 #include "bridge/channel.h"
 #include "bridge/host.h"
+#include "screens/screen_contracts.h"
 #include "shell/route_item.h"
-#include "shell/route_table.h"
 #include "shell/tiny_flag.h"
 #include "widgets/display_metrics.h"
 
@@ -44,8 +44,8 @@ void MyWidgetsApp::build() {
 
 void MyWidgetsApp::preloadScreens() {
   if (!preloaded_.empty()) return;
-  for (const RouteEntry& route : routeTable()) {
-    preloaded_.push_back(std::make_unique<QQmlComponent>(&engine_, screenUrl(route.screenType),
+  for (const ScreenContract* contract : kScreenContracts) {
+    preloaded_.push_back(std::make_unique<QQmlComponent>(&engine_, screenUrl(contract->type),
                                                          QQmlComponent::Asynchronous));
   }
 }
@@ -79,8 +79,8 @@ void MyWidgetsApp::setDisplay(const DisplayMetrics& metrics) {
 }
 
 std::unique_ptr<RouteItem> MyWidgetsApp::generate(std::string_view routeName) {
-  const std::string_view screenType = screenForRoute(routeName);
-  return screen(screenType.empty() ? kUnknownRouteUrl : screenUrl(screenType));
+  const ScreenContract* contract = contractOfRoute(routeName);
+  return screen(contract != nullptr ? screenUrl(contract->type) : kUnknownRouteUrl);
 }
 
 std::unique_ptr<RouteItem> MyWidgetsApp::screen(const QUrl& content) {

@@ -11,15 +11,13 @@
 #include <string_view>
 #include <vector>
 
+#include "widgets/display_metrics_fwd.h"
+
 class QQmlEngine;
 class QQuickItem;
 
 namespace sdkui {
 
-namespace host {
-struct Display;
-}  // namespace host
-using DisplayMetrics = host::Display;
 class RouteItem;
 
 class MyWidgetsApp : public QObject {

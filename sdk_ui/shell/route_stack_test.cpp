@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "bridge/host.h"
-#include "shell/route_table.h"
+#include "screens/screen_contracts.h"
 #include "shell/tiny_flag.h"
 #include "testing/test_host.h"
 #include "widgets/display_metrics.h"
@@ -23,23 +23,23 @@ TEST(RoutesTest, EveryRouteOfTheTableShowsItsOwnScreenWhichAsksForItsState) {
   TestHost host;
   std::set<std::string_view> names;
   std::set<std::string_view> screens;
-  for (const RouteEntry& route : routeTable()) {
-    SCOPED_TRACE(std::string(route.name));
-    names.insert(route.name);
-    screens.insert(route.screenType);
-    ASSERT_EQ(host.push(std::string(route.name).c_str()), SDKUI_OK);
+  for (const ScreenContract* contract : kScreenContracts) {
+    SCOPED_TRACE(std::string(contract->route));
+    names.insert(contract->route);
+    screens.insert(contract->type);
+    ASSERT_EQ(host.push(std::string(contract->route).c_str()), SDKUI_OK);
     ASSERT_TRUE(host.waitForCall("requestinitialstate"));
     const auto calls = host.takeCalls();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].channel, SDKUI_CHANNEL);
-    EXPECT_EQ(calls[0].argument, Value(std::string(route.screenType)));
-    EXPECT_EQ(Host::callHandlers().count(route.screenType), 1u);
+    EXPECT_EQ(calls[0].argument, Value(std::string(contract->type)));
+    EXPECT_EQ(Host::callHandlers().count(contract->type), 1u);
     // The screen covers the unknown route underneath once it has faded in.
     EXPECT_TRUE(host.waitUntil([&] { return !host.sees("unknown route"); }));
   }
   // One route per screen: no name or screen twice.
-  EXPECT_EQ(names.size(), routeTable().size());
-  EXPECT_EQ(screens.size(), routeTable().size());
+  EXPECT_EQ(names.size(), kScreenContracts.size());
+  EXPECT_EQ(screens.size(), kScreenContracts.size());
 }
 
 TEST(RoutesTest, NamesOutsideTheTableShowUnknownRouteAndAskForNothing) {
@@ -47,7 +47,7 @@ TEST(RoutesTest, NamesOutsideTheTableShowUnknownRouteAndAskForNothing) {
                                " /loading", "debug",    "",          "/"};
   for (const char* name : names) {
     SCOPED_TRACE(std::string("\"") + name + "\"");
-    EXPECT_TRUE(screenForRoute(name).empty());
+    EXPECT_EQ(contractOfRoute(name), nullptr);
     TestHost::Options options;
     options.initialRoute = name;
     TestHost host(options);

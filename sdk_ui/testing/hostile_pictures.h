@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QtGlobal>
+#include <algorithm>
 
 namespace sdkui::testing {
 

@@ -46,7 +46,7 @@ Text {
     Repeater {
         model: look.links
 
-        Item {
+        TapTarget {
             id: link
 
             required property int span
@@ -58,15 +58,11 @@ Text {
 
             Accessible.role: Accessible.Link
             Accessible.name: link.name
-            // qmllint disable unqualified
-            // (Qt 6.4's qmllint does not see the document's ids from a delegate's attached
-            // handler, nor from an object inside the delegate; the lookups are sound.)
-            Accessible.onPressAction: paragraph.spanTapped(link.span)
             activeFocusOnTab: true
-
-            ActivationKeys {
-                onActivated: paragraph.spanTapped(link.span)
-            }
+            // qmllint disable unqualified
+            // (Qt 6.4's qmllint does not see the document's ids from a delegate's handler; the
+            // lookup is sound.)
+            onActivated: paragraph.spanTapped(link.span)
             // qmllint enable unqualified
 
             FocusRing {

@@ -98,12 +98,15 @@ void* AccessibleItem::interface_cast(QAccessible::InterfaceType type) {
 }
 
 QStringList AccessibleItem::actionNames() const {
-  return {QAccessibleActionInterface::pressAction()};
+  QStringList names{QAccessibleActionInterface::pressAction()};
+  // A check box (the agreement line) is toggled too, as readers ask of one.
+  if (state().checkable) names.append(QAccessibleActionInterface::toggleAction());
+  return names;
 }
 
 void AccessibleItem::doAction(const QString& action) {
   auto* target = qobject_cast<TapTarget*>(item());
-  if (target == nullptr || action != QAccessibleActionInterface::pressAction()) return;
+  if (target == nullptr || !actionNames().contains(action)) return;
   // A control that takes no input (inside a block that is switched off) or is not drawn is out of
   // a reader's reach: the action does nothing and is not told.
   if (!target->isEnabled() || state().invisible) return;

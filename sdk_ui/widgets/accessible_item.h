@@ -1,6 +1,8 @@
 // What screen readers learn of the module's own controls beyond what Qt Quick tells them: a
 // greyed control (TapTarget) is disabled, and a spinner (SpinnerRing) is busy. Both take their
-// role, name and other states from their Accessible properties, as every item does.
+// role, name and other states from their Accessible properties, as every item does. A reader
+// acts on a control only through here (a press, or a toggle of a check box), and the window hears
+// of each action (ScreenReaderAction).
 #ifndef SDK_UI_WIDGETS_ACCESSIBLE_ITEM_H
 #define SDK_UI_WIDGETS_ACCESSIBLE_ITEM_H
 

@@ -8,6 +8,8 @@
 #include <QObject>
 #include <sdkui/sdkui.hpp>
 
+#include "widgets/display_metrics_fwd.h"
+
 class QQmlEngine;
 class QJSEngine;
 
@@ -18,10 +20,6 @@ namespace sdkui {
 inline constexpr double kMinTextScale = 0.85;
 inline constexpr double kMaxTextScale = 3.1;
 double effectiveTextScale(double given);
-
-// The display as the host gives it: the binding's plain struct, which the C interface's
-// sdkui_display is read into.
-using DisplayMetrics = host::Display;
 
 class Display : public QObject {
   Q_OBJECT

@@ -4,7 +4,7 @@ import SdkUi
 // The agreement line: the tick box, and the statement beside it wrapping in the rest of the
 // line. The whole line is one tap target, which flips the tick; screen readers find it as a
 // check box named by its statement, and Tab reaches it: Space or Enter then flips the tick.
-Item {
+TapTarget {
     id: line
 
     required property LegalScreenState screenState
@@ -17,13 +17,8 @@ Item {
     Accessible.name: line.screenState.checkbox
     Accessible.checkable: true
     Accessible.checked: line.screenState.ticked
-    Accessible.onToggleAction: line.screenState.flipTick()
-    Accessible.onPressAction: line.screenState.flipTick()
     activeFocusOnTab: true
-
-    ActivationKeys {
-        onActivated: line.screenState.flipTick()
-    }
+    onActivated: line.screenState.flipTick()
 
     FocusRing {
         control: line
