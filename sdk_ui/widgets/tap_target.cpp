@@ -3,7 +3,7 @@
 #include <QAccessible>
 #include <QKeyEvent>
 
-#include "widgets/activation_keys.h"
+#include "widgets/key_activation.h"
 
 namespace sdkui {
 

@@ -1,6 +1,6 @@
 // The item under every tappable control (Tappable.qml): what a screen reader and a keyboard act
 // on. It is announced with the role and name its view gives it, and as disabled while greyed; a
-// reader's double tap and the activating keys (activation_keys.h) all emit `activated`, which the
+// reader's double tap and the activating keys (key_activation.h) all emit `activated`, which the
 // view turns into a tap.
 #ifndef SDK_UI_WIDGETS_TAP_TARGET_H
 #define SDK_UI_WIDGETS_TAP_TARGET_H

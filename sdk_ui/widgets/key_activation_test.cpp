@@ -1,5 +1,5 @@
-// The keys that activate a focused control, decided once for TapTarget and ActivationKeys alike.
-#include "widgets/activation_keys.h"
+// The keys that activate a focused control, as TapTarget decides them.
+#include "widgets/key_activation.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 namespace sdkui {
 namespace {
 
-TEST(ActivationKeys, SpaceReturnAndEnterWithoutAModifierActOnceWhileHeld) {
+TEST(KeyActivation, SpaceReturnAndEnterWithoutAModifierActOnceWhileHeld) {
   const struct {
     int key;
     Qt::KeyboardModifiers modifiers;
