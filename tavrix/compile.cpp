@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -43,10 +44,12 @@ int Compile::run(std::span<const std::string> words) {
 
 void Compile::readSource() {
   const bool wide = options_.wideSource;
+  // A merge's bytes are taken, not copied, by the read that compiles them.
+  std::optional<std::vector<std::uint8_t>> merged = std::exchange(options_.mergedSource, {});
   auto readWithList = [&](std::vector<std::uint8_t>& source) {
-    if (options_.mergedSource) {
-      if (options_.mergedSource->size() > kLargestInput) diagnostics_.raiseError(8);
-      source = *options_.mergedSource;
+    if (merged) {
+      if (merged->size() > kLargestInput) diagnostics_.raiseError(8);
+      source = std::move(*merged);
     } else {
       source = diagnostics_.readWholeFile(options_.sourcePath);
     }
@@ -63,6 +66,7 @@ void Compile::readSource() {
   if (const ChunkedReader::Plan plan =
           ChunkedReader::planFor(source.size() - bodyStart, usableProcessors());
       plan.chunks > 1) {
+    if (merged) *merged = source;  // the chunks write over the body that a read again reads
     TextBuffer& buffer = blocks_.adoptBuffer(std::move(source), wide ? 2 : 1);
     ChunkedReader chunked(diagnostics_, blocks_, translator_, tilde_);
     if (chunked.read(buffer, bodyStart, wide, plan) == ChunkedReader::Outcome::filed) return;
