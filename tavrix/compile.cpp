@@ -11,7 +11,6 @@
 #include "info_request.h"
 #include "mission_list_reader.h"
 #include "output_file.h"
-#include "processors.h"
 #include "side_reports.h"
 
 namespace tavrix {
@@ -63,8 +62,7 @@ void Compile::readSource() {
   // The source's bytes become the buffer that the texts are kept in until the output is written.
   // A large body is read on several threads; where a chunk meets what would stop the run or be
   // reported, the source is read again, and read on one thread, which says it as it always has.
-  if (const ChunkedReader::Plan plan =
-          ChunkedReader::planFor(source.size() - bodyStart, usableProcessors());
+  if (const ChunkedReader::Plan plan = ChunkedReader::planFor(source.size() - bodyStart);
       plan.chunks > 1) {
     if (merged) *merged = source;  // the chunks write over the body that a read again reads
     TextBuffer& buffer = blocks_.adoptBuffer(std::move(source), wide ? 2 : 1);
