@@ -99,10 +99,6 @@ bool readAt(std::FILE* stream, std::uint8_t* to, std::size_t size, std::uint64_t
 // of a fault for each page, where the system offers it; elsewhere they come as they are written.
 void mapPages(void* data, std::size_t size);
 
-// The whole of a small file (one of the system's, as a rule, whose size is not known before it
-// is read); none when it can't be read or holds more than `most` bytes.
-std::optional<std::string> readSmallFile(const std::string& path, std::size_t most);
-
 // What a name stands for, following links.
 struct FileFacts {
   bool exists = false;

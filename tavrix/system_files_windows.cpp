@@ -6,7 +6,6 @@
 #include <io.h>
 
 #include <cstdlib>
-#include <memory>
 
 #include "system_files.h"
 #include "windows_text.h"
@@ -197,20 +196,6 @@ bool readAt(std::FILE* stream, std::uint8_t* to, std::size_t size, std::uint64_t
 
 // Windows has no call that maps private pages ahead of their first use.
 void mapPages(void*, std::size_t) {}
-
-std::optional<std::string> readSmallFile(const std::string& path, std::size_t most) {
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(openForReading(path), &std::fclose);
-  if (!file) return std::nullopt;
-  std::string text;
-  char chunk[4096];
-  std::size_t got = 0;
-  while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) {
-    text.append(chunk, got);
-    if (text.size() > most) return std::nullopt;
-  }
-  if (std::ferror(file.get()) != 0) return std::nullopt;
-  return text;
-}
 
 FileFacts factsOf(const std::string& path) {
   FileFacts facts;
