@@ -118,11 +118,7 @@ bool appendText(const FileHandle& file, std::string_view text) {
 }
 
 std::FILE* openForReading(const std::string& path) {
-  FileHandle file = descriptorOf(openHandle(path, GENERIC_READ, OPEN_EXISTING));
-  if (!file.isOpen()) return nullptr;
-  std::FILE* stream = _fdopen(file.descriptor(), "rb");
-  if (stream != nullptr) file.release();
-  return stream;
+  return streamOf(descriptorOf(openHandle(path, GENERIC_READ, OPEN_EXISTING)), "rb");
 }
 
 bool isFolder(std::FILE* stream) {
