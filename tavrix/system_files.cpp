@@ -127,11 +127,7 @@ std::optional<std::string> linkTarget(const std::string& path) {
   return std::string(resolved.get());
 }
 
-std::string temporaryNameFor(const std::string& path, int attempt) {
-  std::string name = path + ".tmp" + std::to_string(::getpid());
-  if (attempt > 0) name += "-" + std::to_string(attempt);
-  return name;
-}
+std::uint32_t processNumber() { return static_cast<std::uint32_t>(::getpid()); }
 
 bool replaceFile(const std::string& from, const std::string& to) {
   return ::rename(from.c_str(), to.c_str()) == 0;

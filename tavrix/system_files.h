@@ -113,9 +113,8 @@ FileFacts factsOf(const std::string& path);
 // nowhere.
 std::optional<std::string> linkTarget(const std::string& path);
 
-// A name for a temporary file beside `path`, unique among the processes running: `attempt`
-// counts the names tried before that were taken.
-std::string temporaryNameFor(const std::string& path, int attempt);
+// The number of this process, which no other process running has.
+std::uint32_t processNumber();
 
 // Puts the file `from` in the place of `to` in one step: whoever opens `to` finds the old file or
 // the new one, whole. Both lie in one folder. (Windows refuses the step while another program

@@ -235,11 +235,7 @@ std::optional<std::string> linkTarget(const std::string& path) {
   return std::nullopt;
 }
 
-std::string temporaryNameFor(const std::string& path, int attempt) {
-  std::string name = path + ".tmp" + std::to_string(GetCurrentProcessId());
-  if (attempt > 0) name += "-" + std::to_string(attempt);
-  return name;
-}
+std::uint32_t processNumber() { return GetCurrentProcessId(); }
 
 bool replaceFile(const std::string& from, const std::string& to) {
   const std::wstring source = toWide(from);
