@@ -91,8 +91,9 @@ std::FILE* streamOf(FileHandle file, const char* mode);
 // cut (a device, a pipe). False on a failure.
 bool cutAtPosition(std::FILE* stream);
 
-// Reads `size` bytes at `offset` of the stream's file without moving its position, so that
-// threads may read pieces of one file at once; false on a failure or a short read.
+// Reads `size` bytes at `offset` of the stream's file, so that threads may read pieces of one
+// file at once; false on a failure or a short read. Afterwards the stream is not to be read at
+// its position: POSIX systems keep the position, Windows moves it behind the piece read last.
 bool readAt(std::FILE* stream, std::uint8_t* to, std::size_t size, std::uint64_t offset);
 
 // Maps the pages of a stretch of memory that a file is about to be read into, in one call instead

@@ -173,8 +173,9 @@ bool cutAtPosition(std::FILE* stream) {
 }
 
 bool readAt(std::FILE* stream, std::uint8_t* to, std::size_t size, std::uint64_t offset) {
-  // A read at an offset of its own: the threads' reads of one handle are independent of each
-  // other and of the stream's position.
+  // Each read says where it reads, so that the threads' reads of one handle need no position
+  // that another moved. On a handle opened without FILE_FLAG_OVERLAPPED, as this one is, the
+  // read still leaves the file pointer behind what it read: the stream's position is lost.
   const HANDLE handle = handleOf(_fileno(stream));
   std::size_t done = 0;
   while (done < size) {
