@@ -15,6 +15,7 @@
 #include "body_cuts.h"
 #include "chunk_pipeline.h"
 #include "chunk_translation.h"
+#include "processors.h"
 #include "reading_loop.h"
 #include "repeat_counter.h"
 
@@ -314,6 +315,11 @@ ChunkedReader::Plan ChunkedReader::planFor(std::size_t bodyBytes, std::size_t pr
   if (threads < 2 || bodyBytes < kSmallestBody || bodyBytes > kLargestInput) return Plan{1, 1};
   return Plan{threads,
               std::clamp<std::size_t>(bodyBytes / kChunkBytes, 2, kChunksPerThread * threads)};
+}
+
+ChunkedReader::Plan ChunkedReader::planFor(std::size_t bodyBytes) {
+  if (bodyBytes < kSmallestBody) return Plan{1, 1};  // without a look at the processors
+  return planFor(bodyBytes, usableProcessors());
 }
 
 ChunkedReader::Outcome ChunkedReader::read(TextBuffer& buffer, std::size_t bodyStart, bool wide,

@@ -29,9 +29,12 @@ class ChunkedReader {
     std::size_t chunks = 1;
     std::size_t mostHeldOutput = 1 << 20;
   };
-  // The plan for a body of this many bytes with this many processors (usableProcessors() in a
-  // compile); one chunk: read it on one thread.
+  // The plan for a body of this many bytes with this many processors; one chunk: read it on one
+  // thread.
   static Plan planFor(std::size_t bodyBytes, std::size_t processors);
+  // The plan with the processors this process may use, which are looked up only for a body large
+  // enough for threads.
+  static Plan planFor(std::size_t bodyBytes);
 
   enum class Outcome {
     filed,      // every entry is filed, and the translator's lists hold what that read lists

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -10,7 +11,6 @@
 #include "info_request.h"
 #include "mission_list_reader.h"
 #include "output_file.h"
-#include "processors.h"
 #include "side_reports.h"
 
 namespace tavrix {
@@ -43,10 +43,12 @@ int Compile::run(std::span<const std::string> words) {
 
 void Compile::readSource() {
   const bool wide = options_.wideSource;
+  // A merge's bytes are taken, not copied, by the read that compiles them.
+  std::optional<std::vector<std::uint8_t>> merged = std::exchange(options_.mergedSource, {});
   auto readWithList = [&](std::vector<std::uint8_t>& source) {
-    if (options_.mergedSource) {
-      if (options_.mergedSource->size() > kLargestInput) diagnostics_.raiseError(8);
-      source = *options_.mergedSource;
+    if (merged) {
+      if (merged->size() > kLargestInput) diagnostics_.raiseError(8);
+      source = std::move(*merged);
     } else {
       source = diagnostics_.readWholeFile(options_.sourcePath);
     }
@@ -60,9 +62,9 @@ void Compile::readSource() {
   // The source's bytes become the buffer that the texts are kept in until the output is written.
   // A large body is read on several threads; where a chunk meets what would stop the run or be
   // reported, the source is read again, and read on one thread, which says it as it always has.
-  if (const ChunkedReader::Plan plan =
-          ChunkedReader::planFor(source.size() - bodyStart, usableProcessors());
+  if (const ChunkedReader::Plan plan = ChunkedReader::planFor(source.size() - bodyStart);
       plan.chunks > 1) {
+    if (merged) *merged = source;  // the chunks write over the body that a read again reads
     TextBuffer& buffer = blocks_.adoptBuffer(std::move(source), wide ? 2 : 1);
     ChunkedReader chunked(diagnostics_, blocks_, translator_, tilde_);
     if (chunked.read(buffer, bodyStart, wide, plan) == ChunkedReader::Outcome::filed) return;

@@ -2,6 +2,7 @@
 
 #include <new>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "source_reader.h"
@@ -52,11 +53,14 @@ class MergedText {
  public:
   explicit MergedText(bool wide) : wide_(wide) {}
 
-  const std::string& bytes() const { return bytes_; }
+  std::string_view text() const {
+    return {reinterpret_cast<const char*>(bytes_.data()), bytes_.size()};
+  }
+  std::vector<std::uint8_t> take() && { return std::move(bytes_); }
 
   void putUnit(std::uint16_t unit) {
-    bytes_.push_back(static_cast<char>(unit & 0xFF));
-    if (wide_) bytes_.push_back(static_cast<char>(unit >> 8));
+    bytes_.push_back(static_cast<std::uint8_t>(unit & 0xFF));
+    if (wide_) bytes_.push_back(static_cast<std::uint8_t>(unit >> 8));
   }
 
   // A byte of 0x80 or more in a name becomes the unit of the same value in the 16-bit form, so
@@ -73,12 +77,12 @@ class MergedText {
       end = 0;
       while (end + 1 < body.size() && (body[end] != 0 || body[end + 1] != 0)) end += 2;
     }
-    bytes_.append(reinterpret_cast<const char*>(body.data()), end);
+    bytes_.insert(bytes_.end(), body.begin(), body.begin() + static_cast<std::ptrdiff_t>(end));
   }
 
  private:
   bool wide_;
-  std::string bytes_;
+  std::vector<std::uint8_t> bytes_;
 };
 
 }  // namespace
@@ -119,10 +123,9 @@ std::vector<std::uint8_t> mergeSources(const std::string& outputPath, std::strin
     diagnostics.print(format("**** Couldn't open %s - check it is writable", outputPath.c_str()));
     diagnostics.stop();
   }
-  file.write(merged.bytes());
+  file.write(merged.text());
   file.close();
-  const std::string& bytes = merged.bytes();
-  return {bytes.begin(), bytes.end()};
+  return std::move(merged).take();
 }
 
 }  // namespace tavrix

@@ -113,14 +113,9 @@ class OutputWriter {
 
   // The size of the file writeFile writes: behind the last block there is no fill.
   std::uint64_t fileSize() const {
-    const MissionList& missions = blocks_.missions();
-    std::uint64_t offset = 4;
-    if (missions.size() != 0) offset = 12 + 12 * (missions.size() + 1);
-    std::uint64_t end = offset + layout_.tablesSize(blocks_.mainBlock());
-    for (std::size_t i = 0; i < missions.size(); ++i) {
-      end = alignTo4(end) + kBlockNameWidth + layout_.tablesSize(blocks_.missionBlock(i));
-    }
-    return end;
+    Place place = mainPlace();
+    for (std::size_t i = 0; i < blocks_.missions().size(); ++i) place = missionPlace(i, place);
+    return place.end;
   }
 
   void writeFile() {
@@ -150,28 +145,46 @@ class OutputWriter {
   }
 
  private:
-  // Lays out every block from its contents and writes the table; returns the end of the last
-  // block. The blocks are written afterwards in exactly this order and alignment.
+  // Where a block lies in the file: from its first byte (a mission block's name) to its end,
+  // without the fill behind it.
+  struct Place {
+    std::uint64_t offset;
+    std::uint64_t end;
+  };
+  // The main block: behind the 4-byte header and, with missions, the block table ("TABL", its
+  // size and its entries).
+  Place mainPlace() const {
+    const std::size_t missions = blocks_.missions().size();
+    const std::uint64_t offset = missions == 0 ? 4 : 12 + tableSize();
+    return {offset, offset + layout_.tablesSize(blocks_.mainBlock())};
+  }
+  // Mission block `i`, at the next multiple of 4 behind the block before it.
+  Place missionPlace(std::size_t i, const Place& before) const {
+    const std::uint64_t offset = alignTo4(before.end);
+    return {offset, offset + kBlockNameWidth + layout_.tablesSize(blocks_.missionBlock(i))};
+  }
+  std::uint64_t tableSize() const { return 12 * (blocks_.missions().size() + 1); }
+
+  // Writes the table of the blocks' places; returns the end of the last block with its fill. The
+  // blocks are written afterwards in exactly this order and alignment.
   std::uint64_t writeBlockTable() {
     const MissionList& missions = blocks_.missions();
-    const std::uint64_t tableSize = 12 * (missions.size() + 1);
     out_.bytes("TABL");
-    out_.u32(tableSize);
+    out_.u32(tableSize());
     report_.write(
-        format("Size of Block Table at start of file = %d\n\n", static_cast<int>(tableSize)));
+        format("Size of Block Table at start of file = %d\n\n", static_cast<int>(tableSize())));
 
-    std::uint64_t offset = 12 + tableSize;
+    Place place = mainPlace();
     out_.padded("MAIN", kBlockNameWidth);
-    out_.u32(offset);
-    const std::uint64_t mainSize = alignTo4(offset + layout_.tablesSize(blocks_.mainBlock()));
-    offset = mainSize;
+    out_.u32(place.offset);
+    const std::uint64_t mainSize = alignTo4(place.end);
 
     std::uint64_t largest = 0;
     for (std::size_t i = 0; i < missions.size(); ++i) {
+      place = missionPlace(i, place);
       out_.padded(missions[i], kBlockNameWidth);
-      out_.u32(offset);
-      const TextBlock& block = blocks_.missionBlock(i);
-      if (block.keys.size() == 0) {
+      out_.u32(place.offset);
+      if (blocks_.missionBlock(i).keys.size() == 0) {
         diagnostics_.echo(
             format("%s : There is no text for this mission file - remove it from "
                    "the list at the top of the text file",
@@ -179,15 +192,13 @@ class OutputWriter {
         out_.flush();
         diagnostics_.stop();
       }
-      const std::uint64_t end = alignTo4(offset + kBlockNameWidth + layout_.tablesSize(block));
-      const std::uint64_t size = end - offset;
+      const std::uint64_t size = alignTo4(place.end) - place.offset;
       report_.addChunkSize(i, static_cast<std::uint32_t>(size));
       if (size > largest) largest = size;
-      offset = end;
     }
     diagnostics_.echo(format("Main Size %d  Largest Mission Size %d\n", static_cast<int>(mainSize),
                              static_cast<int>(largest)));
-    return offset;
+    return alignTo4(place.end);
   }
 
   void writeKeyBlock(const KeyArray& keys) {

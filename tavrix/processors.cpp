@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "cpu_quota.h"
-#include "system_files.h"
+#include "file_bytes.h"
 
 namespace tavrix {
 namespace {
@@ -31,7 +31,7 @@ std::size_t affinityProcessors() {
 std::size_t usableProcessors() {
   // A group's quota is set before the process starts; it is read once.
   static const std::optional<std::size_t> quota = quotaProcessors(
-      [](const std::string& path) { return readSmallFile(path, kMostSystemFileBytes); });
+      [](const std::string& path) { return readFileBytes(path, kMostSystemFileBytes); });
   return std::max<std::size_t>(
       1, std::min(affinityProcessors(), quota.value_or(std::numeric_limits<std::size_t>::max())));
 }

@@ -22,8 +22,9 @@ struct RunOptions {
   std::string outputPath;    // "-out" keeps its first 255 characters
   std::string keyUsagePath;  // the output name with ".alp"
   std::string sourcePath;    // the input name, or "temptxt.txt" after "-m"
-  // After "-m": what the merge wrote to "temptxt.txt", compiled from here rather than read back
-  // from a file that a merge running beside this one in the same folder may have replaced.
+  // After "-m": what the merge wrote to "temptxt.txt", which the compile takes from here rather
+  // than read back from a file that a merge running beside this one in the same folder may have
+  // replaced.
   std::optional<std::vector<std::uint8_t>> mergedSource;
   bool namesFixed = false;  // "-out" appeared: the output names are not derived again
 };

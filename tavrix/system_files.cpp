@@ -108,21 +108,6 @@ void mapPages(void* data, std::size_t size) {
 #endif
 }
 
-std::optional<std::string> readSmallFile(const std::string& path, std::size_t most) {
-  const FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (!file.isOpen()) return std::nullopt;
-  std::string text;
-  char chunk[4096];
-  while (true) {
-    const ssize_t got = ::read(file.descriptor(), chunk, sizeof chunk);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return std::nullopt;
-    if (got == 0) return text;
-    text.append(chunk, static_cast<std::size_t>(got));
-    if (text.size() > most) return std::nullopt;
-  }
-}
-
 FileFacts factsOf(const std::string& path) {
   FileFacts facts;
   struct stat status {};
@@ -142,11 +127,7 @@ std::optional<std::string> linkTarget(const std::string& path) {
   return std::string(resolved.get());
 }
 
-std::string temporaryNameFor(const std::string& path, int attempt) {
-  std::string name = path + ".tmp" + std::to_string(::getpid());
-  if (attempt > 0) name += "-" + std::to_string(attempt);
-  return name;
-}
+std::uint32_t processNumber() { return static_cast<std::uint32_t>(::getpid()); }
 
 bool replaceFile(const std::string& from, const std::string& to) {
   return ::rename(from.c_str(), to.c_str()) == 0;

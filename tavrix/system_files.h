@@ -91,17 +91,14 @@ std::FILE* streamOf(FileHandle file, const char* mode);
 // cut (a device, a pipe). False on a failure.
 bool cutAtPosition(std::FILE* stream);
 
-// Reads `size` bytes at `offset` of the stream's file without moving its position, so that
-// threads may read pieces of one file at once; false on a failure or a short read.
+// Reads `size` bytes at `offset` of the stream's file, so that threads may read pieces of one
+// file at once; false on a failure or a short read. Afterwards the stream is not to be read at
+// its position: POSIX systems keep the position, Windows moves it behind the piece read last.
 bool readAt(std::FILE* stream, std::uint8_t* to, std::size_t size, std::uint64_t offset);
 
 // Maps the pages of a stretch of memory that a file is about to be read into, in one call instead
 // of a fault for each page, where the system offers it; elsewhere they come as they are written.
 void mapPages(void* data, std::size_t size);
-
-// The whole of a small file (one of the system's, as a rule, whose size is not known before it
-// is read); none when it can't be read or holds more than `most` bytes.
-std::optional<std::string> readSmallFile(const std::string& path, std::size_t most);
 
 // What a name stands for, following links.
 struct FileFacts {
@@ -117,9 +114,8 @@ FileFacts factsOf(const std::string& path);
 // nowhere.
 std::optional<std::string> linkTarget(const std::string& path);
 
-// A name for a temporary file beside `path`, unique among the processes running: `attempt`
-// counts the names tried before that were taken.
-std::string temporaryNameFor(const std::string& path, int attempt);
+// The number of this process, which no other process running has.
+std::uint32_t processNumber();
 
 // Puts the file `from` in the place of `to` in one step: whoever opens `to` finds the old file or
 // the new one, whole. Both lie in one folder. (Windows refuses the step while another program

@@ -6,7 +6,6 @@
 #include <io.h>
 
 #include <cstdlib>
-#include <memory>
 
 #include "system_files.h"
 #include "windows_text.h"
@@ -119,11 +118,7 @@ bool appendText(const FileHandle& file, std::string_view text) {
 }
 
 std::FILE* openForReading(const std::string& path) {
-  FileHandle file = descriptorOf(openHandle(path, GENERIC_READ, OPEN_EXISTING));
-  if (!file.isOpen()) return nullptr;
-  std::FILE* stream = _fdopen(file.descriptor(), "rb");
-  if (stream != nullptr) file.release();
-  return stream;
+  return streamOf(descriptorOf(openHandle(path, GENERIC_READ, OPEN_EXISTING)), "rb");
 }
 
 bool isFolder(std::FILE* stream) {
@@ -178,8 +173,9 @@ bool cutAtPosition(std::FILE* stream) {
 }
 
 bool readAt(std::FILE* stream, std::uint8_t* to, std::size_t size, std::uint64_t offset) {
-  // A read at an offset of its own: the threads' reads of one handle are independent of each
-  // other and of the stream's position.
+  // Each read says where it reads, so that the threads' reads of one handle need no position
+  // that another moved. On a handle opened without FILE_FLAG_OVERLAPPED, as this one is, the
+  // read still leaves the file pointer behind what it read: the stream's position is lost.
   const HANDLE handle = handleOf(_fileno(stream));
   std::size_t done = 0;
   while (done < size) {
@@ -197,20 +193,6 @@ bool readAt(std::FILE* stream, std::uint8_t* to, std::size_t size, std::uint64_t
 
 // Windows has no call that maps private pages ahead of their first use.
 void mapPages(void*, std::size_t) {}
-
-std::optional<std::string> readSmallFile(const std::string& path, std::size_t most) {
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(openForReading(path), &std::fclose);
-  if (!file) return std::nullopt;
-  std::string text;
-  char chunk[4096];
-  std::size_t got = 0;
-  while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) {
-    text.append(chunk, got);
-    if (text.size() > most) return std::nullopt;
-  }
-  if (std::ferror(file.get()) != 0) return std::nullopt;
-  return text;
-}
 
 FileFacts factsOf(const std::string& path) {
   FileFacts facts;
@@ -254,11 +236,7 @@ std::optional<std::string> linkTarget(const std::string& path) {
   return std::nullopt;
 }
 
-std::string temporaryNameFor(const std::string& path, int attempt) {
-  std::string name = path + ".tmp" + std::to_string(GetCurrentProcessId());
-  if (attempt > 0) name += "-" + std::to_string(attempt);
-  return name;
-}
+std::uint32_t processNumber() { return GetCurrentProcessId(); }
 
 bool replaceFile(const std::string& from, const std::string& to) {
   const std::wstring source = toWide(from);

@@ -12,6 +12,14 @@ inline constexpr int kErrorWrite = 5;
 // writes into the same folder.
 inline constexpr int kTemporaryAttempts = 16;
 
+// A name for a temporary file beside `path`, unique among the processes running: `attempt`
+// counts the names tried before that were taken.
+std::string temporaryNameFor(const std::string& path, int attempt) {
+  std::string name = path + ".tmp" + std::to_string(processNumber());
+  if (attempt > 0) name += "-" + std::to_string(attempt);
+  return name;
+}
+
 }  // namespace
 
 TextFile::TextFile(const std::string& path, const char* mode, Diagnostics& diagnostics)

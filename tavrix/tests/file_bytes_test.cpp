@@ -19,5 +19,15 @@ TEST(ReadFileBytes, GivesRawBytesOrNone) {
   EXPECT_EQ(readFileBytes(folder.path("")), std::nullopt);
 }
 
+TEST(ReadFileBytes, GivesNoneForAFileLargerThanAsked) {
+  ScratchFolder folder;
+  // Larger than one read, so that the bound holds across reads.
+  const std::string bytes(100000, 'x');
+  const std::string path = folder.write("file.txt", bytes);
+  EXPECT_EQ(readFileBytes(path, bytes.size()), bytes);
+  EXPECT_EQ(readFileBytes(path, bytes.size() - 1), std::nullopt);
+  EXPECT_EQ(readFileBytes(path, 10), std::nullopt);
+}
+
 }  // namespace
 }  // namespace tavrix

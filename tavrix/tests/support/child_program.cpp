@@ -37,8 +37,9 @@ ChildProgram::ChildProgram(const std::string& program, const std::vector<std::st
   std::vector<char*> argv;
   for (std::string& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
+  // The pipe closes on exec, so that a program run keeps no end of another child's pipe.
   int gate[2] = {-1, -1};
-  if (held && ::pipe(gate) != 0) return;
+  if (held && ::pipe2(gate, O_CLOEXEC) != 0) return;
   const pid_t child = ::fork();
   if (child == 0) {
     if (held) {
@@ -69,7 +70,13 @@ ChildProgram::~ChildProgram() { wait(); }
 bool ChildProgram::started() const { return process_->pid > 0; }
 
 void ChildProgram::release() {
-  if (process_->gate >= 0) ::close(process_->gate);  // the child reads the end of the pipe
+  if (process_->gate < 0) return;
+  // A byte lets the child go at once: the end of the pipe would wait for the other held
+  // children, which hold its other end until they run.
+  const char go = 1;
+  while (::write(process_->gate, &go, 1) < 0 && errno == EINTR) {
+  }
+  ::close(process_->gate);
   process_->gate = -1;
 }
 
@@ -82,12 +89,6 @@ int ChildProgram::wait() {
     process_->status = WEXITSTATUS(status);
   }
   return process_->status;
-}
-
-int runProgram(const std::string& program, const std::vector<std::string>& words,
-               const std::string& folder, const std::string& out, const std::string& err) {
-  ChildProgram child(program, words, folder, out, err);
-  return child.wait();
 }
 
 }  // namespace tavrix::test_support

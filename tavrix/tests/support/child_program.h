@@ -39,7 +39,9 @@ class ChildProgram {
 };
 
 // Runs a program to its end: the status, or kNoStatus.
-int runProgram(const std::string& program, const std::vector<std::string>& words,
-               const std::string& folder, const std::string& out, const std::string& err);
+inline int runProgram(const std::string& program, const std::vector<std::string>& words,
+                      const std::string& folder, const std::string& out, const std::string& err) {
+  return ChildProgram(program, words, folder, out, err).wait();
+}
 
 }  // namespace tavrix::test_support

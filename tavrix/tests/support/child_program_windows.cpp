@@ -119,10 +119,4 @@ int ChildProgram::wait() {
   return process_->status;
 }
 
-int runProgram(const std::string& program, const std::vector<std::string>& words,
-               const std::string& folder, const std::string& out, const std::string& err) {
-  ChildProgram child(program, words, folder, out, err);
-  return child.wait();
-}
-
 }  // namespace tavrix::test_support
