@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <type_traits>
 
+#include "bridge/utf8_text.h"
 #include "widgets/display_metrics.h"
 
 namespace sdkui {
@@ -21,35 +22,6 @@ constexpr double kMinTextScale = 0.25;
 constexpr double kMaxTextScale = 8;
 constexpr size_t kMaxShotName = 200;
 constexpr int64_t kMaxMilliseconds = 10 * 60 * 1000;
-
-// The length of the UTF-8 sequence that starts `text`, 0 when it is not a whole, valid one.
-size_t sequenceLength(std::string_view text) {
-  const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char first = byte(0);
-  size_t length = 0;
-  uint32_t code = 0;
-  if (first < 0x80) return 1;
-  if ((first & 0xE0) == 0xC0) {
-    length = 2;
-    code = first & 0x1F;
-  } else if ((first & 0xF0) == 0xE0) {
-    length = 3;
-    code = first & 0x0F;
-  } else if ((first & 0xF8) == 0xF0) {
-    length = 4;
-    code = first & 0x07;
-  } else {
-    return 0;
-  }
-  if (text.size() < length) return 0;
-  for (size_t i = 1; i < length; ++i) {
-    if ((byte(i) & 0xC0) != 0x80) return 0;
-    code = (code << 6) | (byte(i) & 0x3F);
-  }
-  static constexpr uint32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (code < kSmallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
-  return length;
-}
 
 void appendInteger(std::string& out, int64_t number) {
   char buffer[24];
@@ -209,7 +181,7 @@ void appendJsonText(std::string& out, std::string_view text) {
   while (i < text.size()) {
     const unsigned char c = static_cast<unsigned char>(text[i]);
     if (c >= 0x80) {
-      const size_t length = sequenceLength(text.substr(i));
+      const size_t length = utf8SequenceLength(text.substr(i));
       if (length == 0) {
         out += "\xEF\xBF\xBD";  // the replacement character for a byte that is no UTF-8
         ++i;
