@@ -1,5 +1,5 @@
-// UTF-8 as the module checks it, written once for the codec and the recorder's file. Inline: the
-// codec's reading checks every text it takes.
+// UTF-8 as the module checks it and cuts it, written once for the codec, the recorder's file and
+// the texts the module hands out. Inline: the codec's reading checks every text it takes.
 #ifndef SDK_UI_BRIDGE_UTF8_TEXT_H
 #define SDK_UI_BRIDGE_UTF8_TEXT_H
 
@@ -36,6 +36,15 @@ inline size_t utf8SequenceLength(std::string_view text) {
   }
   if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
   return length;
+}
+
+// The longest start of `text` of at most `most` bytes that does not cut a character: it ends
+// before a byte that is no continuation byte, or at the end of `text`.
+inline std::string_view utf8Prefix(std::string_view text, size_t most) {
+  if (text.size() <= most) return text;
+  size_t end = most;
+  while (end > 0 && (static_cast<uint8_t>(text[end]) & 0xC0) == 0x80) --end;
+  return text.substr(0, end);
 }
 
 }  // namespace sdkui

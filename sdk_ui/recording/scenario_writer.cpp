@@ -379,12 +379,7 @@ std::string shot(std::string_view name) {
     const bool control = static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
     plain += (c == '/' || c == '\\' || control) ? '-' : c;
   }
-  if (plain.size() > kMaxShotName) {
-    size_t end = kMaxShotName;
-    // Cut at the start of a character.
-    while (end > 0 && (static_cast<unsigned char>(plain[end]) & 0xC0) == 0x80) --end;
-    plain.resize(end);
-  }
+  plain.resize(utf8Prefix(plain, kMaxShotName).size());
   if (plain.empty() || plain == "." || plain == "..") plain = "shot";
   return textStep("shot", plain);
 }
