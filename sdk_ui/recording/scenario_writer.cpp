@@ -7,8 +7,11 @@
 #include <cmath>
 #include <cstdio>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "bridge/utf8_text.h"
+#include "recording/last_pairs.h"
 #include "widgets/display_metrics.h"
 
 namespace sdkui {
@@ -173,6 +176,40 @@ void appendNumbers(std::string& out, const std::vector<Number>& numbers) {
   out += ']';
 }
 
+// A map as a JSON object. Each key as the object writes it, one after another; a key written twice
+// is written with the pair a reader by text takes, since a JSON object holds a key once.
+void appendMap(std::string& out, const ValueMap& map, const TextRewrite& rewrite) {
+  std::string written;
+  std::vector<size_t> ends;
+  ends.reserve(map.size());
+  for (const auto& pair : map) {
+    if (const auto* text = pair.first.as<std::string>()) {
+      appendJsonText(written, *text);
+    } else {
+      std::string keyText;
+      appendJsonValue(keyText, pair.first, rewrite);
+      appendJsonText(written, keyText);
+    }
+    ends.push_back(written.size());
+  }
+  std::vector<KeyText> keys;
+  keys.reserve(map.size());
+  for (size_t i = 0; i < map.size(); ++i) {
+    const size_t begin = i > 0 ? ends[i - 1] : 0;
+    keys.push_back(
+        {std::string_view(written).substr(begin, ends[i] - begin), map[i].first.is<std::string>()});
+  }
+  out += '{';
+  bool first = true;
+  for (const size_t i : lastOfEachText(keys)) {
+    if (!std::exchange(first, false)) out += ", ";
+    out += keys[i].text;
+    out += ": ";
+    appendJsonValue(out, map[i].second, rewrite);
+  }
+  out += '}';
+}
+
 }  // namespace
 
 void appendJsonText(std::string& out, std::string_view text) {
@@ -255,21 +292,7 @@ void appendJsonValue(std::string& out, const Value& value, const TextRewrite& re
           }
           out += ']';
         } else if constexpr (std::is_same_v<T, ValueMap>) {
-          out += '{';
-          for (size_t i = 0; i < held.size(); ++i) {
-            if (i > 0) out += ", ";
-            const auto& [key, item] = held[i];
-            if (const auto* text = key.template as<std::string>()) {
-              appendJsonText(out, *text);
-            } else {
-              std::string keyText;
-              appendJsonValue(keyText, key, rewrite);
-              appendJsonText(out, keyText);
-            }
-            out += ": ";
-            appendJsonValue(out, item, rewrite);
-          }
-          out += '}';
+          appendMap(out, held, rewrite);
         } else {
           appendNumbers(out, held);
         }

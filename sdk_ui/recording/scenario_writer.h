@@ -29,7 +29,8 @@ using TextRewrite = std::function<std::optional<std::string>(std::string_view te
 void appendJsonText(std::string& out, std::string_view text);
 // A value of the channel as JSON. The typed lists become arrays of numbers, a map key that is not
 // a text becomes its JSON text, an integer too large for 64 bits {"bigInteger": "HEX"}, and a
-// double that JSON cannot write (not a number, infinite) null.
+// double that JSON cannot write (not a number, infinite) null. A map's key that would be written
+// twice is written once, with the value a reader by text takes (lastOfEachText).
 void appendJsonValue(std::string& out, const Value& value, const TextRewrite& rewrite = {});
 
 // A point on the display as a scenario writes it, in percentages of the display's width and
