@@ -1,5 +1,6 @@
 #include "recording/last_pairs.h"
 
+#include <string>
 #include <unordered_map>
 
 namespace sdkui {
@@ -43,6 +44,22 @@ std::vector<size_t> lastOfEachText(std::span<const KeyText> keys) {
     taken.push_back(i);
   }
   std::erase(taken, kHidden);
+  return taken;
+}
+
+std::vector<size_t> lastPairs(const ValueMap& map) {
+  std::vector<KeyText> keys;
+  std::vector<size_t> pairOf;  // the index in `map` of each of `keys`
+  keys.reserve(map.size());
+  pairOf.reserve(map.size());
+  for (size_t i = 0; i < map.size(); ++i) {
+    if (const auto* text = map[i].first.as<std::string>()) {
+      keys.push_back({*text});
+      pairOf.push_back(i);
+    }
+  }
+  std::vector<size_t> taken = lastOfEachText(keys);
+  for (size_t& index : taken) index = pairOf[index];
   return taken;
 }
 

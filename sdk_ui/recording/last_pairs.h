@@ -26,6 +26,9 @@ struct KeyText {
 // text keys alone).
 std::vector<size_t> lastOfEachText(std::span<const KeyText> keys);
 
+// The pairs of `map` that Value::find reads: those whose keys are texts, the last of each.
+std::vector<size_t> lastPairs(const ValueMap& map);
+
 }  // namespace sdkui
 
 #endif  // SDK_UI_RECORDING_LAST_PAIRS_H
