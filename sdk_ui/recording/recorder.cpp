@@ -244,9 +244,10 @@ void Recorder::activated(const QString& name) {
 }
 
 std::string Recorder::freeShotName(std::string_view wanted) const {
-  const std::string base(wanted.empty() ? "shot" : wanted);
-  std::string name = base;
-  for (int n = 2; shotNames_.contains(name); ++n) name = base + "-" + std::to_string(n);
+  std::string name = plainShotName(wanted);
+  for (int n = 2; shotNames_.contains(name); ++n) {
+    name = plainShotName(wanted, "-" + std::to_string(n));
+  }
   return name;
 }
 

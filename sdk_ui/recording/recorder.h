@@ -123,7 +123,8 @@ class Recorder {
   size_t estimate() const;
   void trim();
   size_t dropOldest();
-  // `wanted`, or with "-2", "-3"... when a shot of that name was taken already.
+  // `wanted` made a plain file name (plainShotName), or with "-2", "-3"... when a shot of that
+  // name was taken already.
   std::string freeShotName(std::string_view wanted) const;
   std::string compose();
 

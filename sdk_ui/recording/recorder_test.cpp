@@ -163,6 +163,29 @@ TEST_F(RecorderTest, AShotWithTheFingerDownHoldsTheDragAndTheLiftReleasesIt) {
       }));
 }
 
+TEST_F(RecorderTest, ShotsWhoseNamesComeToOneOnceMadePlainAreToldApart) {
+  start();
+  const std::string longName(250, 'n');
+  const std::pair<std::string, std::string> shots[] = {
+      {"shots/a-b.png", "a-b"},
+      {"shots/a\\b.png", "a-b-2"},
+      {"shots/a\nb.png", "a-b-3"},
+      {longName + "1.png", std::string(200, 'n')},
+      {longName + "2.png", std::string(198, 'n') + "-2"},
+      {"shots/end.png", "end"},
+  };
+  std::vector<std::string> expected;
+  for (const auto& [path, name] : shots) {
+    recorder->grabbed(QString::fromStdString(path));
+    expected.push_back(R"({"shot": ")" + name + R"("})");
+  }
+  // The picture of where the recording ended is told apart from them too.
+  recorder->key(SDKUI_KEY_ENTER, 0);
+  expected.push_back(R"({"key": "Enter"})");
+  expected.push_back(R"({"shot": "end-2"})");
+  EXPECT_EQ(stepsOf(recorder->text()), expected);
+}
+
 TEST_F(RecorderTest, ADragThatStoppedBeforeItsLiftIsHeldThereForThePause) {
   start();
   recorder->pointer(SDKUI_POINTER_DOWN, 1, 700);

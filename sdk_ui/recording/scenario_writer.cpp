@@ -300,6 +300,18 @@ void appendJsonValue(std::string& out, const Value& value, const TextRewrite& re
       value.storage());
 }
 
+std::string plainShotName(std::string_view name, std::string_view suffix) {
+  std::string plain;
+  for (char c : name) {
+    const bool control = static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+    plain += (c == '/' || c == '\\' || control) ? '-' : c;
+  }
+  plain.resize(utf8Prefix(plain, kMaxShotName - std::min(suffix.size(), kMaxShotName)).size());
+  if (plain.empty() || plain == "." || plain == "..") plain = "shot";
+  plain += suffix;
+  return plain;
+}
+
 DisplayPoint pointOnDisplay(double x, double y, const DisplayMetrics& display) {
   const DisplayMetrics d = scenarioDisplay(display);
   return {x / d.width * 100, y / d.height * 100};
@@ -396,16 +408,7 @@ std::string wait(int64_t ms) {
   return out;
 }
 
-std::string shot(std::string_view name) {
-  std::string plain;
-  for (char c : name) {
-    const bool control = static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
-    plain += (c == '/' || c == '\\' || control) ? '-' : c;
-  }
-  plain.resize(utf8Prefix(plain, kMaxShotName).size());
-  if (plain.empty() || plain == "." || plain == "..") plain = "shot";
-  return textStep("shot", plain);
-}
+std::string shot(std::string_view name) { return textStep("shot", plainShotName(name)); }
 
 std::string display(const DisplayMetrics& display, const DisplayMetrics& before) {
   return "{\"display\": {" + displayMembers(display, &before) + "}}";
