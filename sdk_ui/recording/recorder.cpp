@@ -64,17 +64,6 @@ Recorder::Step Recorder::make(Kind kind, std::string text, int64_t startMs, int6
 }
 
 void Recorder::commit(Step step) {
-  if (step.kind == Kind::kCall) {
-    // What made the call: a screen's request comes from its route's push, an action from the
-    // input before it.
-    const auto* type = step.call->argument.as<std::string>();
-    if (step.method == kRequestInitialState && type != nullptr) {
-      auto push = lastPushOfType_.find(*type);
-      step.link = push != lastPushOfType_.end() ? push->second : 0;
-    } else {
-      step.link = lastInput_;
-    }
-  }
   if (step.kind == Kind::kPush) {
     const std::string_view type = screenForRoute(step.route);
     if (!type.empty()) lastPushOfType_[std::string(type)] = step.seq;
@@ -149,7 +138,15 @@ void Recorder::moduleCalled(const void* handle, std::span<const uint8_t> bytes) 
       pictures_, window_.fieldTexts ? window_.fieldTexts() : std::vector<QString>{});
   Step step = make(Kind::kCall, steps::expect(decoded->method, decoded->argument, rewrite), at, at);
   step.method = decoded->method;
-  step.call = std::make_shared<const MethodCall>(std::move(decoded).value());
+  // What made the call: a screen's request comes from its route's push, an action from the input
+  // before it.
+  const auto* type = decoded->argument.as<std::string>();
+  if (step.method == kRequestInitialState && type != nullptr) {
+    auto push = lastPushOfType_.find(*type);
+    step.link = push != lastPushOfType_.end() ? push->second : 0;
+  } else {
+    step.link = lastInput_;
+  }
   pendingCalls_[handle] = {step.seq, step.method};
   commit(std::move(step));
 }
