@@ -170,7 +170,8 @@ void Recorder::hostAnswered(const void* handle, std::span<const uint8_t> envelop
 
 void Recorder::addGesture(const Gesture& gesture) {
   std::string text;
-  const auto from = pointOnDisplay(gesture.fromX, gesture.fromY, display_);
+  const DisplayPoint from = pointOnDisplay(gesture.fromX, gesture.fromY, display_);
+  DisplayPoint to = from;
   switch (gesture.kind) {
     case Gesture::Kind::kTap: {
       const std::optional<std::string> name =
@@ -187,11 +188,13 @@ void Recorder::addGesture(const Gesture& gesture) {
         moving.hold = true;
         addGesture(moving);
         flushDuring();
-        add(make(Kind::kInput, steps::release(), gesture.endMs, gesture.endMs));
+        Step release = make(Kind::kInput, steps::release(), gesture.endMs, gesture.endMs);
+        release.releases = true;
+        add(std::move(release));
         return;
       }
-      text = steps::drag(from, pointOnDisplay(gesture.toX, gesture.toY, display_),
-                         gesture.endMs - gesture.startMs, gesture.hold);
+      to = pointOnDisplay(gesture.toX, gesture.toY, display_);
+      text = steps::drag(from, to, gesture.endMs - gesture.startMs, gesture.hold);
       break;
     case Gesture::Kind::kRelease:
       text = steps::release();
@@ -199,9 +202,11 @@ void Recorder::addGesture(const Gesture& gesture) {
   }
   Step step = make(Kind::kInput, std::move(text), gesture.startMs, gesture.endMs);
   if (gesture.kind == Gesture::Kind::kRelease) {
+    step.releases = true;
     add(std::move(step));
     return;
   }
+  if (gesture.hold) step.holds = to;
   // A press and what it made of the finger's way is one step, numbered when the finger went
   // down, before the steps that came while it was down.
   step.seq = gestureSeq_;
@@ -259,7 +264,8 @@ void Recorder::grabbed(const QString& path) {
 }
 
 size_t Recorder::estimate() const {
-  return kHeadBytes + firstRoutes_.size() * kRouteBytes + firstRoutes_.stateBytes() + stepBytes_;
+  return kHeadBytes + firstRoutes_.size() * kRouteBytes + firstRoutes_.stateBytes() +
+         (firstHold_.empty() ? 0 : firstHold_.size() + kBetweenSteps.size()) + stepBytes_;
 }
 
 void Recorder::trim() {
@@ -282,9 +288,13 @@ size_t Recorder::dropOldest() {
     case Kind::kDisplay:
       firstDisplay_ = step.display;
       break;
+    case Kind::kInput:
+      // A finger the step holds down is held where the file begins, until its release goes too.
+      if (step.holds) firstHold_ = steps::drag(*step.holds, *step.holds, 0, true);
+      if (step.releases) firstHold_.clear();
+      break;
     case Kind::kCall:
     case Kind::kAnswer:
-    case Kind::kInput:
     case Kind::kShot:
       break;
   }
@@ -366,6 +376,7 @@ std::string Recorder::compose() {
     }
   }
   if (pushedAny) put(steps::wait(kRoutesShowMs));
+  if (!firstHold_.empty()) put(firstHold_);
 
   std::unordered_map<uint64_t, int> numberOf;
   int64_t waited = 0;

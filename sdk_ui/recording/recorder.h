@@ -3,8 +3,8 @@
 // module made with the host's answers, the user's taps, drags, keys, typing and screen-reader
 // actions, and the time between them. The steps stay in memory within the recording's bound; past
 // it the oldest go, and the routes that were up when the first step kept came are written first,
-// each pushed with its state, so that the file still replays. The file is written whole when the
-// recording stops.
+// each pushed with its state, and a finger held down then is held there again, so that the file
+// still replays. The file is written whole when the recording stops.
 #ifndef SDK_UI_RECORDING_RECORDER_H
 #define SDK_UI_RECORDING_RECORDER_H
 
@@ -27,6 +27,7 @@
 #include "recording/pointer_gestures.h"
 #include "recording/recording_privacy.h"
 #include "recording/route_states.h"
+#include "recording/scenario_writer.h"
 #include "widgets/display_metrics.h"
 
 namespace sdkui {
@@ -109,6 +110,9 @@ class Recorder {
     uint64_t link = 0;
     Envelope envelope;
     bool atOnce = false;
+    // A drag that keeps the finger down: where it leaves it; a release: that it lifts it.
+    std::optional<DisplayPoint> holds;
+    bool releases = false;
   };
   // How the host answered the calls of one method: all at once with success and null, all at once
   // without an envelope, or otherwise (an error, a value, later, never): held.
@@ -132,9 +136,11 @@ class Recorder {
   Window window_;
   Clock clock_;
   DisplayMetrics display_;
-  // The display and the routes where the first step kept begins.
+  // The display, the routes and the finger held down (the step that holds it, or empty) where
+  // the first step kept begins.
   DisplayMetrics firstDisplay_;
   RouteStates firstRoutes_;
+  std::string firstHold_;
   bool assets_;
   DevicePictures pictures_;
   PointerGestures gestures_;

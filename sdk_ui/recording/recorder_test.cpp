@@ -186,6 +186,49 @@ TEST_F(RecorderTest, ShotsWhoseNamesComeToOneOnceMadePlainAreToldApart) {
   EXPECT_EQ(stepsOf(recorder->text()), expected);
 }
 
+// A drag held for a picture can go with the oldest steps while its finger is still down: the file
+// then begins with the finger held there, so that the release still has a finger to lift, and
+// once the release goes too, with neither.
+TEST_F(RecorderTest, AFingerHeldWhenItsDragWentIsHeldWhereTheFileBegins) {
+  const std::string held =
+      R"({"drag": {"from": ["50%", "47.393%"], "to": ["50%", "47.393%"], "ms": 0, "hold": true}})";
+  const std::pair<int, std::vector<std::string>> cases[] = {
+      {0, {held, R"({"release": true})"}},
+      {60, {}},
+  };
+  for (const auto& [sentAfterLift, pointerSteps] : cases) {
+    const size_t bound = 4000;
+    start(bound);
+    recorder->pointer(SDKUI_POINTER_DOWN, 300, 400);
+    later(1100);
+    recorder->pointer(SDKUI_POINTER_MOVE, 195, 400);
+    recorder->grabbed("shots/held.png");
+    int sent = 0;
+    auto send = [&] {
+      ms += 10;
+      const std::string status = "Step " + std::to_string(sent++) + std::string(80, '.');
+      recorder->hostSent({"LoadingScreen.setState", Value(pairs({{"status", status}}))},
+                         encodeSuccess({}));
+    };
+    for (int i = 0; i < 60; ++i) send();
+    recorder->pointer(SDKUI_POINTER_UP, 195, 400);
+    for (int i = 0; i < sentAfterLift; ++i) send();
+    const std::string file = recorder->text();
+    EXPECT_LE(file.size(), bound);
+    std::vector<std::string> pointer;
+    for (const std::string& step : stepsOf(file)) {
+      if (step.starts_with(R"({"drag")") || step.starts_with(R"({"release")")) {
+        pointer.push_back(step);
+      }
+    }
+    EXPECT_EQ(pointer, pointerSteps) << file;
+    if (!pointerSteps.empty()) {
+      EXPECT_EQ(stepsOf(file)[0], held);
+    }
+    EXPECT_NO_THROW(preview::parseScenario(file, "/x"));
+  }
+}
+
 TEST_F(RecorderTest, ADragThatStoppedBeforeItsLiftIsHeldThereForThePause) {
   start();
   recorder->pointer(SDKUI_POINTER_DOWN, 1, 700);
