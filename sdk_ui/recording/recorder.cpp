@@ -70,10 +70,18 @@ void Recorder::commit(Step step) {
   }
   // A finger that is down (and not held) is still making its gesture, which goes first.
   if (gestures_.down() && !gestures_.held()) {
+    duringBytes_ += textBytes(step);
     during_.push_back(std::move(step));
+    // Past the bound the finger is held where it is, and what came meanwhile goes in after its
+    // drag, so that the oldest steps go: a lift that never comes holds no more than the bound.
+    if (estimate() > settings_.maxBytes) holdPress(now());
     return;
   }
   add(std::move(step));
+}
+
+size_t Recorder::textBytes(const Step& step) {
+  return std::max(step.text.size(), step.reservedBytes) + kBetweenSteps.size();
 }
 
 void Recorder::add(Step step) {
@@ -85,7 +93,7 @@ void Recorder::add(Step step) {
   }
   lastEndMs_ = std::max(lastEndMs_, step.endMs);
   if (step.kind == Kind::kInput) lastInput_ = step.seq;
-  step.bytes = std::max(step.text.size(), step.reservedBytes) + kBetweenSteps.size() +
+  step.bytes = textBytes(step) +
                (step.waitMs > 0 ? steps::wait(step.waitMs).size() + kBetweenSteps.size() : 0);
   stepBytes_ += step.bytes;
   steps_.push_back(std::move(step));
@@ -93,7 +101,13 @@ void Recorder::add(Step step) {
 }
 
 void Recorder::flushDuring() {
+  duringBytes_ = 0;
   for (Step& step : std::exchange(during_, {})) add(std::move(step));
+}
+
+void Recorder::holdPress(int64_t at) {
+  if (std::optional<Gesture> held = gestures_.holdNow(at)) addGesture(*held);
+  flushDuring();
 }
 
 void Recorder::displayChanged(const DisplayMetrics& display) {
@@ -256,8 +270,7 @@ std::string Recorder::freeShotName(std::string_view wanted) const {
 void Recorder::grabbed(const QString& path) {
   const int64_t at = now();
   // A finger that is down stays down for the picture, held where it is.
-  if (std::optional<Gesture> held = gestures_.holdNow(at)) addGesture(*held);
-  flushDuring();
+  holdPress(at);
   const std::string name = freeShotName(QFileInfo(path).completeBaseName().toStdString());
   shotNames_.insert(name);
   add(make(Kind::kShot, steps::shot(name), at, at));
@@ -265,7 +278,8 @@ void Recorder::grabbed(const QString& path) {
 
 size_t Recorder::estimate() const {
   return kHeadBytes + firstRoutes_.size() * kRouteBytes + firstRoutes_.stateBytes() +
-         (firstHold_.empty() ? 0 : firstHold_.size() + kBetweenSteps.size()) + stepBytes_;
+         (firstHold_.empty() ? 0 : firstHold_.size() + kBetweenSteps.size()) + stepBytes_ +
+         duringBytes_;
 }
 
 void Recorder::trim() {
@@ -414,8 +428,7 @@ std::string Recorder::compose() {
 }
 
 std::string Recorder::text() {
-  if (std::optional<Gesture> held = gestures_.holdNow(now())) addGesture(*held);
-  flushDuring();
+  holdPress(now());
   std::string file = compose();
   while (file.size() > settings_.maxBytes && !steps_.empty()) {
     const size_t over = file.size() - settings_.maxBytes;

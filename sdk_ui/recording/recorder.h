@@ -122,7 +122,12 @@ class Recorder {
   Step make(Kind kind, std::string text, int64_t startMs, int64_t endMs);
   void commit(Step step);
   void add(Step step);
+  // A step's text and what joins it to the one before, without its wait.
+  static size_t textBytes(const Step& step);
   void flushDuring();
+  // A finger that is down and not held: held where it is, at `at`, with the steps that came while
+  // it was down after its drag.
+  void holdPress(int64_t at);
   void addGesture(const Gesture& gesture);
   size_t estimate() const;
   void trim();
@@ -145,8 +150,9 @@ class Recorder {
   DevicePictures pictures_;
   PointerGestures gestures_;
   std::deque<Step> steps_;
-  // Steps that came while a finger was down, written after its gesture.
+  // Steps that came while a finger was down, written after its gesture, and what their texts take.
   std::vector<Step> during_;
+  size_t duringBytes_ = 0;
   size_t stepBytes_ = 0;
   uint64_t nextSeq_ = 1;
   int64_t lastEndMs_ = 0;

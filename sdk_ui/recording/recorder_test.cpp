@@ -229,6 +229,43 @@ TEST_F(RecorderTest, AFingerHeldWhenItsDragWentIsHeldWhereTheFileBegins) {
   }
 }
 
+// The steps that come while a finger is down wait for its gesture; past the bound the finger is
+// held where it is, so that they go in and the oldest go, however long the lift takes.
+TEST_F(RecorderTest, PastTheBoundAPressIsHeldWhereTheFingerIs) {
+  const size_t bound = 4000;
+  start(bound);
+  recorder->pointer(SDKUI_POINTER_DOWN, 300, 400);
+  later(1100);
+  recorder->pointer(SDKUI_POINTER_MOVE, 195, 400);
+  int sent = 0;
+  for (; sent < 60; ++sent) {
+    ms += 10;
+    const std::string status = "Step " + std::to_string(sent) + std::string(80, '.');
+    recorder->hostSent({"LoadingScreen.setState", Value(pairs({{"status", status}}))},
+                       encodeSuccess({}));
+  }
+  // The finger goes on and lifts elsewhere, long after the hold.
+  later(5000);
+  recorder->pointer(SDKUI_POINTER_MOVE, 100, 400);
+  recorder->pointer(SDKUI_POINTER_UP, 100, 400);
+  const std::string file = recorder->text();
+  EXPECT_LE(file.size(), bound);
+  EXPECT_NO_THROW(preview::parseScenario(file, "/x"));
+  std::vector<std::string> pointer;
+  for (const std::string& step : stepsOf(file)) {
+    if (step.starts_with(R"({"drag")") || step.starts_with(R"({"release")")) {
+      pointer.push_back(step);
+    }
+  }
+  // Held where the finger was when the bound was passed (whether its drag is kept or the file
+  // begins with the finger held there), then lifted.
+  ASSERT_EQ(pointer.size(), 2u) << file;
+  EXPECT_NE(pointer[0].find(R"("to": ["50%", "47.393%"])"), std::string::npos) << pointer[0];
+  EXPECT_TRUE(pointer[0].ends_with(R"("hold": true}})")) << pointer[0];
+  EXPECT_EQ(pointer[1], R"({"release": true})");
+  EXPECT_NE(file.find("Step " + std::to_string(sent - 1)), std::string::npos);
+}
+
 TEST_F(RecorderTest, ADragThatStoppedBeforeItsLiftIsHeldThereForThePause) {
   start();
   recorder->pointer(SDKUI_POINTER_DOWN, 1, 700);
