@@ -29,6 +29,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using bench::nowMs;
+using bench::percentile;
 using sdkui::screens::VexamoIntroScreen;
 
 constexpr int kStateMaps = 120;
@@ -53,17 +54,6 @@ VexamoIntroScreen slides(int n) {
           .signin = "SIGN IN",
           .signup = "New here? Create an account"};
 }
-
-// The value that `part` of `values` (0 to 1) lie at or below; 0 for none.
-double at(std::vector<double> values, double part) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  const auto index = static_cast<size_t>(part * static_cast<double>(values.size() - 1) + 0.5);
-  return values[std::min(index, values.size() - 1)];
-}
-
-double median(const std::vector<double>& values) { return at(values, 0.5); }
-double percentile99(const std::vector<double>& values) { return at(values, 0.99); }
 
 struct Figures {
   double stateUs = 0;
@@ -103,8 +93,8 @@ class Bench {
       frames.push_back(nowMs() - sentAt);
       pace(sentAt);
     }
-    figures.stateUs = median(sends);
-    figures.stateFrameMs = median(frames);
+    figures.stateUs = percentile(sends, 0.5);
+    figures.stateFrameMs = percentile(frames, 0.5);
     std::vector<double> swipe;
     for (int s = 0; s < kSwipes; ++s) {
       const double from = s % 2 == 0 ? 340 : 50;
@@ -120,8 +110,8 @@ class Bench {
         pace(began);
       }
     }
-    figures.swipeFrameMs = median(swipe);
-    figures.swipeFrameP99Ms = percentile99(swipe);
+    figures.swipeFrameMs = percentile(swipe, 0.5);
+    figures.swipeFrameP99Ms = percentile(swipe, 0.99);
     if (recording) ui_.recordStop();
     return figures;
   }
@@ -139,7 +129,7 @@ class Bench {
       sends.push_back((nowMs() - began) * 1000);
       if (i % 50 == 0) ui_.processEvents(0);
     }
-    return {median(sends), percentile99(sends), at(sends, 1)};
+    return {percentile(sends, 0.5), percentile(sends, 0.99), percentile(sends, 1)};
   }
 
   // A recording past its bound: what a state map costs as the oldest steps go, the file's size
