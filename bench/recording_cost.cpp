@@ -19,6 +19,7 @@
 #include <sdkui/sdkui.hpp>
 #include <sdkui/sdkui_automation.hpp>
 #include <sdkui/sdkui_screens.hpp>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -80,7 +81,7 @@ class Bench {
   }
 
   Figures measure(bool recording) {
-    if (recording) ui_.recordStart((folder_ / "turn.json").string());
+    if (recording) record(folder_ / "turn.json");
     Figures figures;
     std::vector<double> sends;
     std::vector<double> frames;
@@ -120,7 +121,7 @@ class Bench {
   // its bound once the first few thousand have gone in, so that the oldest steps go as new ones
   // come. The median, 99th percentile and worst time of a send, in microseconds.
   std::vector<double> flood(bool recording, const fs::path& file) {
-    if (recording) ui_.recordStart(file.string());
+    if (recording) record(file);
     std::vector<double> sends;
     for (int i = 0; i < kFillingMaps; ++i) {
       const VexamoIntroScreen state = slides(++sent_);
@@ -156,6 +157,14 @@ class Bench {
   }
 
  private:
+  // A recording that did not start would measure "on" as "off": the benchmark stops instead.
+  void record(const fs::path& file) {
+    const int status = ui_.recordStart(file.string());
+    if (status != SDKUI_OK) {
+      throw std::runtime_error("the recording into " + file.string() +
+                               " did not start: " + sdkui_status_text(status));
+    }
+  }
   void frame(std::vector<double>& times, sdkui::host::Pointer phase, double x) {
     const double began = nowMs();
     ui_.pointer(phase, x, 400);
@@ -189,7 +198,7 @@ void row(const char* name, const std::vector<double>& off, const std::vector<dou
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   const int turns = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   setenv("QT_QPA_UPDATE_IDLE_TIME", "0", 0);
@@ -224,4 +233,7 @@ int main(int argc, char** argv) {
       "%.2f");
   bench.fill();
   return 0;
+} catch (const std::runtime_error& error) {
+  std::fprintf(stderr, "recording_cost: %s\n", error.what());
+  return 1;
 }
