@@ -19,6 +19,7 @@
 #include <sdkui/sdkui.hpp>
 #include <sdkui/sdkui_automation.hpp>
 #include <sdkui/sdkui_screens.hpp>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using bench::nowMs;
+using bench::percentile;
 using sdkui::screens::VexamoIntroScreen;
 
 constexpr int kStateMaps = 120;
@@ -53,17 +55,6 @@ VexamoIntroScreen slides(int n) {
           .signin = "SIGN IN",
           .signup = "New here? Create an account"};
 }
-
-// The value that `part` of `values` (0 to 1) lie at or below; 0 for none.
-double at(std::vector<double> values, double part) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  const auto index = static_cast<size_t>(part * static_cast<double>(values.size() - 1) + 0.5);
-  return values[std::min(index, values.size() - 1)];
-}
-
-double median(const std::vector<double>& values) { return at(values, 0.5); }
-double percentile99(const std::vector<double>& values) { return at(values, 0.99); }
 
 struct Figures {
   double stateUs = 0;
@@ -90,7 +81,7 @@ class Bench {
   }
 
   Figures measure(bool recording) {
-    if (recording) ui_.recordStart((folder_ / "turn.json").string());
+    if (recording) record(folder_ / "turn.json");
     Figures figures;
     std::vector<double> sends;
     std::vector<double> frames;
@@ -103,8 +94,8 @@ class Bench {
       frames.push_back(nowMs() - sentAt);
       pace(sentAt);
     }
-    figures.stateUs = median(sends);
-    figures.stateFrameMs = median(frames);
+    figures.stateUs = percentile(sends, 0.5);
+    figures.stateFrameMs = percentile(frames, 0.5);
     std::vector<double> swipe;
     for (int s = 0; s < kSwipes; ++s) {
       const double from = s % 2 == 0 ? 340 : 50;
@@ -120,8 +111,8 @@ class Bench {
         pace(began);
       }
     }
-    figures.swipeFrameMs = median(swipe);
-    figures.swipeFrameP99Ms = percentile99(swipe);
+    figures.swipeFrameMs = percentile(swipe, 0.5);
+    figures.swipeFrameP99Ms = percentile(swipe, 0.99);
     if (recording) ui_.recordStop();
     return figures;
   }
@@ -130,7 +121,7 @@ class Bench {
   // its bound once the first few thousand have gone in, so that the oldest steps go as new ones
   // come. The median, 99th percentile and worst time of a send, in microseconds.
   std::vector<double> flood(bool recording, const fs::path& file) {
-    if (recording) ui_.recordStart(file.string());
+    if (recording) record(file);
     std::vector<double> sends;
     for (int i = 0; i < kFillingMaps; ++i) {
       const VexamoIntroScreen state = slides(++sent_);
@@ -139,7 +130,7 @@ class Bench {
       sends.push_back((nowMs() - began) * 1000);
       if (i % 50 == 0) ui_.processEvents(0);
     }
-    return {median(sends), percentile99(sends), at(sends, 1)};
+    return {percentile(sends, 0.5), percentile(sends, 0.99), percentile(sends, 1)};
   }
 
   // A recording past its bound: what a state map costs as the oldest steps go, the file's size
@@ -166,6 +157,14 @@ class Bench {
   }
 
  private:
+  // A recording that did not start would measure "on" as "off": the benchmark stops instead.
+  void record(const fs::path& file) {
+    const int status = ui_.recordStart(file.string());
+    if (status != SDKUI_OK) {
+      throw std::runtime_error("the recording into " + file.string() +
+                               " did not start: " + sdkui_status_text(status));
+    }
+  }
   void frame(std::vector<double>& times, sdkui::host::Pointer phase, double x) {
     const double began = nowMs();
     ui_.pointer(phase, x, 400);
@@ -199,7 +198,7 @@ void row(const char* name, const std::vector<double>& off, const std::vector<dou
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   const int turns = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   setenv("QT_QPA_UPDATE_IDLE_TIME", "0", 0);
@@ -234,4 +233,7 @@ int main(int argc, char** argv) {
       "%.2f");
   bench.fill();
   return 0;
+} catch (const std::runtime_error& error) {
+  std::fprintf(stderr, "recording_cost: %s\n", error.what());
+  return 1;
 }

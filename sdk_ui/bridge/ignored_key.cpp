@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "bridge/utf8_text.h"
+
 namespace sdkui {
 namespace {
 
@@ -14,11 +16,8 @@ constexpr size_t kShownKeyBytes = 100;
 // character of several bytes).
 std::string shown(std::string_view key) {
   std::string out;
-  size_t end = std::min(key.size(), kShownKeyBytes);
-  while (end < key.size() && end > 0 && (static_cast<unsigned char>(key[end]) & 0xC0) == 0x80) {
-    --end;
-  }
-  for (const char c : key.substr(0, end)) {
+  const std::string_view part = utf8Prefix(key, kShownKeyBytes);
+  for (const char c : part) {
     const auto u = static_cast<unsigned char>(c);
     if (c == '"' || c == '\\') {
       out += '\\';
@@ -31,7 +30,7 @@ std::string shown(std::string_view key) {
       out += c;
     }
   }
-  if (end < key.size()) out += "...";
+  if (part.size() < key.size()) out += "...";
   return out;
 }
 

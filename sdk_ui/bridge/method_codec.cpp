@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <type_traits>
 
+#include "utf8_text.h"
+
 namespace sdkui {
 namespace {
 
@@ -155,29 +157,12 @@ std::string formatted(const char* format, size_t a, size_t b = 0, size_t c = 0) 
 bool validUtf8(std::string_view s) {
   size_t i = 0;
   while (i < s.size()) {
-    const auto lead = static_cast<uint8_t>(s[i]);
-    size_t length = 0;
-    uint32_t min = 0;
-    uint32_t code = 0;
-    if (lead < 0x80) {
+    if (static_cast<uint8_t>(s[i]) < 0x80) {
       ++i;
       continue;
-    } else if ((lead & 0xE0) == 0xC0) {
-      length = 2, min = 0x80, code = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-      length = 3, min = 0x800, code = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-      length = 4, min = 0x10000, code = lead & 0x07;
-    } else {
-      return false;
     }
-    if (s.size() - i < length) return false;
-    for (size_t k = 1; k < length; ++k) {
-      const auto next = static_cast<uint8_t>(s[i + k]);
-      if ((next & 0xC0) != 0x80) return false;
-      code = (code << 6) | (next & 0x3F);
-    }
-    if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+    const size_t length = utf8SequenceLength(s.substr(i));
+    if (length == 0) return false;
     i += length;
   }
   return true;

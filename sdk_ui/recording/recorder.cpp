@@ -63,27 +63,24 @@ Recorder::Step Recorder::make(Kind kind, std::string text, int64_t startMs, int6
 }
 
 void Recorder::commit(Step step) {
-  if (step.kind == Kind::kCall) {
-    // What made the call: a screen's request comes from its route's push, an action from the
-    // input before it.
-    const auto* type = step.call->argument.as<std::string>();
-    if (step.method == kRequestInitialState && type != nullptr) {
-      auto push = lastPushOfType_.find(*type);
-      step.link = push != lastPushOfType_.end() ? push->second : 0;
-    } else {
-      step.link = lastInput_;
-    }
-  }
   if (step.kind == Kind::kPush) {
     if (const ScreenContract* screen = contractOfRoute(step.route))
       lastPushOfType_[std::string(screen->type)] = step.seq;
   }
   // A finger that is down (and not held) is still making its gesture, which goes first.
   if (gestures_.down() && !gestures_.held()) {
+    duringBytes_ += textBytes(step);
     during_.push_back(std::move(step));
+    // Past the bound the finger is held where it is, and what came meanwhile goes in after its
+    // drag, so that the oldest steps go: a lift that never comes holds no more than the bound.
+    if (estimate() > settings_.maxBytes) holdPress(now());
     return;
   }
   add(std::move(step));
+}
+
+size_t Recorder::textBytes(const Step& step) {
+  return std::max(step.text.size(), step.reservedBytes) + kBetweenSteps.size();
 }
 
 void Recorder::add(Step step) {
@@ -95,7 +92,7 @@ void Recorder::add(Step step) {
   }
   lastEndMs_ = std::max(lastEndMs_, step.endMs);
   if (step.kind == Kind::kInput) lastInput_ = step.seq;
-  step.bytes = std::max(step.text.size(), step.reservedBytes) + kBetweenSteps.size() +
+  step.bytes = textBytes(step) +
                (step.waitMs > 0 ? steps::wait(step.waitMs).size() + kBetweenSteps.size() : 0);
   stepBytes_ += step.bytes;
   steps_.push_back(std::move(step));
@@ -103,7 +100,13 @@ void Recorder::add(Step step) {
 }
 
 void Recorder::flushDuring() {
+  duringBytes_ = 0;
   for (Step& step : std::exchange(during_, {})) add(std::move(step));
+}
+
+void Recorder::holdPress(int64_t at) {
+  if (std::optional<Gesture> held = gestures_.holdNow(at)) addGesture(*held);
+  flushDuring();
 }
 
 void Recorder::displayChanged(const DisplayMetrics& display) {
@@ -148,7 +151,15 @@ void Recorder::moduleCalled(const void* handle, std::span<const uint8_t> bytes) 
       pictures_, window_.fieldTexts ? window_.fieldTexts() : std::vector<QString>{});
   Step step = make(Kind::kCall, steps::expect(decoded->method, decoded->argument, rewrite), at, at);
   step.method = decoded->method;
-  step.call = std::make_shared<const MethodCall>(std::move(decoded).value());
+  // What made the call: a screen's request comes from its route's push, an action from the input
+  // before it.
+  const auto* type = decoded->argument.as<std::string>();
+  if (step.method == kRequestInitialState && type != nullptr) {
+    auto push = lastPushOfType_.find(*type);
+    step.link = push != lastPushOfType_.end() ? push->second : 0;
+  } else {
+    step.link = lastInput_;
+  }
   pendingCalls_[handle] = {step.seq, step.method};
   commit(std::move(step));
 }
@@ -172,7 +183,8 @@ void Recorder::hostAnswered(const void* handle, std::span<const uint8_t> envelop
 
 void Recorder::addGesture(const Gesture& gesture) {
   std::string text;
-  const auto from = pointOnDisplay(gesture.fromX, gesture.fromY, display_);
+  const DisplayPoint from = pointOnDisplay(gesture.fromX, gesture.fromY, display_);
+  DisplayPoint to = from;
   switch (gesture.kind) {
     case Gesture::Kind::kTap: {
       const std::optional<std::string> name =
@@ -189,11 +201,13 @@ void Recorder::addGesture(const Gesture& gesture) {
         moving.hold = true;
         addGesture(moving);
         flushDuring();
-        add(make(Kind::kInput, steps::release(), gesture.endMs, gesture.endMs));
+        Step release = make(Kind::kInput, steps::release(), gesture.endMs, gesture.endMs);
+        release.releases = true;
+        add(std::move(release));
         return;
       }
-      text = steps::drag(from, pointOnDisplay(gesture.toX, gesture.toY, display_),
-                         gesture.endMs - gesture.startMs, gesture.hold);
+      to = pointOnDisplay(gesture.toX, gesture.toY, display_);
+      text = steps::drag(from, to, gesture.endMs - gesture.startMs, gesture.hold);
       break;
     case Gesture::Kind::kRelease:
       text = steps::release();
@@ -201,9 +215,11 @@ void Recorder::addGesture(const Gesture& gesture) {
   }
   Step step = make(Kind::kInput, std::move(text), gesture.startMs, gesture.endMs);
   if (gesture.kind == Gesture::Kind::kRelease) {
+    step.releases = true;
     add(std::move(step));
     return;
   }
+  if (gesture.hold) step.holds = to;
   // A press and what it made of the finger's way is one step, numbered when the finger went
   // down, before the steps that came while it was down.
   step.seq = gestureSeq_;
@@ -243,24 +259,26 @@ void Recorder::activated(const QString& name) {
 }
 
 std::string Recorder::freeShotName(std::string_view wanted) const {
-  const std::string base(wanted.empty() ? "shot" : wanted);
-  std::string name = base;
-  for (int n = 2; shotNames_.contains(name); ++n) name = base + "-" + std::to_string(n);
+  std::string name = plainShotName(wanted);
+  for (int n = 2; shotNames_.contains(name); ++n) {
+    name = plainShotName(wanted, "-" + std::to_string(n));
+  }
   return name;
 }
 
 void Recorder::grabbed(const QString& path) {
   const int64_t at = now();
   // A finger that is down stays down for the picture, held where it is.
-  if (std::optional<Gesture> held = gestures_.holdNow(at)) addGesture(*held);
-  flushDuring();
+  holdPress(at);
   const std::string name = freeShotName(QFileInfo(path).completeBaseName().toStdString());
   shotNames_.insert(name);
   add(make(Kind::kShot, steps::shot(name), at, at));
 }
 
 size_t Recorder::estimate() const {
-  return kHeadBytes + firstRoutes_.size() * kRouteBytes + firstRoutes_.stateBytes() + stepBytes_;
+  return kHeadBytes + firstRoutes_.size() * kRouteBytes + firstRoutes_.stateBytes() +
+         (firstHold_.empty() ? 0 : firstHold_.size() + kBetweenSteps.size()) + stepBytes_ +
+         duringBytes_;
 }
 
 void Recorder::trim() {
@@ -283,9 +301,13 @@ size_t Recorder::dropOldest() {
     case Kind::kDisplay:
       firstDisplay_ = step.display;
       break;
+    case Kind::kInput:
+      // A finger the step holds down is held where the file begins, until its release goes too.
+      if (step.holds) firstHold_ = steps::drag(*step.holds, *step.holds, 0, true);
+      if (step.releases) firstHold_.clear();
+      break;
     case Kind::kCall:
     case Kind::kAnswer:
-    case Kind::kInput:
     case Kind::kShot:
       break;
   }
@@ -367,6 +389,7 @@ std::string Recorder::compose() {
     }
   }
   if (pushedAny) put(steps::wait(kRoutesShowMs));
+  if (!firstHold_.empty()) put(firstHold_);
 
   std::unordered_map<uint64_t, int> numberOf;
   int64_t waited = 0;
@@ -404,8 +427,7 @@ std::string Recorder::compose() {
 }
 
 std::string Recorder::text() {
-  if (std::optional<Gesture> held = gestures_.holdNow(now())) addGesture(*held);
-  flushDuring();
+  holdPress(now());
   std::string file = compose();
   while (file.size() > settings_.maxBytes && !steps_.empty()) {
     const size_t over = file.size() - settings_.maxBytes;

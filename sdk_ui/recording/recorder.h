@@ -3,8 +3,8 @@
 // module made with the host's answers, the user's taps, drags, keys, typing and screen-reader
 // actions, and the time between them. The steps stay in memory within the recording's bound; past
 // it the oldest go, and the routes that were up when the first step kept came are written first,
-// each pushed with its state, so that the file still replays. The file is written whole when the
-// recording stops.
+// each pushed with its state, and a finger held down then is held there again, so that the file
+// still replays. The file is written whole when the recording stops.
 #ifndef SDK_UI_RECORDING_RECORDER_H
 #define SDK_UI_RECORDING_RECORDER_H
 
@@ -27,6 +27,7 @@
 #include "recording/pointer_gestures.h"
 #include "recording/recording_privacy.h"
 #include "recording/route_states.h"
+#include "recording/scenario_writer.h"
 #include "widgets/display_metrics.h"
 
 namespace sdkui {
@@ -109,6 +110,9 @@ class Recorder {
     uint64_t link = 0;
     Envelope envelope;
     bool atOnce = false;
+    // A drag that keeps the finger down: where it leaves it; a release: that it lifts it.
+    std::optional<DisplayPoint> holds;
+    bool releases = false;
   };
   // How the host answered the calls of one method: all at once with success and null, all at once
   // without an envelope, or otherwise (an error, a value, later, never): held.
@@ -118,12 +122,18 @@ class Recorder {
   Step make(Kind kind, std::string text, int64_t startMs, int64_t endMs);
   void commit(Step step);
   void add(Step step);
+  // A step's text and what joins it to the one before, without its wait.
+  static size_t textBytes(const Step& step);
   void flushDuring();
+  // A finger that is down and not held: held where it is, at `at`, with the steps that came while
+  // it was down after its drag.
+  void holdPress(int64_t at);
   void addGesture(const Gesture& gesture);
   size_t estimate() const;
   void trim();
   size_t dropOldest();
-  // `wanted`, or with "-2", "-3"... when a shot of that name was taken already.
+  // `wanted` made a plain file name (plainShotName), or with "-2", "-3"... when a shot of that
+  // name was taken already.
   std::string freeShotName(std::string_view wanted) const;
   std::string compose();
 
@@ -131,15 +141,18 @@ class Recorder {
   Window window_;
   Clock clock_;
   DisplayMetrics display_;
-  // The display and the routes where the first step kept begins.
+  // The display, the routes and the finger held down (the step that holds it, or empty) where
+  // the first step kept begins.
   DisplayMetrics firstDisplay_;
   RouteStates firstRoutes_;
+  std::string firstHold_;
   bool assets_;
   DevicePictures pictures_;
   PointerGestures gestures_;
   std::deque<Step> steps_;
-  // Steps that came while a finger was down, written after its gesture.
+  // Steps that came while a finger was down, written after its gesture, and what their texts take.
   std::vector<Step> during_;
+  size_t duringBytes_ = 0;
   size_t stepBytes_ = 0;
   uint64_t nextSeq_ = 1;
   int64_t lastEndMs_ = 0;

@@ -163,6 +163,109 @@ TEST_F(RecorderTest, AShotWithTheFingerDownHoldsTheDragAndTheLiftReleasesIt) {
       }));
 }
 
+TEST_F(RecorderTest, ShotsWhoseNamesComeToOneOnceMadePlainAreToldApart) {
+  start();
+  const std::string longName(250, 'n');
+  const std::pair<std::string, std::string> shots[] = {
+      {"shots/a-b.png", "a-b"},
+      {"shots/a\\b.png", "a-b-2"},
+      {"shots/a\nb.png", "a-b-3"},
+      {longName + "1.png", std::string(200, 'n')},
+      {longName + "2.png", std::string(198, 'n') + "-2"},
+      {"shots/end.png", "end"},
+  };
+  std::vector<std::string> expected;
+  for (const auto& [path, name] : shots) {
+    recorder->grabbed(QString::fromStdString(path));
+    expected.push_back(R"({"shot": ")" + name + R"("})");
+  }
+  // The picture of where the recording ended is told apart from them too.
+  recorder->key(SDKUI_KEY_ENTER, 0);
+  expected.push_back(R"({"key": "Enter"})");
+  expected.push_back(R"({"shot": "end-2"})");
+  EXPECT_EQ(stepsOf(recorder->text()), expected);
+}
+
+// A drag held for a picture can go with the oldest steps while its finger is still down: the file
+// then begins with the finger held there, so that the release still has a finger to lift, and
+// once the release goes too, with neither.
+TEST_F(RecorderTest, AFingerHeldWhenItsDragWentIsHeldWhereTheFileBegins) {
+  const std::string held =
+      R"({"drag": {"from": ["50%", "47.393%"], "to": ["50%", "47.393%"], "ms": 0, "hold": true}})";
+  const std::pair<int, std::vector<std::string>> cases[] = {
+      {0, {held, R"({"release": true})"}},
+      {60, {}},
+  };
+  for (const auto& [sentAfterLift, pointerSteps] : cases) {
+    const size_t bound = 4000;
+    start(bound);
+    recorder->pointer(SDKUI_POINTER_DOWN, 300, 400);
+    later(1100);
+    recorder->pointer(SDKUI_POINTER_MOVE, 195, 400);
+    recorder->grabbed("shots/held.png");
+    int sent = 0;
+    auto send = [&] {
+      ms += 10;
+      const std::string status = "Step " + std::to_string(sent++) + std::string(80, '.');
+      recorder->hostSent({"LoadingScreen.setState", Value(pairs({{"status", status}}))},
+                         encodeSuccess({}));
+    };
+    for (int i = 0; i < 60; ++i) send();
+    recorder->pointer(SDKUI_POINTER_UP, 195, 400);
+    for (int i = 0; i < sentAfterLift; ++i) send();
+    const std::string file = recorder->text();
+    EXPECT_LE(file.size(), bound);
+    std::vector<std::string> pointer;
+    for (const std::string& step : stepsOf(file)) {
+      if (step.starts_with(R"({"drag")") || step.starts_with(R"({"release")")) {
+        pointer.push_back(step);
+      }
+    }
+    EXPECT_EQ(pointer, pointerSteps) << file;
+    if (!pointerSteps.empty()) {
+      EXPECT_EQ(stepsOf(file)[0], held);
+    }
+    EXPECT_NO_THROW(preview::parseScenario(file, "/x"));
+  }
+}
+
+// The steps that come while a finger is down wait for its gesture; past the bound the finger is
+// held where it is, so that they go in and the oldest go, however long the lift takes.
+TEST_F(RecorderTest, PastTheBoundAPressIsHeldWhereTheFingerIs) {
+  const size_t bound = 4000;
+  start(bound);
+  recorder->pointer(SDKUI_POINTER_DOWN, 300, 400);
+  later(1100);
+  recorder->pointer(SDKUI_POINTER_MOVE, 195, 400);
+  int sent = 0;
+  for (; sent < 60; ++sent) {
+    ms += 10;
+    const std::string status = "Step " + std::to_string(sent) + std::string(80, '.');
+    recorder->hostSent({"LoadingScreen.setState", Value(pairs({{"status", status}}))},
+                       encodeSuccess({}));
+  }
+  // The finger goes on and lifts elsewhere, long after the hold.
+  later(5000);
+  recorder->pointer(SDKUI_POINTER_MOVE, 100, 400);
+  recorder->pointer(SDKUI_POINTER_UP, 100, 400);
+  const std::string file = recorder->text();
+  EXPECT_LE(file.size(), bound);
+  EXPECT_NO_THROW(preview::parseScenario(file, "/x"));
+  std::vector<std::string> pointer;
+  for (const std::string& step : stepsOf(file)) {
+    if (step.starts_with(R"({"drag")") || step.starts_with(R"({"release")")) {
+      pointer.push_back(step);
+    }
+  }
+  // Held where the finger was when the bound was passed (whether its drag is kept or the file
+  // begins with the finger held there), then lifted.
+  ASSERT_EQ(pointer.size(), 2u) << file;
+  EXPECT_NE(pointer[0].find(R"("to": ["50%", "47.393%"])"), std::string::npos) << pointer[0];
+  EXPECT_TRUE(pointer[0].ends_with(R"("hold": true}})")) << pointer[0];
+  EXPECT_EQ(pointer[1], R"({"release": true})");
+  EXPECT_NE(file.find("Step " + std::to_string(sent - 1)), std::string::npos);
+}
+
 TEST_F(RecorderTest, ADragThatStoppedBeforeItsLiftIsHeldThereForThePause) {
   start();
   recorder->pointer(SDKUI_POINTER_DOWN, 1, 700);

@@ -2,6 +2,7 @@
 
 #include <unordered_set>
 
+#include "recording/last_pairs.h"
 #include "recording/scenario_writer.h"
 #include "screens/screen_contracts.h"
 
@@ -19,22 +20,19 @@ bool takes(const StateKey& key, const Value& value) {
                                     : value.as<std::string>() != nullptr;
 }
 
-// The keys of `screen` that a copy of `map` leaves as they were: the one of the wrong type, where
-// the copy stops, and every key after it in the copy's order.
+// The keys of `screen` that a copy of `state` leaves as they were: the one of the wrong type,
+// where the copy stops, and every key after it in the copy's order. The copy looks each key up as
+// Value::find does, and a null keeps the field.
 std::unordered_set<std::string_view> keysNotTaken(const ScreenContract& screen,
-                                                  const ValueMap& map) {
+                                                  const Value& state) {
   std::unordered_set<std::string_view> notTaken;
   for (const StateKey& key : screen.keys) {
     if (!notTaken.empty()) {
       notTaken.insert(key.name);
       continue;
     }
-    for (const auto& [name, value] : map) {
-      const auto* text = name.as<std::string>();
-      if (text == nullptr || *text != key.name || value.isNull()) continue;
-      if (!takes(key, value)) notTaken.insert(key.name);
-      break;
-    }
+    const Value* value = state.find(key.name);
+    if (value != nullptr && !value->isNull() && !takes(key, *value)) notTaken.insert(key.name);
   }
   return notTaken;
 }
@@ -81,24 +79,25 @@ void RouteStates::received(const MethodCall& call) {
   const std::string_view type = method.substr(0, method.size() - kSetState.size());
   // Exactly "TYPE.setState": one dot.
   if (type.empty() || type.find('.') != std::string_view::npos) return;
-  const auto* map = call.argument.as<ValueMap>();
-  if (map == nullptr) return;
+  if (!call.argument.is<ValueMap>()) return;
   auto owner = owners_.find(std::string(type));
   if (owner == owners_.end()) return;
-  merge(routes_[owner->second], *map);
+  merge(routes_[owner->second], call.argument);
 }
 
-void RouteStates::merge(Kept& kept, const ValueMap& map) {
+void RouteStates::merge(Kept& kept, const Value& argument) {
   ValueMap& state = kept.route.state;
   // A value of the wrong type stops the screen's copy there: the keys it did not take stay as they
   // were, here too, so that the state replayed is the one the screen holds.
   const ScreenContract* screen = contractOfType(kept.route.screenType);
   const std::unordered_set<std::string_view> notTaken =
-      screen != nullptr ? keysNotTaken(*screen, map) : std::unordered_set<std::string_view>{};
-  for (const auto& [key, value] : map) {
+      screen != nullptr ? keysNotTaken(*screen, argument) : std::unordered_set<std::string_view>{};
+  const ValueMap& map = *argument.as<ValueMap>();
+  // A screen reads text keys only, the last pair of each, and a null keeps what it had.
+  for (const size_t i : lastPairs(map)) {
+    const auto& [key, value] = map[i];
     const auto* name = key.as<std::string>();
-    // A screen reads text keys only, and a null keeps what it had.
-    if (name == nullptr || value.isNull() || notTaken.contains(*name)) continue;
+    if (value.isNull() || notTaken.contains(*name)) continue;
     const size_t bytes = measured_ ? bytesOf(value) + name->size() + kPairOverhead : 0;
     auto position = kept.positions.find(*name);
     if (position != kept.positions.end()) {

@@ -1,9 +1,10 @@
 // The routes that are up, bottom to top, each with the state its screen took: the state maps the
 // host sent to its screen type while it was the newest route of that type, merged key by key as
-// the screen's copy takes them (a later value replaces an earlier one, a null keeps it, and a value
-// of the wrong type leaves it and the keys the copy reads after it as they were). A recording
-// starts from it and folds into it the steps it lets go, so that its file still replays from the
-// pushes of the routes that are up.
+// the screen's copy takes them (a later value replaces an earlier one, a key that comes twice in a
+// map counts with its last pair, a null keeps the value before, and a value of the wrong type
+// leaves it and the keys the copy reads after it as they were). A recording starts from it and folds
+// into it the steps it lets go, so that its file still replays from the pushes of the routes that
+// are up.
 #ifndef SDK_UI_RECORDING_ROUTE_STATES_H
 #define SDK_UI_RECORDING_ROUTE_STATES_H
 
@@ -54,7 +55,8 @@ class RouteStates {
     std::vector<size_t> valueBytes;                     // for a measured instance
   };
 
-  void merge(Kept& kept, const ValueMap& map);
+  // `argument` is a map.
+  void merge(Kept& kept, const Value& argument);
   size_t bytesOf(const Value& value) const;
 
   bool measured_;

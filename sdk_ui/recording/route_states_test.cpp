@@ -3,8 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "screens/notice/notice_screen_state.h"
+#include "screens/screen_contracts.h"
+#include "testing/test_host.h"
+
 namespace sdkui {
 namespace {
+
+using testing::TestHost;
 
 MethodCall state(const char* type, ValueMap map) {
   return {std::string(type) + ".setState", Value(std::move(map))};
@@ -56,6 +65,59 @@ TEST(RouteStatesTest, AValueOfTheWrongTypeStopsTheMergeWhereItStopsTheScreensCop
                                                {"unknownkey", "kept"}})));
   EXPECT_EQ(routes.route(0).state,
             pairs({{"heading", "Taken"}, {"button1", "Old"}, {"unknownkey", "kept"}}));
+}
+
+// The notice's kept state against the notice's own copy of the same maps: each field the screen
+// holds is the value kept for its key, or the key's initial value when none is kept.
+TEST(RouteStatesTest, KeepsWhatTheScreensCopyTakesOfEachMap) {
+  struct Case {
+    const char* what;
+    std::vector<ValueMap> maps;
+  };
+  const Case cases[] = {
+      {"a key twice, the last null",
+       {pairs({{"heading", "A"}}), pairs({{"heading", "B"}, {"heading", Value()}})}},
+      {"a key twice, the first null",
+       {pairs({{"heading", "A"}}), pairs({{"heading", Value()}, {"heading", "B"}})}},
+      {"a flag of the wrong type, then of the right one",
+       {pairs({{"button1", "Old"}}),
+        pairs({{"dismissable", "x"}, {"dismissable", true}, {"button1", "New"}})}},
+      {"a flag of the right type, then of the wrong one",
+       {pairs({{"button1", "Old"}}),
+        pairs({{"dismissable", true}, {"dismissable", "x"}, {"button1", "New"}})}},
+      {"a key that is no text beside one that is",
+       {pairs({{"heading", "A"}}),
+        ValueMap{{Value(1), Value("B")}, {Value("heading"), Value("C")}, {Value(2), Value(3)}}}},
+      {"a value of the wrong type stops the copy",
+       {pairs({{"heading", "Before"}, {"button1", "Old"}}),
+        pairs({{"button1", "New"}, {"dismissable", "not a flag"}, {"heading", "Taken"}})}},
+  };
+  TestHost host;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    NoticeScreenState screen;
+    RouteStates routes;
+    routes.pushed("/notice");
+    for (const ValueMap& map : c.maps) {
+      host.send("NoticeScreen.setState", Value(map));
+      routes.received(state("NoticeScreen", map));
+    }
+    const Value kept(routes.route(0).state);
+    for (const StateKey& key : kNoticeContract.keys) {
+      const Value* value = kept.find(key.name);
+      if (key.type == KeyType::kFlag) {
+        const bool* flag = value != nullptr ? value->as<bool>() : &key.flagDefault;
+        ASSERT_NE(flag, nullptr) << key.name;
+        EXPECT_EQ(*screen.flagField(key.name), *flag) << key.name;
+      } else {
+        const std::string* text = value != nullptr ? value->as<std::string>() : nullptr;
+        ASSERT_TRUE(value == nullptr || text != nullptr) << key.name;
+        EXPECT_EQ(screen.textField(key.name)->toStdString(),
+                  text != nullptr ? *text : std::string(key.textDefault))
+            << key.name;
+      }
+    }
+  }
 }
 
 TEST(RouteStatesTest, KeepsABoundedNumberOfKeysAndMeasuresWhatItKeeps) {

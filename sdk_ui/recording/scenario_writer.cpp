@@ -7,7 +7,11 @@
 #include <cmath>
 #include <cstdio>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
+#include "bridge/utf8_text.h"
+#include "recording/last_pairs.h"
 #include "widgets/display_metrics.h"
 
 namespace sdkui {
@@ -21,35 +25,6 @@ constexpr double kMinTextScale = 0.25;
 constexpr double kMaxTextScale = 8;
 constexpr size_t kMaxShotName = 200;
 constexpr int64_t kMaxMilliseconds = 10 * 60 * 1000;
-
-// The length of the UTF-8 sequence that starts `text`, 0 when it is not a whole, valid one.
-size_t sequenceLength(std::string_view text) {
-  const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char first = byte(0);
-  size_t length = 0;
-  uint32_t code = 0;
-  if (first < 0x80) return 1;
-  if ((first & 0xE0) == 0xC0) {
-    length = 2;
-    code = first & 0x1F;
-  } else if ((first & 0xF0) == 0xE0) {
-    length = 3;
-    code = first & 0x0F;
-  } else if ((first & 0xF8) == 0xF0) {
-    length = 4;
-    code = first & 0x07;
-  } else {
-    return 0;
-  }
-  if (text.size() < length) return 0;
-  for (size_t i = 1; i < length; ++i) {
-    if ((byte(i) & 0xC0) != 0x80) return 0;
-    code = (code << 6) | (byte(i) & 0x3F);
-  }
-  static constexpr uint32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (code < kSmallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
-  return length;
-}
 
 void appendInteger(std::string& out, int64_t number) {
   char buffer[24];
@@ -201,6 +176,40 @@ void appendNumbers(std::string& out, const std::vector<Number>& numbers) {
   out += ']';
 }
 
+// A map as a JSON object. Each key as the object writes it, one after another; a key written twice
+// is written with the pair a reader by text takes, since a JSON object holds a key once.
+void appendMap(std::string& out, const ValueMap& map, const TextRewrite& rewrite) {
+  std::string written;
+  std::vector<size_t> ends;
+  ends.reserve(map.size());
+  for (const auto& pair : map) {
+    if (const auto* text = pair.first.as<std::string>()) {
+      appendJsonText(written, *text);
+    } else {
+      std::string keyText;
+      appendJsonValue(keyText, pair.first, rewrite);
+      appendJsonText(written, keyText);
+    }
+    ends.push_back(written.size());
+  }
+  std::vector<KeyText> keys;
+  keys.reserve(map.size());
+  for (size_t i = 0; i < map.size(); ++i) {
+    const size_t begin = i > 0 ? ends[i - 1] : 0;
+    keys.push_back(
+        {std::string_view(written).substr(begin, ends[i] - begin), map[i].first.is<std::string>()});
+  }
+  out += '{';
+  bool first = true;
+  for (const size_t i : lastOfEachText(keys)) {
+    if (!std::exchange(first, false)) out += ", ";
+    out += keys[i].text;
+    out += ": ";
+    appendJsonValue(out, map[i].second, rewrite);
+  }
+  out += '}';
+}
+
 }  // namespace
 
 void appendJsonText(std::string& out, std::string_view text) {
@@ -209,7 +218,7 @@ void appendJsonText(std::string& out, std::string_view text) {
   while (i < text.size()) {
     const unsigned char c = static_cast<unsigned char>(text[i]);
     if (c >= 0x80) {
-      const size_t length = sequenceLength(text.substr(i));
+      const size_t length = utf8SequenceLength(text.substr(i));
       if (length == 0) {
         out += "\xEF\xBF\xBD";  // the replacement character for a byte that is no UTF-8
         ++i;
@@ -283,26 +292,24 @@ void appendJsonValue(std::string& out, const Value& value, const TextRewrite& re
           }
           out += ']';
         } else if constexpr (std::is_same_v<T, ValueMap>) {
-          out += '{';
-          for (size_t i = 0; i < held.size(); ++i) {
-            if (i > 0) out += ", ";
-            const auto& [key, item] = held[i];
-            if (const auto* text = key.template as<std::string>()) {
-              appendJsonText(out, *text);
-            } else {
-              std::string keyText;
-              appendJsonValue(keyText, key, rewrite);
-              appendJsonText(out, keyText);
-            }
-            out += ": ";
-            appendJsonValue(out, item, rewrite);
-          }
-          out += '}';
+          appendMap(out, held, rewrite);
         } else {
           appendNumbers(out, held);
         }
       },
       value.storage());
+}
+
+std::string plainShotName(std::string_view name, std::string_view suffix) {
+  std::string plain;
+  for (char c : name) {
+    const bool control = static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+    plain += (c == '/' || c == '\\' || control) ? '-' : c;
+  }
+  plain.resize(utf8Prefix(plain, kMaxShotName - std::min(suffix.size(), kMaxShotName)).size());
+  if (plain.empty() || plain == "." || plain == "..") plain = "shot";
+  plain += suffix;
+  return plain;
 }
 
 DisplayPoint pointOnDisplay(double x, double y, const DisplayMetrics& display) {
@@ -401,21 +408,7 @@ std::string wait(int64_t ms) {
   return out;
 }
 
-std::string shot(std::string_view name) {
-  std::string plain;
-  for (char c : name) {
-    const bool control = static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
-    plain += (c == '/' || c == '\\' || control) ? '-' : c;
-  }
-  if (plain.size() > kMaxShotName) {
-    size_t end = kMaxShotName;
-    // Cut at the start of a character.
-    while (end > 0 && (static_cast<unsigned char>(plain[end]) & 0xC0) == 0x80) --end;
-    plain.resize(end);
-  }
-  if (plain.empty() || plain == "." || plain == "..") plain = "shot";
-  return textStep("shot", plain);
-}
+std::string shot(std::string_view name) { return textStep("shot", plainShotName(name)); }
 
 std::string display(const DisplayMetrics& display, const DisplayMetrics& before) {
   return "{\"display\": {" + displayMembers(display, &before) + "}}";

@@ -26,8 +26,14 @@ using TextRewrite = std::function<std::optional<std::string>(std::string_view te
 void appendJsonText(std::string& out, std::string_view text);
 // A value of the channel as JSON. The typed lists become arrays of numbers, a map key that is not
 // a text becomes its JSON text, an integer too large for 64 bits {"bigInteger": "HEX"}, and a
-// double that JSON cannot write (not a number, infinite) null.
+// double that JSON cannot write (not a number, infinite) null. A map's key that would be written
+// twice is written once, with the value a reader by text takes (lastOfEachText).
 void appendJsonValue(std::string& out, const Value& value, const TextRewrite& rewrite = {});
+
+// `name` made a plain file name, as a shot's name is written: no folders, no control characters
+// ('/', '\\' and those become '-'), at most 200 bytes cut at a character's start, and "shot" for
+// an empty name, "." or "..". With `suffix` (a few plain bytes) after it, within the 200 bytes.
+std::string plainShotName(std::string_view name, std::string_view suffix = {});
 
 // A point on the display as a scenario writes it, in percentages of the display's width and
 // height, so that it points at the same place at every size.
@@ -59,7 +65,7 @@ std::string type(std::string_view text);
 std::optional<std::string> key(int key, uint32_t modifiers);
 std::string activate(std::string_view name);
 std::string wait(int64_t ms);
-// `name` made a plain file name (no folders, no control characters, at most 200 bytes).
+// A shot of `name` made a plain file name (plainShotName).
 std::string shot(std::string_view name);
 // The fields of `display` that differ from `before`.
 std::string display(const DisplayMetrics& display, const DisplayMetrics& before);

@@ -6,8 +6,10 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "scenario.h"
+#include "value_json.h"
 #include "widgets/display_metrics.h"
 
 namespace sdkui {
@@ -49,6 +51,51 @@ TEST(ScenarioWriterTest, WritesEveryValueAsThePreviewSendsItBack) {
   EXPECT_EQ(json(Value(ValueMap{{Value("secret"), Value(ValueList{Value("secret"), Value("ok")})}}),
                  upper),
             R"({"secret": ["xxxxxx", "ok"]})");
+}
+
+// The codec keeps a key that comes twice; a JSON object holds it once, with the value a screen's
+// copy reads (Value::find): the last pair of the text, or of a text key over a key of another kind
+// written as the same text.
+TEST(ScenarioWriterTest, AKeyThatComesTwiceIsWrittenOnceWithTheValueAScreenReads) {
+  struct Case {
+    ValueMap map;
+    const char* written;
+    std::vector<const char*> read;  // the keys a screen looks up
+  };
+  const Case cases[] = {
+      {{{Value("heading"), Value("A")},
+        {Value("button1"), Value("OK")},
+        {Value("heading"), Value("B")}},
+       R"({"button1": "OK", "heading": "B"})",
+       {"heading", "button1"}},
+      {{{Value("heading"), Value("B")}, {Value("heading"), Value()}},
+       R"({"heading": null})",
+       {"heading"}},
+      {{{Value(1), Value("a")}, {Value("1"), Value("b")}}, R"({"1": "b"})", {"1"}},
+      {{{Value("1"), Value("b")}, {Value(1), Value("a")}}, R"({"1": "b"})", {"1"}},
+      {{{Value(1), Value("a")}, {Value(1), Value("c")}, {Value(2), Value("d")}},
+       R"({"1": "c", "2": "d"})",
+       {}},
+      // Bytes that are no UTF-8 are written as the same replacement character.
+      {{{Value(std::string("k\xFF")), Value(1)}, {Value(std::string("k\xFE")), Value(2)}},
+       "{\"k\xEF\xBF\xBD\": 2}",
+       {}},
+  };
+  for (const Case& c : cases) {
+    const Value map(c.map);
+    EXPECT_EQ(json(map), c.written);
+    const std::string file = scenarioHead(DisplayMetrics{}, std::nullopt, {}, {}) + "\n" +
+                             steps::send("NoticeScreen.setState", map, Envelope::success({})) +
+                             std::string(scenarioTail());
+    const preview::Scenario scenario = preview::parseScenario(file, "/x");
+    ASSERT_EQ(scenario.steps.size(), 1u);
+    const Value read =
+        preview::toValue(std::get<preview::step::Send>(scenario.steps[0].action).args);
+    for (const char* key : c.read) {
+      ASSERT_NE(read.find(key), nullptr) << c.written << " " << key;
+      EXPECT_EQ(*read.find(key), *map.find(key)) << c.written << " " << key;
+    }
+  }
 }
 
 TEST(ScenarioWriterTest, WritesEachStepInOneObject) {

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "bridge/utf8_text.h"
 #include "shell/module.h"
 #include "shell/platform_check.h"
 #include "widgets/display_metrics.h"
@@ -292,13 +293,10 @@ SDKUI_API int sdkui_press_reaches(sdkui_module* module, const char* name, double
     if (size > 0) {
       // As much of the name as fits, cut at a character's start.
       const QByteArray bytes = other.toUtf8();
-      size_t length = std::min(static_cast<size_t>(bytes.size()), size - 1);
-      while (length > 0 && length < static_cast<size_t>(bytes.size()) &&
-             (static_cast<unsigned char>(bytes[static_cast<qsizetype>(length)]) & 0xC0) == 0x80) {
-        --length;
-      }
-      std::memcpy(taken_by, bytes.constData(), length);
-      taken_by[length] = '\0';
+      const std::string_view cut = sdkui::utf8Prefix(
+          std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), size - 1);
+      std::memcpy(taken_by, cut.data(), cut.size());
+      taken_by[cut.size()] = '\0';
     }
     return status;
   });
