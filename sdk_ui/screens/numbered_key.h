@@ -39,8 +39,14 @@ constexpr bool declaresNumberedKeys(const ScreenContract& screen, std::string_vi
                                     size_t count, std::string_view field, KeyType type) {
   if (count > 9) return false;
   for (size_t number = 1; number <= count; ++number) {
-    const StateKey* key = findKey(screen, NumberedKey(group, number, field).name());
-    if (key == nullptr || key->type != type) return false;
+    const NumberedKey wanted(group, number, field);
+    // Compared by name, not through findKey's pointer: a build with the sanitizers cannot compare
+    // a pointer while compiling.
+    bool declared = false;
+    for (const StateKey& key : screen.keys) {
+      if (key.name == wanted.name()) declared = key.type == type;
+    }
+    if (!declared) return false;
   }
   return true;
 }
